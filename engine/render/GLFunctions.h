@@ -21,7 +21,6 @@ namespace engine::gl {
     X(BindTexture, PFNGLBINDTEXTUREPROC)                                \
     X(BlendFunc, PFNGLBLENDFUNCPROC)                                    \
     X(BufferData, PFNGLBUFFERDATAPROC)                                  \
-    X(BufferSubData, PFNGLBUFFERSUBDATAPROC)                            \
     X(CheckFramebufferStatus, PFNGLCHECKFRAMEBUFFERSTATUSPROC)          \
     X(Clear, PFNGLCLEARPROC)                                            \
     X(ClearColor, PFNGLCLEARCOLORPROC)                                  \
@@ -37,7 +36,7 @@ namespace engine::gl {
     X(DeleteShader, PFNGLDELETESHADERPROC)                              \
     X(DeleteTextures, PFNGLDELETETEXTURESPROC)                          \
     X(Disable, PFNGLDISABLEPROC)                                        \
-    X(DrawElements, PFNGLDRAWELEMENTSPROC)                              \
+    X(DrawArrays, PFNGLDRAWARRAYSPROC)                                  \
     X(Enable, PFNGLENABLEPROC)                                          \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC)        \
     X(Finish, PFNGLFINISHPROC)                                          \

@@ -2,7 +2,7 @@
 // the game adds. Does not read shader files (callers pass sources).
 #pragma once
 
-#include "engine/base/RefPtr.h"
+#include "engine/base/Ref.h"
 #include "engine/render/ShaderProgram.h"
 
 #include <map>

@@ -25,7 +25,7 @@ public:
     // Binds the program (building it first in a new context) and loads the
     // projection into u_mvp and u_projection and unit 0 into u_texture.
     // False when the program failed to build.
-    bool use(const float projection[16]);
+    bool use(const float projection[16]) const;
 
     bool isBuilt() const;
     const std::string& vertexSource() const { return vertexSource_; }
@@ -34,17 +34,17 @@ public:
     ~ShaderProgram() override;
 
 private:
-    bool build();
+    bool build() const;
     void deleteProgram();
 
     std::string vertexSource_;
     std::string fragmentSource_;
-    unsigned program_ = 0;
-    unsigned generation_ = 0;
-    bool failed_ = false;
-    int mvpLocation_ = -1;
-    int projectionLocation_ = -1;
-    int samplerLocation_ = -1;
+    mutable unsigned program_ = 0;
+    mutable unsigned generation_ = 0;
+    mutable bool failed_ = false;
+    mutable int mvpLocation_ = -1;
+    mutable int projectionLocation_ = -1;
+    mutable int samplerLocation_ = -1;
 };
 
 } // namespace engine

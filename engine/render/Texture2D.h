@@ -38,7 +38,7 @@ public:
 
     // GL name in the current context, uploading or allocating on first use;
     // 0 when no context is current.
-    unsigned getName();
+    unsigned getName() const;
 
     ~Texture2D() override;
 
@@ -51,8 +51,8 @@ private:
     std::string path_;
     std::vector<uint8_t> pixels_;
     bool renderTarget_ = false;
-    unsigned name_ = 0;
-    unsigned generation_ = 0;
+    mutable unsigned name_ = 0;
+    mutable unsigned generation_ = 0;
 };
 
 } // namespace engine

@@ -2,7 +2,7 @@
 // use it. Does not evict on its own; callers remove what they no longer need.
 #pragma once
 
-#include "engine/base/RefPtr.h"
+#include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 
 #include <map>
