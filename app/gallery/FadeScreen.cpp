@@ -1,4 +1,4 @@
-// The fade transition: a bright screen, shot half-way through fading in.
+// The fade transition: a bright screen, shot while it fades in from black.
 #include "Pictures.h"
 #include "Screens.h"
 

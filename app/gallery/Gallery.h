@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/host/SdlHost.h"
+#include "engine/scene/Node.h"
 
 #include <cstddef>
 #include <string>

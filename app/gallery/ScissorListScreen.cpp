@@ -22,9 +22,9 @@ public:
     bool init(float width) {
         if (!engine::Node::init()) return false;
         for (int i = 0; i < kRows; ++i) {
-            const auto shade = static_cast<std::uint8_t>(90 + (i * 37) % 150);
-            engine::ColorLayer* row = engine::ColorLayer::create(
-                engine::Color4B(shade, static_cast<std::uint8_t>(255 - shade), 160, 255), width, kRowHeight - 6);
+            const auto channel = [i](int step) { return static_cast<std::uint8_t>(60 + (i * step) % 190); };
+            engine::ColorLayer* row =
+                engine::ColorLayer::create(engine::Color4B(channel(53), channel(97), channel(31), 255), width, kRowHeight - 6);
             row->setPosition(0, static_cast<float>(i) * kRowHeight);
             addChild(row);
         }

@@ -8,8 +8,8 @@ namespace gallery {
 namespace {
 // One second of fade plus a little, so the shot shows the screen itself.
 constexpr int kSettled = 70;
-// Half-way through the fade into the screen.
-constexpr int kMidFade = 30;
+// Three quarters through the fade: the incoming screen shows at half strength.
+constexpr int kFadingIn = 45;
 } // namespace
 
 const std::vector<Screen>& screens() {
@@ -19,7 +19,7 @@ const std::vector<Screen>& screens() {
         {"discs", buildDiscsScreen, kSettled},
         {"stencil-holes", buildStencilScreen, kSettled},
         {"scissor-list", buildScissorListScreen, kSettled},
-        {"fade", buildFadeScreen, kMidFade},
+        {"fade", buildFadeScreen, kFadingIn},
     };
     return all;
 }

@@ -14,6 +14,7 @@ class RenderTexture : public Node {
 public:
     // Null for a size below 1.
     static RenderTexture* create(int width, int height);
+    using Node::init;
     bool init(int width, int height);
 
     // Draws `content` (with its own transform, from the texture's bottom-left
