@@ -28,8 +28,8 @@ void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, 
 void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                              const Vertex* vertices, size_t vertexCount, const std::uint16_t* indices,
                              size_t indexCount) {
-    indexCount -= indexCount % 3;
-    if (indexCount == 0 || std::any_of(indices, indices + indexCount, [&](std::uint16_t i) { return i >= vertexCount; }))
+    if (!vertices || !indices || indexCount == 0 || indexCount % 3 != 0 ||
+        std::any_of(indices, indices + indexCount, [&](std::uint16_t i) { return i >= vertexCount; }))
         return;
     switchTo(texture, program, blend);
     for (size_t i = 0; i < indexCount; ++i) pending_.push_back(vertices[indices[i]]);

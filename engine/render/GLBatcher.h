@@ -31,7 +31,8 @@ public:
     // Appends a quad given as four corners in order bottom-left, bottom-right,
     // top-left, top-right (two triangles).
     void addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]);
-    // Appends indexed triangles; indices out of range drop the whole call.
+    // Appends indexed triangles; a count that is not a multiple of three or an
+    // index out of range drops the whole call.
     void addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                       const Vertex* vertices, size_t vertexCount, const std::uint16_t* indices, size_t indexCount);
 
