@@ -46,13 +46,17 @@ public:
 
 private:
     void switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend);
+    void reserve(std::size_t vertexCount);
+    void clearPending();
 
     std::vector<Vertex> pending_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint16_t> narrowIndices_;
     const Texture2D* texture_ = nullptr;
     const ShaderProgram* program_ = nullptr;
     BlendFunc blend_{};
     float projection_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    unsigned buffer_ = 0;
+    unsigned buffers_[2] = {0, 0}; // vertices, indices
     unsigned bufferGeneration_ = 0;
     Counters counters_;
 };
