@@ -52,10 +52,13 @@ std::unique_ptr<FontFace> FontFace::open(const std::string& path, int pixelSize)
 
 FontFace::FontFace(std::unique_ptr<Handles> handles, int pixelSize)
     : m_handles(std::move(handles)), m_pixelSize(pixelSize) {
-    const FT_Size_Metrics& metrics = m_handles->face->size->metrics;
-    m_ascender = static_cast<float>(metrics.ascender) / k26Dot6;
-    m_descender = -static_cast<float>(metrics.descender) / k26Dot6;
-    m_lineHeight = std::max(static_cast<float>(metrics.height) / k26Dot6, m_ascender + m_descender);
+    // From design units rather than the rounded size metrics, so line metrics stay proportional to
+    // the pixel size and a label measures the same at every window scale.
+    const FT_Face face = m_handles->face;
+    const float perUnit = static_cast<float>(pixelSize) / static_cast<float>(face->units_per_EM);
+    m_ascender = static_cast<float>(face->ascender) * perUnit;
+    m_descender = -static_cast<float>(face->descender) * perUnit;
+    m_lineHeight = std::max(static_cast<float>(face->height) * perUnit, m_ascender + m_descender);
 }
 
 FontFace::~FontFace() = default;
@@ -94,7 +97,8 @@ bool FontFace::rasterise(char32_t codePoint, float strokePixels, GlyphBitmap& ou
     if (strokePixels > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
         FT_Stroker_Set(m_handles->stroker, static_cast<FT_Fixed>(strokePixels * k26Dot6), FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
-        if (FT_Glyph_Stroke(&glyph, m_handles->stroker, 1) != 0) {
+        // The outside border alone: the glyph grown by the stroke, filled, so a shadow of it is solid.
+        if (FT_Glyph_StrokeBorder(&glyph, m_handles->stroker, 0, 1) != 0) {
             FT_Done_Glyph(glyph);
             return false;
         }

@@ -29,7 +29,7 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     int pixelSize() const { return m_pixelSize; }
-    // Line metrics in pixels: ascender above the baseline, descender below it (positive).
+    // Line metrics in pixels, unrounded: ascender above the baseline, descender below it (positive).
     float ascender() const { return m_ascender; }
     float descender() const { return m_descender; }
     float lineHeight() const { return m_lineHeight; }
@@ -38,7 +38,7 @@ public:
     float advance(char32_t codePoint);
     // Kerning adjustment in pixels between two code points (0 when the face has none).
     float kerning(char32_t left, char32_t right);
-    // Coverage of the glyph, or of a ring `strokePixels` wide around it when that is > 0.
+    // Coverage of the glyph, or of the glyph grown by `strokePixels` on every side when that is > 0.
     // An empty bitmap for blanks; false only when FreeType fails.
     bool rasterise(char32_t codePoint, float strokePixels, GlyphBitmap& out);
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/GlyphBlur.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -67,8 +68,19 @@ const AtlasGlyph* GlyphAtlas::glyph(char32_t codePoint, GlyphVariant variant, in
         placed.height = bitmap.height;
         blit(bitmap, placed.x, placed.y);
         ++m_revision;
+        if (m_dirtyBegin == m_dirtyEnd) m_dirtyBegin = m_dirtyEnd = placed.y;
+        m_dirtyBegin = std::min(m_dirtyBegin, placed.y);
+        m_dirtyEnd = std::max(m_dirtyEnd, placed.y + placed.height);
     }
     return &m_glyphs.emplace(key, placed).first->second;
+}
+
+bool GlyphAtlas::takeDirtyRows(int& firstRow, int& rowCount) {
+    if (m_dirtyBegin == m_dirtyEnd) return false;
+    firstRow = m_dirtyBegin;
+    rowCount = m_dirtyEnd - m_dirtyBegin;
+    m_dirtyBegin = m_dirtyEnd = 0;
+    return true;
 }
 
 void GlyphAtlas::blit(const GlyphBitmap& bitmap, int x, int y) {

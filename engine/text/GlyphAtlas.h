@@ -1,6 +1,6 @@
 // Glyphs of one font file at one pixel size and one outline width, packed into
 // a single 8-bit coverage image so a label draws from one texture. Plain,
-// outline and blurred-shadow variants share the image. Works without GL: the
+// outlined (grown) and blurred-shadow variants share the image. Works without GL: the
 // texture upload lives with the label's drawing, keyed by `revision()`.
 #pragma once
 
@@ -31,6 +31,7 @@ public:
     static GlyphAtlas* shared(const std::string& fontPath, int pixelSize, int outlinePixels);
 
     FontFace& face() { return *m_face; }
+    int pixelSize() const { return m_face->pixelSize(); }
     int outlinePixels() const { return m_outlinePixels; }
 
     // The glyph, rasterised on first use; `blurRadius` > 0 gives a softened copy for shadows.
@@ -43,6 +44,8 @@ public:
     const std::vector<std::uint8_t>& coverage() const { return m_coverage; }
     // Changes whenever pixels were added, so a texture copy knows when to refresh.
     std::uint64_t revision() const { return m_revision; }
+    // Rows changed since the last call (for partial texture updates); false when none.
+    bool takeDirtyRows(int& firstRow, int& rowCount);
 
 private:
     GlyphAtlas(std::unique_ptr<FontFace> face, int outlinePixels);
@@ -54,6 +57,8 @@ private:
     std::vector<std::uint8_t> m_coverage;
     std::unordered_map<std::uint64_t, AtlasGlyph> m_glyphs;
     std::uint64_t m_revision = 1;
+    int m_dirtyBegin = 0; // [begin, end) rows not yet taken
+    int m_dirtyEnd = 0;
 };
 
 } // namespace engine

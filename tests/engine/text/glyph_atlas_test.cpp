@@ -20,7 +20,7 @@ TEST(FontFace, MetricsScaleWithPixelSize) {
     ASSERT_TRUE(small && large);
     EXPECT_GT(small->advance(U'W'), small->advance(U'i'));
     EXPECT_NEAR(large->advance(U'W'), 2 * small->advance(U'W'), 0.05);
-    EXPECT_NEAR(large->lineHeight(), 2 * small->lineHeight(), 1.0);
+    EXPECT_FLOAT_EQ(large->lineHeight(), 2 * small->lineHeight());
     EXPECT_GT(small->ascender(), small->descender());
     // A code point the face lacks falls back to '?', so it still takes room.
     EXPECT_FLOAT_EQ(small->advance(U'\U0010FFFD'), small->advance(U'?'));
