@@ -47,10 +47,7 @@ void GLRenderer::beginFrame(const FrameInfo& frame) {
     gl::Disable(GL_CULL_FACE);
     gl::Enable(GL_BLEND);
     gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl::StencilMask(0xff);
-    gl::ClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
-    gl::ClearStencil(0);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    clearTarget(frame.clearColor);
 }
 
 void GLRenderer::endFrame() {
@@ -167,23 +164,32 @@ void GLRenderer::applyStencilTest() {
 bool GLRenderer::pushTarget(Texture2D* target, const Size& designSize) {
     if (!target || !target->isRenderTarget() || !gl::isAvailable()) return false;
     batcher_.flush();
-    GLuint framebuffer = 0;
+    const int width = target->getPixelsWide(), height = target->getPixelsHigh();
+    const GLuint texture = target->getName();
+    GLuint framebuffer = 0, stencil = 0;
     gl::GenFramebuffers(1, &framebuffer);
     gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->getName(), 0);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    // Its own stencil, so clipping nodes work inside the target too.
+    gl::GenRenderbuffers(1, &stencil);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, stencil);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        std::printf("RENDER: render target %dx%d is not usable\n", target->getPixelsWide(), target->getPixelsHigh());
+        std::printf("RENDER: render target %dx%d is not usable\n", width, height);
         gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         gl::DeleteFramebuffers(1, &framebuffer);
+        gl::DeleteRenderbuffers(1, &stencil);
         return false;
     }
-    targets_.push_back({framebuffer, framebuffer_, viewportWidth_, viewportHeight_, designSize_, scissors_, stencilDepth_});
+    targets_.push_back({framebuffer, stencil, framebuffer_, viewportWidth_, viewportHeight_, designSize_, scissors_,
+                        stencilDepth_});
     framebuffer_ = framebuffer;
     scissors_.clear();
     stencilDepth_ = 0;
     applyScissor();
     applyStencilTest();
-    setViewport(target->getPixelsWide(), target->getPixelsHigh(), designSize);
+    setViewport(width, height, designSize);
     return true;
 }
 
@@ -194,6 +200,7 @@ void GLRenderer::popTarget() {
     targets_.pop_back();
     gl::BindFramebuffer(GL_FRAMEBUFFER, saved.previousFramebuffer);
     gl::DeleteFramebuffers(1, &saved.framebuffer);
+    gl::DeleteRenderbuffers(1, &saved.stencil);
     framebuffer_ = saved.previousFramebuffer;
     scissors_ = saved.scissors;
     stencilDepth_ = saved.stencilDepth;
@@ -202,23 +209,39 @@ void GLRenderer::popTarget() {
     applyStencilTest();
 }
 
+void GLRenderer::clearTarget(const Color4F& color) {
+    batcher_.flush();
+    if (!gl::isAvailable()) return;
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::StencilMask(0xff);
+    gl::ClearColor(color.r, color.g, color.b, color.a);
+    gl::ClearStencil(0);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    applyScissor();
+    applyStencilTest();
+}
+
 void GLRenderer::requestCapture(const std::string& path, CaptureCallback done) {
     pendingCaptures_.push_back({path, std::move(done)});
 }
 
+bool GLRenderer::writeFramebuffer(const std::string& path) {
+    if (!gl::isAvailable()) return false;
+    batcher_.flush();
+    const int w = framebufferWidth_, h = framebufferHeight_;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    return writePng(path, pixels.data(), w, h, RowOrder::BottomFirst);
+}
+
 void GLRenderer::finishCaptures() {
-    if (pendingCaptures_.empty()) return;
     std::vector<Capture> captures;
     captures.swap(pendingCaptures_);
-    const int w = framebufferWidth_, h = framebufferHeight_;
-    std::vector<uint8_t> pixels;
-    if (gl::isAvailable()) {
-        pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-        gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
     for (Capture& capture : captures) {
-        bool ok = !pixels.empty() && writePng(capture.path, pixels.data(), w, h, RowOrder::BottomFirst);
+        const bool ok = writeFramebuffer(capture.path);
         Stage::getInstance().runOnMainThread([done = std::move(capture.done), ok, path = capture.path] {
             if (done) done(ok, path);
         });
@@ -227,7 +250,10 @@ void GLRenderer::finishCaptures() {
 
 GLRenderer::~GLRenderer() {
     if (!gl::isAvailable()) return;
-    for (const Target& target : targets_) gl::DeleteFramebuffers(1, &target.framebuffer);
+    for (const Target& target : targets_) {
+        gl::DeleteFramebuffers(1, &target.framebuffer);
+        gl::DeleteRenderbuffers(1, &target.stencil);
+    }
 }
 
 } // namespace engine

@@ -6,8 +6,8 @@
 
 #include "engine/render/GLBatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +17,6 @@ class Texture2D;
 
 class GLRenderer : public Renderer {
 public:
-    using CaptureCallback = std::function<void(bool ok, const std::string& path)>;
-
     GLRenderer() = default;
 
     // Renderer
@@ -43,10 +41,14 @@ public:
     // False when the framebuffer cannot be made (nothing is pushed then).
     bool pushTarget(Texture2D* target, const Size& designSize);
     void popTarget();
+    // Clears colour and stencil of whatever is being drawn into.
+    void clearTarget(const Color4F& color);
 
     // Writes the next complete frame to a PNG at `path`; the callback runs on
     // the main thread through the Stage's task queue.
     void requestCapture(const std::string& path, CaptureCallback done);
+    // Writes the window's framebuffer as drawn so far to a PNG now.
+    bool writeFramebuffer(const std::string& path);
 
     ~GLRenderer() override;
 
@@ -57,6 +59,7 @@ private:
     // What a pushed target saved of the one below it.
     struct Target {
         unsigned framebuffer;
+        unsigned stencil;
         unsigned previousFramebuffer;
         int width, height;
         Size designSize;
