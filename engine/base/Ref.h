@@ -60,11 +60,7 @@ public:
         return *this;
     }
 
-    void reset(T* object = nullptr) {
-        if (object) object->retain();
-        if (object_) object_->release();
-        object_ = object;
-    }
+    void reset(T* object = nullptr) { *this = RefPtr(object); }
     T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }
