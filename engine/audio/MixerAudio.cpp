@@ -75,7 +75,10 @@ Mix_Chunk* MixerAudio::chunkFor(const std::string& file) {
     }
     auto found = m_chunks.find(path);
     if (found != m_chunks.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // The stream is closed here rather than by the mixer: its failure path for unknown formats leaks it.
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (stream) SDL_RWclose(stream);
     if (!chunk) {
         reportOnce(file, "cannot decode");
         return nullptr;
