@@ -14,38 +14,51 @@ ImageButton* ImageButton::create(const std::string& normal, const std::string& p
     return createAutoreleased<ImageButton>(normal, pressed, disabled);
 }
 
+ImageButton* ImageButton::createWithTextures(Texture2D* normal, Texture2D* pressed, Texture2D* disabled) {
+    return createAutoreleased<ImageButton>(normal, pressed, disabled);
+}
+
 bool ImageButton::init(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     if (!Widget::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     return loadTextures(normal, pressed, disabled);
 }
 
+bool ImageButton::init(Texture2D* normal, Texture2D* pressed, Texture2D* disabled) {
+    if (!Widget::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    Texture2D* textures[LookCount] = {normal, pressed, disabled};
+    for (int look = 0; look < LookCount; ++look)
+        if (textures[look]) installPicture(static_cast<Look>(look), Sprite::createWithTexture(textures[look]));
+    refreshLook();
+    return true;
+}
+
+bool ImageButton::loadPicture(const std::string& file, RefPtr<Sprite>& picture) {
+    picture = file.empty() ? nullptr : Sprite::create(file);
+    return file.empty() || picture;
+}
+
+void ImageButton::installPicture(Look look, Sprite* picture) {
+    if (m_pictures[look]) m_pictures[look]->removeFromParent(true);
+    m_pictures[look] = picture;
+    if (picture) Widget::addChild(picture, kPictureZ);
+}
+
 bool ImageButton::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     const std::string* files[LookCount] = {&normal, &pressed, &disabled};
     RefPtr<Sprite> loaded[LookCount];
-    for (int look = 0; look < LookCount; ++look) {
-        if (files[look]->empty()) continue;
-        loaded[look] = Sprite::create(*files[look]);
-        if (!loaded[look]) return false;
-    }
-    for (int look = 0; look < LookCount; ++look) {
-        if (m_pictures[look]) m_pictures[look]->removeFromParent(true);
-        m_pictures[look] = loaded[look].get();
-        if (m_pictures[look]) Widget::addChild(m_pictures[look], kPictureZ);
-    }
+    for (int look = 0; look < LookCount; ++look)
+        if (!loadPicture(*files[look], loaded[look])) return false;
+    for (int look = 0; look < LookCount; ++look) installPicture(static_cast<Look>(look), loaded[look].get());
     refreshLook();
     return true;
 }
 
 bool ImageButton::replacePicture(Look look, const std::string& file) {
     RefPtr<Sprite> picture;
-    if (!file.empty()) {
-        picture = Sprite::create(file);
-        if (!picture) return false;
-    }
-    if (m_pictures[look]) m_pictures[look]->removeFromParent(true);
-    m_pictures[look] = picture.get();
-    if (picture) Widget::addChild(picture.get(), kPictureZ);
+    if (!loadPicture(file, picture)) return false;
+    installPicture(look, picture.get());
     refreshLook();
     return true;
 }

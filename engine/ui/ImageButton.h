@@ -14,6 +14,7 @@
 namespace engine {
 
 class Sprite;
+class Texture2D;
 
 class ImageButton : public Widget {
 public:
@@ -22,8 +23,12 @@ public:
     // Empty names mean no picture; null when a named picture cannot be loaded.
     static ImageButton* create(const std::string& normal, const std::string& pressed = "",
                                const std::string& disabled = "");
+    // The same from textures made in code; null normal texture means no picture.
+    static ImageButton* createWithTextures(Texture2D* normal, Texture2D* pressed = nullptr,
+                                           Texture2D* disabled = nullptr);
     using Widget::init;
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
+    bool init(Texture2D* normal, Texture2D* pressed, Texture2D* disabled);
 
     // False, with the pictures unchanged, when a named picture cannot be loaded.
     bool loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled);
@@ -54,6 +59,9 @@ protected:
 
 private:
     enum Look { Normal, Pressed, Disabled, LookCount };
+    // A sprite of the file, null for an empty name; false when a named file cannot be loaded.
+    static bool loadPicture(const std::string& file, RefPtr<Sprite>& picture);
+    void installPicture(Look look, Sprite* picture);
     bool replacePicture(Look look, const std::string& file);
     void setHighlighted(bool highlighted);
     void refreshLook();

@@ -1,7 +1,6 @@
 #include "engine/ui/Widget.h"
 
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
@@ -10,12 +9,6 @@ bool isVisibleInTree(const Node& node) {
     for (const Node* n = &node; n; n = n->getParent())
         if (!n->isVisible()) return false;
     return true;
-}
-
-Widget::Widget() = default;
-
-Widget::~Widget() {
-    if (m_listener) EventDispatcher::getInstance().removeListener(m_listener.get());
 }
 
 bool Widget::init() {

@@ -4,21 +4,18 @@
 // positions where the touch began, last moved and ended. Draws nothing.
 #pragma once
 
+#include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
 
 namespace engine {
 
-class TouchListener;
-
 enum class TouchEventType { Began, Moved, Ended, Canceled };
 using TouchEventCallback = std::function<void(Ref* sender, TouchEventType type)>;
 
 class Widget : public Node {
 public:
-    Widget();
-    ~Widget() override;
     bool init() override;
     void onEnter() override;
 

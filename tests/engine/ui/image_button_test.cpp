@@ -1,5 +1,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageButton.h"
 #include "picture_files.h"
@@ -57,6 +58,28 @@ TEST_F(ImageButtonTest, TakesItsSizeFromTheNormalPictureAndRefusesMissingOnes) {
     EXPECT_EQ(ImageButton::create(normal, "/no/such/pressed.png"), nullptr);
     EXPECT_FALSE(button->loadTextureNormal("/no/such/picture.png"));
     EXPECT_EQ(shownFile(), normal);
+}
+
+TEST_F(ImageButtonTest, PicturesMayComeFromTexturesOrBeAbsent) {
+    std::vector<std::uint8_t> pixels(30 * 10 * 4, 255);
+    engine::Texture2D* texture = engine::Texture2D::createWithPixels(pixels.data(), 30, 10);
+    ImageButton* fromTexture = ImageButton::createWithTextures(texture);
+    ASSERT_NE(fromTexture, nullptr);
+    EXPECT_EQ(fromTexture->getContentSize(), Size(30, 10));
+    EXPECT_EQ(fromTexture->getShownPicture()->getTexture(), texture);
+
+    // No picture at all: the size set is the hit area.
+    ImageButton* bare = ImageButton::create("");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getContentSize(), Size(0, 0));
+    EXPECT_EQ(bare->getShownPicture(), nullptr);
+    bare->setContentSize(Size(40, 40));
+    bare->setPosition(Vec2(500, 500));
+    int bareClicks = 0;
+    bare->addClickEventListener([&](engine::Ref*) { ++bareClicks; });
+    scene->addChild(bare);
+    tap(515, 485);
+    EXPECT_EQ(bareClicks, 1);
 }
 
 TEST_F(ImageButtonTest, ClickShowsThePressedPictureWhileHeld) {
