@@ -32,6 +32,7 @@ struct FontFace::Handles {
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     std::unordered_map<char32_t, unsigned> indices;
+    std::unordered_map<char32_t, float> advances; // loading a glyph is costly, layout asks often
     ~Handles() {
         if (stroker) FT_Stroker_Done(stroker);
         if (face) FT_Done_Face(face);
@@ -73,10 +74,14 @@ unsigned FontFace::glyphIndex(char32_t codePoint) {
 }
 
 float FontFace::advance(char32_t codePoint) {
+    auto found = m_handles->advances.find(codePoint);
+    if (found != m_handles->advances.end()) return found->second;
     const unsigned index = glyphIndex(codePoint);
-    if (index == 0) return 0;
-    if (FT_Load_Glyph(m_handles->face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return 0;
-    return static_cast<float>(m_handles->face->glyph->linearHoriAdvance) / k16Dot16;
+    float advance = 0;
+    if (index != 0 && FT_Load_Glyph(m_handles->face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0)
+        advance = static_cast<float>(m_handles->face->glyph->linearHoriAdvance) / k16Dot16;
+    m_handles->advances.emplace(codePoint, advance);
+    return advance;
 }
 
 float FontFace::kerning(char32_t left, char32_t right) {
