@@ -19,19 +19,29 @@ constexpr int representativeCard(int point)
     return point == 0 ? TEN : point == 1 ? ACE : point - 2;
 }
 
+// Number of ordered sequences of `length` cards from `cards`.
+OddsCount fallingFactorial(OddsCount cards, int length)
+{
+    OddsCount sequences = 1;
+    for (int i = 0; i < length; ++i)
+        sequences *= cards > static_cast<OddsCount>(i) ? cards - static_cast<OddsCount>(i) : 0;
+    return sequences;
+}
+
 struct Enumerator {
     std::array<OddsCount, POINT_CLASSES> remaining{};
+    OddsCount shoeSize = 0;
     std::array<int, MAX_CARDS_PER_ROUND> cards{};
     OutcomeCounts counts;
 
+    // Weight counts the ordered card sequences behind the first `position` points.
     void place(int position, OddsCount weight)
     {
-        if (position == MAX_CARDS_PER_ROUND) {
-            std::optional<DealtRound> round = dealRound(cards);
-            OddsCount& slot = round->outcome == BET_ZONE_TIE      ? counts.tie
-                              : round->outcome == BET_ZONE_BANKER ? counts.banker
-                                                                  : counts.player;
-            slot += weight;
+        std::optional<DealtRound> round = dealRound(std::span<const int>(cards.data(), static_cast<std::size_t>(position)));
+        if (round) {
+            // The hand is over: whatever lies below these cards ends the same way.
+            OddsCount unused = shoeSize - static_cast<OddsCount>(position);
+            slot(round->outcome) += weight * fallingFactorial(unused, MAX_CARDS_PER_ROUND - position);
             return;
         }
         for (int point = 0; point < POINT_CLASSES; ++point) {
@@ -43,6 +53,11 @@ struct Enumerator {
             place(position + 1, weight * available);
             ++remaining[static_cast<std::size_t>(point)];
         }
+    }
+
+    OddsCount& slot(eBetZone outcome)
+    {
+        return outcome == BET_ZONE_TIE ? counts.tie : outcome == BET_ZONE_BANKER ? counts.banker : counts.player;
     }
 };
 
@@ -66,16 +81,14 @@ OutcomeCounts countOutcomes(int decks)
     auto perDeck = static_cast<OddsCount>(decks) * 4;
     enumerator.remaining.fill(perDeck);
     enumerator.remaining[0] = perDeck * 4; // ten, jack, queen and king
+    enumerator.shoeSize = perDeck * 13;
     enumerator.place(0, 1);
     return enumerator.counts;
 }
 
 OddsCount sixCardSequences(OddsCount cards)
 {
-    OddsCount sequences = 1;
-    for (int i = 0; i < MAX_CARDS_PER_ROUND; ++i)
-        sequences *= cards > static_cast<OddsCount>(i) ? cards - static_cast<OddsCount>(i) : 0;
-    return sequences;
+    return fallingFactorial(cards, MAX_CARDS_PER_ROUND);
 }
 
 std::string toDecimalString(OddsCount count)
