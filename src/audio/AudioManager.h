@@ -3,6 +3,7 @@
 // preloads, sets volumes or logs; a missing file just plays nothing.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ public:
     AudioManager();
     AudioManager(const AudioManager& other);
     AudioManager& operator=(const AudioManager& other);
-    virtual ~AudioManager() = default;
+    // Clears the shared pointer when it points here, so it never dangles.
+    virtual ~AudioManager();
 
     // The shared manager; null until one has been constructed.
     static AudioManager* getInstance() { return instance; }
@@ -24,6 +26,8 @@ public:
     // Group names are trimmed; null, empty or blank names match nothing.
     SoundGroup* addSoundGroup(const char* name);
     SoundGroup* addSoundGroup(const std::string& name) { return addSoundGroup(name.c_str()); }
+    // Creates the group with these members, as the one-name form does.
+    SoundGroup* addSoundGroup(const char* name, std::initializer_list<const char*> sounds);
     // Adopts the group; false (the caller keeps it) for an empty or taken name.
     bool addSoundGroup(SoundGroup* group);
     bool hasSoundGroup(const char* name) const { return indexOfSoundGroup(name) >= 0; }
