@@ -1,32 +1,12 @@
 #include "deals/DealsAddress.h"
 
+#include "platform/WebAddress.h"
+
 namespace DealsAddress {
 
 namespace {
 constexpr const char* INTERFACE_VERSION = "1";
-
-bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
 }  // namespace
-
-std::string percentEncode(const std::string& value) {
-    static const char HEX[] = "0123456789ABCDEF";
-    std::string encoded;
-    encoded.reserve(value.size());
-    for (const char ch : value) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (isUnreserved(c)) {
-            encoded += ch;
-        } else {
-            encoded += '%';
-            encoded += HEX[c >> 4];
-            encoded += HEX[c & 0x0F];
-        }
-    }
-    return encoded;
-}
 
 const char* platformString(OVDealsPlatform platform) {
     switch (platform) {
@@ -42,9 +22,9 @@ const char* platformString(OVDealsPlatform platform) {
 std::optional<std::string> build(const std::string& base, const char* endpoint, OVDealsPlatform platform,
                                  const std::string& bundleId, const std::string* code) {
     std::string address = base + "/" + INTERFACE_VERSION + "/" + endpoint + "?p=" +
-                          platformString(platform) + "&b=" + percentEncode(bundleId);
+                          platformString(platform) + "&b=" + WebAddress::percentEncode(bundleId);
     if (code != nullptr) {
-        address += "&c=" + percentEncode(*code);
+        address += "&c=" + WebAddress::percentEncode(*code);
     }
     if (address.size() > MAX_LENGTH) {
         return std::nullopt;

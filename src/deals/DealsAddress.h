@@ -14,9 +14,6 @@ namespace DealsAddress {
 // The service's request buffer held 512 bytes; a longer address is refused rather than cut.
 constexpr std::size_t MAX_LENGTH = 511;
 
-// Every byte outside A-Z a-z 0-9 - . _ ~ as %XX.
-std::string percentEncode(const std::string& value);
-
 // The platform string of a request: "ios", "android", or "" for any other value.
 const char* platformString(OVDealsPlatform platform);
 

@@ -1,5 +1,6 @@
 #include "shell/RedeemCodes.h"
 
+#include "engine/files/FileUtils.h"
 #include "platform/DurableFile.h"
 
 #include <cstdio>
@@ -27,6 +28,11 @@ constexpr const char* USED_CODES_FILE = "redeemcodes.dat";
 constexpr const char* QUEUE_FILE = "queuecodes.dat";
 constexpr const char* QUEUE_TEMP_FILE = "queuecodes.tmp";
 constexpr int LINE_BUFFER_SIZE = 1024;
+
+std::function<void()>& queueCheck() {
+    static std::function<void()> check;
+    return check;
+}
 
 std::string normalised(const char* code) {
     std::vector<char> buffer(std::strlen(code) + 1);
@@ -155,6 +161,19 @@ std::string takeNextQueuedCode(const std::string& directory) {
         DurableFile::syncDirectoryOf(queuePath);
     }
     return pending;
+}
+
+void addRedeemCodeToQueue(const std::string& code) {
+    if (!appendToQueue(engine::FileUtils::getInstance().getWritablePath(), code)) {
+        std::printf("REDEEM: code not queued\n");
+    }
+    if (queueCheck()) {
+        queueCheck()();
+    }
+}
+
+void setQueueCheck(std::function<void()> check) {
+    queueCheck() = std::move(check);
 }
 
 }  // namespace RedeemCodes

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Copies src into dst without spaces (code 32) and with bytes 0-127 in lower case; bytes of 128 and
@@ -32,5 +33,12 @@ bool appendToQueue(const std::string& directory, const std::string& code);
 // queue is empty or missing. When the temporary file cannot be written the queue file is left as it was,
 // so the same code comes up again at the next check.
 std::string takeNextQueuedCode(const std::string& directory);
+
+// A code handed over by the platform, on the main thread: appended to the queue in the engine's writable
+// directory (a code that cannot be one line is dropped), then the queue check runs.
+void addRedeemCodeToQueue(const std::string& code);
+// The queue check that addRedeemCodeToQueue runs; the screen layer installs the one that opens the
+// redeem popup. None by default.
+void setQueueCheck(std::function<void()> check);
 
 }  // namespace RedeemCodes

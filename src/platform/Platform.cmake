@@ -1,5 +1,11 @@
-# The JNI side of the platform bridge (src/platform/jni/) is built only where <jni.h> exists.
-# Include before the game library is defined: it takes those sources out of GAME_SOURCES.
+# The platform bridge's build settings and its JNI side (src/platform/jni/), which is built only where
+# <jni.h> exists. Include before the game library is defined: it takes the JNI sources out of
+# GAME_SOURCES; configure_platform(game) then adds what applies.
+set(PLATFORM_BUG_REPORT_URL "https://www.dunmoor-studio.com/support/baccarat" CACHE STRING
+  "Address the desktop program opens for a bug report")
+set(PLATFORM_SHARE_URL "https://twitter.com/intent/tweet?text=" CACHE STRING
+  "Share address the desktop program opens with the percent-encoded tweet text appended")
+
 list(FILTER GAME_SOURCES EXCLUDE REGEX "/platform/jni/")
 file(GLOB_RECURSE PLATFORM_JNI_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/jni/*.cpp)
 # Debian's JDK has no default-java link here; point the search at it unless JAVA_HOME says otherwise.
@@ -13,8 +19,9 @@ else()
   message(STATUS "Platform bridge: <jni.h> not found, JNI side not built")
 endif()
 
-# After the game library exists: adds the JNI sources when <jni.h> was found.
-function(add_platform_jni_sources target)
+function(configure_platform target)
+  target_compile_definitions(${target} PRIVATE
+    PLATFORM_BUG_REPORT_URL="${PLATFORM_BUG_REPORT_URL}" PLATFORM_SHARE_URL="${PLATFORM_SHARE_URL}")
   if(JNI_FOUND AND PLATFORM_JNI_SOURCES)
     target_sources(${target} PRIVATE ${PLATFORM_JNI_SOURCES})
     target_include_directories(${target} PUBLIC ${JNI_INCLUDE_DIRS})
