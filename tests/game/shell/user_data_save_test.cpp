@@ -36,8 +36,9 @@ struct RecordingBridge final : PlatformBridge {
 // The game's owners of the saved settings, as the game module builds them.
 struct GameOwners {
     AudioManager audio;
-    ModuleCards* cards = ModuleCards::create();
-    GameOwners() { GWModuleFramework::sharedFramework()->addModule(cards); }
+    std::unique_ptr<ModuleCards> cards{ModuleCards::create()};
+    GameOwners() { GWModuleFramework::sharedFramework()->addModule(cards.get()); }
+    ~GameOwners() { GWModuleFramework::sharedFramework()->removeModule(*cards); }
 };
 
 class UserDataSaveTest : public ::testing::Test {
@@ -50,6 +51,7 @@ protected:
         engine::FileUtils::getInstance().setWritablePath(dir.string() + "/");
         PlatformBridge::install(std::make_unique<RecordingBridge>());
         platformCalls.clear();
+        *GWUserData::sharedUserData() = GWUserData();
     }
     void TearDown() override
     {
