@@ -1,6 +1,6 @@
 #include "shell/SaveFile.h"
 
-#include "platform/DurableFile.h"
+#include "engine/files/FileUtils.h"
 #include "shell/GWUserData.h"
 
 #include <array>
@@ -12,41 +12,30 @@ namespace SaveFile {
 
 namespace {
 
-bool fail(const std::string& path, const char* step, int error)
-{
-    std::printf("SAVE: could not %s %s: %s\n", step, path.c_str(), std::strerror(error));
-    return false;
-}
-
-void stampFirstPlayed(GWUserData& record)
+// Today's date for a firstPlayed that is still unset; false when it was set already.
+bool stampFirstPlayed(GWUserData& record)
 {
     if (!GWUserData::isDateUnset(record.firstPlayed))
-        return;
+        return false;
     CalendarDate today;
     record.firstPlayed.setDate(today.year(), today.month(), today.day());
+    return true;
 }
 
 } // namespace
 
 bool write(const std::string& path, GWUserData& record, const SaveFileSettings& settings)
 {
-    std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr)
-        return fail(temporary, "create", errno);
-
-    stampFirstPlayed(record);
-    std::string text = SaveFileFormat::formatSaveText(record, settings);
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-        int error = errno;
-        std::fclose(file);
-        std::remove(temporary.c_str());
-        return fail(temporary, "write", error);
-    }
+    CalendarDate firstPlayed = record.firstPlayed;
+    bool stamped = stampFirstPlayed(record);
     errno = 0;
-    if (!DurableFile::commit(file, temporary, path))
-        return fail(path, "replace", errno);
-    return true;
+    if (engine::FileUtils::getInstance().writeFileAtomically(path, SaveFileFormat::formatSaveText(record, settings)))
+        return true;
+    // Nothing was saved, so the first day is stamped by the first save that succeeds.
+    if (stamped)
+        record.firstPlayed = firstPlayed;
+    std::printf("SAVE: could not write %s: %s\n", path.c_str(), errno != 0 ? std::strerror(errno) : "failed");
+    return false;
 }
 
 bool read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys)

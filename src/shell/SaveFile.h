@@ -14,8 +14,8 @@ namespace SaveFile {
 
 inline constexpr const char* FILE_NAME = "savedata.dat";
 
-// Stamps an unset firstPlayed with today once the file can be created, then writes
-// every line. False, with a line on stdout and the old file untouched, on any failure.
+// Stamps an unset firstPlayed with today and writes every line. False, with a line
+// on stdout, the old file untouched and firstPlayed as it was, on any failure.
 bool write(const std::string& path, GWUserData& record, const SaveFileSettings& settings);
 
 // Applies the file's lines; false (nothing applied) when it cannot be opened.

@@ -49,6 +49,12 @@ std::string readWhole(const std::filesystem::path& path)
     return text.str();
 }
 
+int filesIn(const std::filesystem::path& dir)
+{
+    auto entries = std::filesystem::directory_iterator(dir);
+    return static_cast<int>(std::distance(begin(entries), end(entries)));
+}
+
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -78,7 +84,7 @@ TEST_F(SaveFileTest, FreshRecordWritesEveryLineInOrderAndStampsTheFirstDay)
                                "pushPermission=1\naskedForPush=1\nfirstPlayed=" + stamped +
                                    "\nlastPlayed=2000/01/01\nlastShared=2000/01/01\n"
                                    "fblike=0\ntfollow=0\ngpfollow=0\nseenTutorial=0\n");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(filesIn(dir), 1);
 }
 
 TEST_F(SaveFileTest, EveryFieldSurvivesARoundTrip)
@@ -229,7 +235,7 @@ TEST_F(SaveFileTest, UncreatableFileWritesNothingAndSaysSo)
     std::string unreachable = (dir / "missing-folder" / SaveFile::FILE_NAME).string();
     testing::internal::CaptureStdout();
     EXPECT_FALSE(SaveFile::write(unreachable, record, settings));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("SAVE: could not create"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("SAVE: could not write"), std::string::npos);
     EXPECT_TRUE(GWUserData::isDateUnset(record.firstPlayed));
 }
 
@@ -246,7 +252,8 @@ TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole)
     rlimit original{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
     rlimit small = original;
-    small.rlim_cur = 64;
+    small.rlim_cur = 160; // under the save's size, over the line it prints
+    ASSERT_GT(before.size(), small.rlim_cur);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     record.chips = 5;
     testing::internal::CaptureStdout();
@@ -255,9 +262,9 @@ TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &original), 0);
 
     EXPECT_FALSE(saved);
-    EXPECT_NE(said.find("SAVE: could not"), std::string::npos);
+    EXPECT_NE(said.find("SAVE: could not write " + path + ": File too large"), std::string::npos) << said;
     EXPECT_EQ(readWhole(path), before);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(filesIn(dir), 1);
     GWUserData loaded;
     ASSERT_TRUE(SaveFile::read(path, loaded, &settings, Keys::All));
     EXPECT_EQ(loaded.chips, 1000);
