@@ -2,12 +2,12 @@
 #include "shell/SaveFile.h"
 #include "shell/SaveFileFormat.h"
 #include "shell/SaveFileSettings.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,17 +57,11 @@ int filesIn(const std::filesystem::path& dir)
 
 class SaveFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "savefileXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        path = (dir / SaveFile::FILE_NAME).string();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
-    std::filesystem::path dir;
-    std::string path;
+    TemporaryDirectory folder;
+    const std::filesystem::path& dir = folder.path;
+    std::string path = (dir / SaveFile::FILE_NAME).string();
 };
 
 } // namespace

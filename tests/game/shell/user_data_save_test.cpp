@@ -5,10 +5,10 @@
 #include "platform/PlatformBridge.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,9 +45,7 @@ class UserDataSaveTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "userdataXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        ASSERT_FALSE(dir.empty());
         engine::FileUtils::getInstance().setWritablePath(dir.string() + "/");
         PlatformBridge::install(std::make_unique<RecordingBridge>());
         platformCalls.clear();
@@ -57,14 +55,14 @@ protected:
     {
         PlatformBridge::install(nullptr);
         engine::FileUtils::getInstance().setWritablePath("");
-        std::filesystem::remove_all(dir);
     }
     void writeSaveFile(const std::string& text)
     {
         std::ofstream(dir / "savedata.dat", std::ios::binary) << text;
     }
 
-    std::filesystem::path dir;
+    TemporaryDirectory folder;
+    const std::filesystem::path& dir = folder.path;
     GameOwners owners;
 };
 
