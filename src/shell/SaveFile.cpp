@@ -3,10 +3,12 @@
 #include "engine/files/FileUtils.h"
 #include "shell/GWUserData.h"
 
-#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace SaveFile {
 
@@ -40,17 +42,10 @@ bool write(const std::string& path, GWUserData& record, const SaveFileSettings& 
 
 bool read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
+    std::vector<std::uint8_t> bytes;
+    if (!engine::FileUtils::getInstance().readFile(path, bytes))
         return false;
-    std::string text;
-    std::array<char, 4096> chunk{};
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)
-        text.append(chunk.data(), got);
-    if (std::ferror(file))
-        std::printf("SAVE: could not read all of %s\n", path.c_str());
-    std::fclose(file);
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     SaveFileFormat::applySaveText(text, record, settings, keys);
     return true;
 }

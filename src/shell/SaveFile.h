@@ -18,7 +18,7 @@ inline constexpr const char* FILE_NAME = "savedata.dat";
 // on stdout, the old file untouched and firstPlayed as it was, on any failure.
 bool write(const std::string& path, GWUserData& record, const SaveFileSettings& settings);
 
-// Applies the file's lines; false (nothing applied) when it cannot be opened.
+// Applies the file's lines; false (nothing applied) when it is missing or unreadable.
 bool read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys);
 
 } // namespace SaveFile
