@@ -19,18 +19,25 @@ ImageButton* ImageButton::createWithTextures(Texture2D* normal, Texture2D* press
 }
 
 bool ImageButton::init(const std::string& normal, const std::string& pressed, const std::string& disabled) {
-    if (!Widget::init()) return false;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
+    if (!initButton()) return false;
     return loadTextures(normal, pressed, disabled);
 }
 
 bool ImageButton::init(Texture2D* normal, Texture2D* pressed, Texture2D* disabled) {
-    if (!Widget::init()) return false;
-    setAnchorPoint(Vec2(0.5f, 0.5f));
+    if (!initButton()) return false;
     Texture2D* textures[LookCount] = {normal, pressed, disabled};
     for (int look = 0; look < LookCount; ++look)
         if (textures[look]) installPicture(static_cast<Look>(look), Sprite::createWithTexture(textures[look]));
     refreshLook();
+    return true;
+}
+
+bool ImageButton::initButton() {
+    if (!Widget::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    // A faded or tinted button fades or tints its pictures (and any caption added to it).
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     return true;
 }
 

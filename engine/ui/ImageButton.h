@@ -3,7 +3,8 @@
 // picture and, with the pressed action on, zooms it by the zoom scale. It
 // swallows touches that begin inside it, reports touch phases and a click
 // when released inside. Setting its size stretches the pictures and the hit
-// area. It has no text: callers add labels as children.
+// area. Its colour and opacity cascade to its children. It has no text:
+// callers add labels as children.
 #pragma once
 
 #include "engine/ui/Widget.h"
@@ -59,6 +60,7 @@ protected:
 
 private:
     enum Look { Normal, Pressed, Disabled, LookCount };
+    bool initButton();
     // A sprite of the file, null for an empty name; false when a named file cannot be loaded.
     static bool loadPicture(const std::string& file, RefPtr<Sprite>& picture);
     void installPicture(Look look, Sprite* picture);

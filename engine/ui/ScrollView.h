@@ -26,6 +26,7 @@ public:
     bool isInertiaScrollEnabled() const { return m_inertia; }
     void setClippingEnabled(bool enabled) { m_clipping = enabled; }
     bool isClippingEnabled() const { return m_clipping; }
+    bool clipsChildren() const override { return m_clipping; }
 
     // The view's size; the inner container grows to at least this.
     void setContentSize(const Size& size) override;

@@ -46,11 +46,19 @@ void Widget::setSwallowTouches(bool swallow) {
 
 bool Widget::isSwallowTouches() const { return m_listener && m_listener->isSwallowTouches(); }
 
-bool Widget::hitTest(const Vec2& worldPoint) const {
-    if (!isVisibleInTree(*this)) return false;
+bool Widget::containsWorldPoint(const Vec2& worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
     const Size& size = getContentSize();
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+bool Widget::hitTest(const Vec2& worldPoint) const {
+    if (!isVisibleInTree(*this) || !containsWorldPoint(worldPoint)) return false;
+    for (const Node* n = getParent(); n; n = n->getParent()) {
+        const auto* clip = dynamic_cast<const Widget*>(n);
+        if (clip && clip->clipsChildren() && !clip->containsWorldPoint(worldPoint)) return false;
+    }
+    return true;
 }
 
 bool Widget::handleBegan(Touch* touch) {

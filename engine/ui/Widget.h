@@ -1,7 +1,8 @@
 // Base of the touchable UI widgets: one touch listener bound to the node while
 // it runs, the claim rule (enabled, the node and its ancestors visible, the
-// point inside its rectangle), a touch-event callback with phases, and the
-// positions where the touch began, last moved and ended. Draws nothing.
+// point inside its rectangle and inside every clipping widget around it), a
+// touch-event callback with phases, and the positions where the touch began,
+// last moved and ended. Draws nothing.
 #pragma once
 
 #include "engine/input/EventListener.h"
@@ -31,8 +32,11 @@ public:
     const Vec2& getTouchMovePosition() const { return m_touchMoved; }
     const Vec2& getTouchEndPosition() const { return m_touchEnded; }
 
-    // The node and every ancestor visible, and the world point inside the content rectangle.
+    // The node and every ancestor visible, and the world point inside the content rectangle and
+    // not clipped away by an enclosing widget.
     bool hitTest(const Vec2& worldPoint) const;
+    // Whether the widget hides what lies outside its rectangle (touches there do not count either).
+    virtual bool clipsChildren() const { return false; }
 
 protected:
     // Hooks after the positions are recorded and before the callback hears the phase. The end
@@ -45,6 +49,7 @@ protected:
 
 private:
     bool handleBegan(Touch* touch);
+    bool containsWorldPoint(const Vec2& worldPoint) const;
 
     RefPtr<TouchListener> m_listener;
     TouchEventCallback m_touchEventCallback;

@@ -3,6 +3,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ImageButton.h"
+#include "engine/ui/ScrollView.h"
 #include "picture_files.h"
 #include "stage_driver.h"
 
@@ -165,6 +166,36 @@ TEST_F(ImageButtonTest, SettingTheSizeStretchesPictureAndHitArea) {
     ASSERT_TRUE(button->loadTextureNormal(disabled));
     EXPECT_EQ(button->getContentSize(), Size(200, 80));
     EXPECT_FLOAT_EQ(button->getShownPicture()->getScaleX(), 4.0f);
+}
+
+TEST_F(ImageButtonTest, OpacityAndColourReachThePictures) {
+    button->setOpacity(128);
+    button->setColor(engine::Color3B(100, 100, 100));
+    EXPECT_EQ(button->getShownPicture()->getDisplayedOpacity(), 128);
+    EXPECT_EQ(button->getShownPicture()->getDisplayedColor(), engine::Color3B(100, 100, 100));
+}
+
+TEST_F(ImageButtonTest, InsideAScrollViewOnlyItsVisiblePartCanBePressed) {
+    // The button hangs half out of a 200 x 200 view at (100, 300): x 200..300 shows, x 300..400 is clipped.
+    auto* view = engine::ScrollView::create();
+    view->setContentSize(Size(200, 200));
+    view->setPosition(Vec2(100, 300));
+    scene->addChild(view);
+    button->removeFromParent(false);
+    button->setPosition(Vec2(200, 100));
+    view->addChild(button);
+    button->setContentSize(Size(200, 40));
+    struct Case {
+        float x;
+        bool clipping;
+        int clicks;
+    };
+    for (const Case c : {Case{350, true, 0}, Case{250, true, 1}, Case{350, false, 1}}) {
+        clicks = 0;
+        view->setClippingEnabled(c.clipping);
+        tap(c.x, 400);
+        EXPECT_EQ(clicks, c.clicks) << c.x << (c.clipping ? " clipped" : " unclipped");
+    }
 }
 
 TEST_F(ImageButtonTest, PressedActionZoomsThePressedPicture) {
