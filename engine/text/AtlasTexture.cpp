@@ -31,6 +31,11 @@ Texture2D* textureForAtlas(GlyphAtlas& atlas) {
     int count = 0;
     const bool dirty = atlas.takeDirtyRows(first, count);
     if (!texture || texture->getPixelsWide() != atlas.width() || texture->getPixelsHigh() != atlas.height()) {
+        // Quads of this frame may still name the old texture: it lives until the frame's pool drains.
+        if (texture) {
+            texture->retain();
+            texture->autorelease();
+        }
         const std::vector<std::uint8_t> rgba = whiteWithAlpha(atlas, 0, atlas.height());
         texture.reset(Texture2D::createWithPixels(rgba.data(), atlas.width(), atlas.height()));
     } else if (dirty) {

@@ -85,4 +85,27 @@ TEST_F(LabelPixels, ShadowLiesAtItsOffsetBehindTheText) {
     EXPECT_NEAR(column[1].last, plainColumn[1].last - 3, 1);
 }
 
+TEST_F(LabelPixels, ALabelDrawnBeforeItsAtlasGrowsStillShows) {
+    // A size no other test uses, so this atlas starts small; the second label overflows it mid-frame.
+    Label* first = Label::create("I", kSans, 37);
+    first->setPosition(kSize / 2.0f, kSize / 2.0f);
+    scene_->addChild(first);
+    drawFrame(); // the atlas texture now outlives the frame it was made in
+    std::u32string many;
+    for (char32_t c = 0x21; c < 0x24F; ++c) many += c;
+    std::string utf8;
+    for (char32_t c : many) {
+        if (c < 0x80) utf8 += static_cast<char>(c);
+        else {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    Label* second = Label::create(utf8, kSans, 37);
+    second->setPosition(-2000, -2000); // off screen: only its glyphs matter
+    scene_->addChild(second);
+    drawFrame();
+    EXPECT_EQ(pattern(runsAlong(true, kSize / 2)), "kwk");
+}
+
 } // namespace
