@@ -89,7 +89,7 @@ void Label::setAdditionalKerning(float kerning) {
     relayout();
 }
 
-void Label::enableOutline(const Color4B& color, int width) {
+void Label::enableOutline(const Color4B& color, float width) {
     m_outlineColor = color;
     m_outlineWidth = width > 0 ? width : -1;
     relayout();
@@ -116,7 +116,7 @@ void Label::relayout() {
     options.boxHeight = m_dimensions.height;
     options.maxLineWidth = m_maxLineWidth;
     options.additionalKerning = m_additionalKerning;
-    options.padding = m_outlineWidth > 0 ? static_cast<float>(m_outlineWidth) : 0.0f;
+    options.padding = std::max(m_outlineWidth, 0.0f);
     options.hAlign = m_hAlign;
     options.vAlign = m_vAlign;
     m_layout = layoutText(decodeUtf8(m_text), metrics, options);
@@ -143,9 +143,7 @@ void Label::rebuildQuads(float pixelScale) {
     m_quads.clear();
     m_quadsScale = pixelScale;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_fontSize) * pixelScale)));
-    const int outlinePixels =
-        m_outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(m_outlineWidth) * pixelScale)))
-                           : 0;
+    const int outlinePixels = m_outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * pixelScale))) : 0;
     m_drawAtlas = GlyphAtlas::shared(m_fontPath, pixelSize, outlinePixels);
     if (!m_drawAtlas) return;
     const float ppp = pointsPerPixel(m_fontSize, *m_drawAtlas);

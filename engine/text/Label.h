@@ -52,12 +52,13 @@ public:
     void setTextColor(const Color4B& color) { m_textColor = color; }
     const Color4B& getTextColor() const { return m_textColor; }
 
-    // An outline `width` points wide in `color`; a width <= 0 (−1 by convention) removes it.
-    // The outline widens the content by its width on every side.
-    void enableOutline(const Color4B& color, int width);
+    // An outline `width` points wide in `color` (fractions count: a window-relative width below one
+    // point still draws a pixel); a width <= 0 (−1 by convention) removes it. The outline widens the
+    // content by its width on every side.
+    void enableOutline(const Color4B& color, float width);
     void disableOutline() { enableOutline(m_outlineColor, -1); }
     // −1 when there is no outline.
-    int getOutlineSize() const { return m_outlineWidth > 0 ? m_outlineWidth : -1; }
+    float getOutlineSize() const { return m_outlineWidth > 0 ? m_outlineWidth : -1; }
     const Color4B& getEffectColor() const { return m_outlineColor; }
 
     // A copy of the text (and its outline) drawn behind it, moved by `offset` points and
@@ -99,7 +100,7 @@ private:
     float m_additionalKerning = 0;
     Color4B m_textColor = Color4B::WHITE;
     Color4B m_outlineColor = Color4B::BLACK;
-    int m_outlineWidth = -1;
+    float m_outlineWidth = -1;
     bool m_shadowEnabled = false;
     Color4B m_shadowColor = Color4B::BLACK;
     Vec2 m_shadowOffset;

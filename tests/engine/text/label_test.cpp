@@ -73,14 +73,30 @@ TEST(Label, ContentSizeIsExactAfterEveryChange) {
     EXPECT_NEAR(label->getContentSize().width, plain - 3 * 2, 1e-3);
     label->setAdditionalKerning(0);
 
-    label->enableOutline(engine::Color4B(0, 0, 0, 255), 3);
-    EXPECT_NEAR(label->getContentSize().width, plain + 6, 1e-3);
-    EXPECT_FLOAT_EQ(label->getContentSize().height, line + 6);
-    label->enableOutline(engine::Color4B(0, 0, 0, 255), -1);
-    EXPECT_NEAR(label->getContentSize().width, plain, 1e-3);
-
     label->setDimensions(300, 100);
     EXPECT_EQ(label->getContentSize(), Size(300, 100));
+}
+
+TEST(Label, OutlineWidthsIncludingFractionsOfAPoint) {
+    struct Case {
+        float width;
+        float reported; // getOutlineSize
+        int quadsPerGlyph;
+    };
+    // A window-relative width below one point still outlines; zero and -1 mean none.
+    const Case cases[] = {{3, 3, 2}, {0.83f, 0.83f, 2}, {0, -1, 1}, {-1, -1, 1}};
+    engine::NullRenderer renderer;
+    for (const Case& c : cases) {
+        Label* label = Label::create("iiii", kSans, kSize);
+        ASSERT_NE(label, nullptr);
+        const Size plain = label->getContentSize();
+        label->enableOutline(engine::Color4B(0, 0, 0, 255), c.width);
+        EXPECT_FLOAT_EQ(label->getOutlineSize(), c.reported) << c.width;
+        const float grown = c.reported > 0 ? 2 * c.reported : 0;
+        EXPECT_NEAR(label->getContentSize().width, plain.width + grown, 1e-3) << c.width;
+        EXPECT_NEAR(label->getContentSize().height, plain.height + grown, 1e-3) << c.width;
+        EXPECT_EQ(drawn(*label, renderer).size(), 4u * static_cast<unsigned>(c.quadsPerGlyph)) << c.width;
+    }
 }
 
 TEST(Label, WrapsAtBlanksWithinTheWidth) {
