@@ -32,6 +32,18 @@ private:
     float m_scale;
 };
 
+// Control characters have no glyph (a font would draw its '?' for them): localised texts keep
+// carriage returns, so they are dropped here; a tab counts as a blank.
+std::u32string displayable(std::u32string text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (c == U'\t') out.push_back(U' ');
+        else if (c == U'\n' || !(c < 0x20 || (c >= 0x7F && c < 0xA0))) out.push_back(c);
+    }
+    return out;
+}
+
 Color4B modulate(const Color4B& color, const Color3B& tint, std::uint8_t opacity) {
     return Color4B(static_cast<std::uint8_t>(color.r * tint.r / 255), static_cast<std::uint8_t>(color.g * tint.g / 255),
                    static_cast<std::uint8_t>(color.b * tint.b / 255), static_cast<std::uint8_t>(color.a * opacity / 255));
@@ -119,7 +131,7 @@ void Label::relayout() {
     options.padding = std::max(m_outlineWidth, 0.0f);
     options.hAlign = m_hAlign;
     options.vAlign = m_vAlign;
-    m_layout = layoutText(decodeUtf8(m_text), metrics, options);
+    m_layout = layoutText(displayable(decodeUtf8(m_text)), metrics, options);
     Node::setContentSize(Size(m_layout.width, m_layout.height));
     m_quadsScale = 0;
 }

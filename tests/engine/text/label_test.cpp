@@ -77,6 +77,20 @@ TEST(Label, ContentSizeIsExactAfterEveryChange) {
     EXPECT_EQ(label->getContentSize(), Size(300, 100));
 }
 
+TEST(Label, ControlCharactersTakeNoRoom) {
+    Label* reference = Label::create("Deal\nNow", kSans, kSize);
+    ASSERT_NE(reference, nullptr);
+    for (const char* text : {"Deal\r\nNow\r", "\x01\x1b" "Deal\nNow\x7f"}) {
+        Label* label = Label::create(text, kSans, kSize);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getContentSize(), reference->getContentSize()) << text;
+        EXPECT_EQ(label->getLineCount(), 2);
+    }
+    Label* tabbed = Label::create("a\tb", kSans, kSize);
+    Label* spaced = Label::create("a b", kSans, kSize);
+    EXPECT_EQ(tabbed->getContentSize(), spaced->getContentSize());
+}
+
 TEST(Label, OutlineWidthsIncludingFractionsOfAPoint) {
     struct Case {
         float width;
