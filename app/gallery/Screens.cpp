@@ -20,6 +20,9 @@ const std::vector<Screen>& screens() {
         {"stencil-holes", buildStencilScreen, kSettled},
         {"scissor-list", buildScissorListScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
+        {"labels", buildLabelsScreen, kSettled},
+        {"scroll-views", buildScrollListScreen, kSettled},
+        {"image-buttons", buildImageButtonScreen, kSettled},
     };
     return all;
 }
