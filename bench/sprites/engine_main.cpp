@@ -1,6 +1,7 @@
 // The sprite scene drawn with this engine: N sprites under one node, moved
-// every frame, through the batching GL renderer on the offscreen host.
-// Usage: bench_sprites N TILES
+// every frame, through the batching GL renderer on the offscreen host; with
+// "labels", twenty labels (one font atlas) are drawn over the sprites.
+// Usage: bench_sprites N TILES [labels]
 #include "FrameTimer.h"
 #include "SpriteField.h"
 
@@ -8,14 +9,17 @@
 #include "engine/host/Stage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int tiles = argc > 2 ? std::atoi(argv[2]) : 1;
+    const bool labels = argc > 3 && std::string(argv[3]) == "labels";
     if (count < 1 || tiles < 1 || tiles > bench::kAtlasTiles) {
         std::printf("usage: bench_sprites N TILES(1..%d)\n", bench::kAtlasTiles);
         return 1;
@@ -42,6 +46,13 @@ int main(int argc, char** argv) {
         scene->addChild(sprite);
         sprites.push_back(sprite);
     }
+    for (int i = 0; labels && i < 20; ++i) {
+        engine::Label* label = engine::Label::create("Label " + std::to_string(i) + ": PLAYER BANKER TIE",
+                                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 18);
+        if (!label) return 1;
+        label->setPosition(bench::kFieldWidth / 2.0f, 30.0f + 36.0f * static_cast<float>(i));
+        scene->addChild(label);
+    }
     stage.runWithScene(scene);
     stage.step(0); // the first frame uploads the texture and builds the programs
 
@@ -60,7 +71,7 @@ int main(int argc, char** argv) {
         quads += static_cast<long>(host.renderer().quads());
         host.present();
     }
-    timer.report(tiles == 1 ? "engine" : "engine_atlas", count, bench::kFrames, drawCalls / bench::kFrames,
+    timer.report(labels ? "engine_atlas_labels" : tiles == 1 ? "engine" : "engine_atlas", count, bench::kFrames, drawCalls / bench::kFrames,
                  quads / bench::kFrames);
     return 0;
 }
