@@ -2,7 +2,6 @@
 
 #include "engine/render/ShaderSources.h"
 
-#include <vector>
 
 namespace engine {
 
@@ -14,17 +13,12 @@ struct BuiltIn {
     const char* fragment;
 };
 
-// Built on first use: the sources are themselves made at start-up in another file.
-const std::vector<BuiltIn>& builtIns() {
-    static const std::vector<BuiltIn> table = {
-        {ShaderCache::kPositionTextureColor, shaders::kPositionTextureColorVertex,
-         shaders::kPositionTextureColorFragment},
-        {ShaderCache::kPositionTextureColorNoMvp, shaders::kPositionTextureColorNoMvpVertex,
-         shaders::kPositionTextureColorFragment},
-        {ShaderCache::kPositionColor, shaders::kPositionColorVertex, shaders::kPositionColorFragment},
-    };
-    return table;
-}
+const BuiltIn kBuiltIns[] = {
+    {ShaderCache::kPositionTextureColor, shaders::kPositionTextureColorVertex, shaders::kPositionTextureColorFragment},
+    {ShaderCache::kPositionTextureColorNoMvp, shaders::kPositionTextureColorNoMvpVertex,
+     shaders::kPositionTextureColorFragment},
+    {ShaderCache::kPositionColor, shaders::kPositionColorVertex, shaders::kPositionColorFragment},
+};
 
 } // namespace
 
@@ -36,7 +30,7 @@ ShaderCache& ShaderCache::getInstance() {
 ShaderProgram* ShaderCache::getProgram(const std::string& name) {
     auto found = programs_.find(name);
     if (found != programs_.end()) return found->second.get();
-    for (const BuiltIn& builtIn : builtIns()) {
+    for (const BuiltIn& builtIn : kBuiltIns) {
         if (name != builtIn.name) continue;
         ShaderProgram* program = ShaderProgram::create(builtIn.vertex, builtIn.fragment);
         if (program) addProgram(name, program);
