@@ -44,7 +44,6 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
     const auto base = static_cast<std::uint32_t>(pending_.size());
     pending_.insert(pending_.end(), vertices, vertices + vertexCount);
     for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-    counters_.triangles += indexCount / 3;
 }
 
 void GLBatcher::setProjection(const float projection[16]) {

@@ -1,6 +1,6 @@
 // Collects triangles and sends consecutive ones that share texture, program
-// and blend in one draw call; counts draw calls, quads and triangles per
-// frame. Does not know about clipping: whoever changes GL clip or target state
+// and blend in one indexed draw call; counts draw calls and quads per frame.
+// Does not know about clipping: whoever changes GL clip or target state
 // flushes first.
 #pragma once
 
@@ -20,7 +20,6 @@ public:
     struct Counters {
         std::size_t drawCalls = 0;
         std::size_t quads = 0;
-        std::size_t triangles = 0;
     };
 
     GLBatcher() = default;

@@ -39,14 +39,12 @@ namespace engine::gl {
     X(DrawElements, PFNGLDRAWELEMENTSPROC)                              \
     X(Enable, PFNGLENABLEPROC)                                          \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC)        \
-    X(Finish, PFNGLFINISHPROC)                                          \
     X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC)        \
     X(FramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC)              \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                                  \
     X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                        \
     X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)                      \
     X(GenTextures, PFNGLGENTEXTURESPROC)                                \
-    X(GetIntegerv, PFNGLGETINTEGERVPROC)                                \
     X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)                    \
     X(GetProgramiv, PFNGLGETPROGRAMIVPROC)                              \
     X(GetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC)                      \
