@@ -8,6 +8,7 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -101,6 +102,21 @@ TEST(SdlHostRun, HeadlessRunWritesTheLastFrame) {
     EXPECT_EQ(engine::Color4B(pixel[0], pixel[1], pixel[2], pixel[3]), kGreen);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(image);
+    engine::Stage::getInstance().reset();
+}
+
+TEST(SdlHostRun, TexturesAndProgramsComeBackInANewContext) {
+    const engine::RefPtr<engine::Texture2D> red = OffscreenFixture::twoColours(4, 4, kRed, kRed, true);
+    for (int context = 0; context < 2; ++context) {
+        SCOPED_TRACE(context);
+        auto host = openHost({});
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(red.get());
+        sprite->setPosition(32, 32);
+        engine::Stage::getInstance().getRunningScene()->addChild(sprite);
+        engine::Stage::getInstance().step(0);
+        EXPECT_EQ(readPixel(32, 32), kRed);
+        EXPECT_EQ(readPixel(5, 5), kGreen);
+    }
     engine::Stage::getInstance().reset();
 }
 
