@@ -5,39 +5,25 @@
 #include "core/Render.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace artgen {
 namespace {
 
-// Cells grow with the largest picture shown, up to these bounds, so a short list is seen at
-// full size while the whole set still fits one sheet.
+// Pictures are laid out in rows across a fixed sheet width, each at its own size but shrunk
+// to fit a box; the box is small for long lists so the whole set fits one sheet.
 constexpr double kSheetWidth = 2000;
-constexpr double kMinThumb = 190;
-constexpr double kMaxThumbWidth = 1000;
-constexpr double kMaxThumbHeight = 700;
 constexpr double kCaptionHeight = 34;
+constexpr double kPadding = 10;
+constexpr double kMinCellWidth = 200;
 
-struct Grid {
-    int columns;
-    double cellWidth;
-    double thumbHeight;
-    double cellHeight() const { return thumbHeight + kCaptionHeight; }
+struct Cell {
+    const Picture* picture;
+    Surface image;
+    double scale;  // thumbnail scale
+    double x, y, width, height;
 };
-
-Grid gridFor(const std::vector<const Picture*>& pictures, const SizeClass& size) {
-    double widest = 0, tallest = 0;
-    for (const Picture* picture : pictures) {
-        widest = std::max<double>(widest, scaledLength(picture->width, size));
-        tallest = std::max<double>(tallest, scaledLength(picture->height, size));
-    }
-    const double maxColumns = std::max(1.0, std::floor(kSheetWidth / (std::clamp(widest, kMinThumb, kMaxThumbWidth) + 10)));
-    const int columns = static_cast<int>(std::min<double>(maxColumns, std::max<std::size_t>(1, pictures.size())));
-    return {columns, pictures.size() > 24 ? 250.0 : std::clamp(widest, kMinThumb, kMaxThumbWidth) + 10,
-            pictures.size() > 24 ? 190.0 : std::clamp(tallest, kMinThumb, kMaxThumbHeight) + 10};
-}
 
 void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
     constexpr double tile = 8;
@@ -58,50 +44,71 @@ void drawCaption(cairo_t* cr, double x, double y, double width, const std::strin
     cairo_save(cr);
     cairo_rectangle(cr, x, y - fontSize, width - 6, fontSize * 1.4);
     cairo_clip(cr);
+    cairo_set_font_size(cr, fontSize);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, line.c_str());
     cairo_restore(cr);
 }
 
+// Renders the pictures and places them row by row; returns the sheet height.
+double layOut(std::vector<Cell>& cells, const SizeClass& size) {
+    const bool longList = cells.size() > 24;
+    const double boxWidth = longList ? 240 : 980;
+    const double boxHeight = longList ? 180 : 700;
+    double x = 0, y = 0, rowHeight = 0;
+    for (Cell& cell : cells) {
+        cell.image = renderPicture(*cell.picture, size);
+        const double w = cairo_image_surface_get_width(cell.image.get());
+        const double h = cairo_image_surface_get_height(cell.image.get());
+        cell.scale = std::min({1.0, boxWidth / w, boxHeight / h});
+        cell.width = std::max(kMinCellWidth, w * cell.scale + kPadding);
+        cell.height = h * cell.scale + kPadding + kCaptionHeight;
+        if (x + cell.width > kSheetWidth && x > 0) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        cell.x = x;
+        cell.y = y;
+        x += cell.width;
+        rowHeight = std::max(rowHeight, cell.height);
+    }
+    return y + rowHeight;
+}
+
 }  // namespace
 
 bool writeContactSheet(const std::filesystem::path& file, const SizeClass& size, std::string_view match) {
-    std::vector<const Picture*> pictures;
+    std::vector<Cell> cells;
     for (const Picture& picture : allPictures())
-        if ((picture.module + "/" + picture.name).find(match) != std::string::npos) pictures.push_back(&picture);
-    const Grid grid = gridFor(pictures, size);
-    const int rows = (static_cast<int>(pictures.size()) + grid.columns - 1) / grid.columns;
-    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(grid.columns * grid.cellWidth),
-                                             static_cast<int>(std::max(1, rows) * grid.cellHeight())));
+        if ((picture.module + "/" + picture.name).find(match) != std::string::npos)
+            cells.push_back({&picture, nullptr, 1, 0, 0, 0, 0});
+    const double height = layOut(cells, size);
+    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kSheetWidth),
+                                             static_cast<int>(std::max(1.0, height))));
     cairo_t* cr = cairo_create(sheet.get());
     cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
     cairo_paint(cr);
     cairo_set_font_face(cr, fontFace(Font::Sans));
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const Picture& picture = *pictures[i];
-        const auto columns = static_cast<std::size_t>(grid.columns);
-        const double cellX = static_cast<double>(i % columns) * grid.cellWidth;
-        const double cellY = static_cast<double>(i / columns) * grid.cellHeight();
-        Surface image = renderPicture(picture, size);
-        const double w = cairo_image_surface_get_width(image.get());
-        const double h = cairo_image_surface_get_height(image.get());
-        const double fit = std::min({1.0, (grid.cellWidth - 10) / w, (grid.thumbHeight - 10) / h});
-        const double x = cellX + (grid.cellWidth - w * fit) / 2;
-        const double y = cellY + (grid.thumbHeight - h * fit) / 2;
-        drawChecker(cr, x, y, w * fit, h * fit);
+    for (const Cell& cell : cells) {
+        const double w = cairo_image_surface_get_width(cell.image.get());
+        const double h = cairo_image_surface_get_height(cell.image.get());
+        const double x = cell.x + (cell.width - w * cell.scale) / 2;
+        const double y = cell.y + kPadding / 2;
+        drawChecker(cr, x, y, w * cell.scale, h * cell.scale);
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_scale(cr, fit, fit);
-        cairo_set_source_surface(cr, image.get(), 0, 0);
+        cairo_scale(cr, cell.scale, cell.scale);
+        cairo_set_source_surface(cr, cell.image.get(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
+        const double captionY = cell.y + cell.height - kCaptionHeight;
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);
-        cairo_set_font_size(cr, 12);
-        drawCaption(cr, cellX + 4, cellY + grid.thumbHeight + 12, grid.cellWidth, picture.name, 12);
+        drawCaption(cr, cell.x + 4, captionY + 12, cell.width, cell.picture->name, 12);
         cairo_set_source_rgb(cr, 0.6, 0.65, 0.7);
-        cairo_set_font_size(cr, 10);
-        drawCaption(cr, cellX + 4, cellY + grid.thumbHeight + 27, grid.cellWidth,
-                    picture.module + "  " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)),
+        drawCaption(cr, cell.x + 4, captionY + 27, cell.width,
+                    cell.picture->module + "  " + std::to_string(static_cast<int>(w)) + "x" +
+                        std::to_string(static_cast<int>(h)),
                     10);
     }
     cairo_destroy(cr);

@@ -86,13 +86,7 @@ void drawCoin(cairo_t* cr, double cx, double cy, double radius) {
     setGold(cr, cy - radius * 0.7, cy + radius * 0.7);
     cairo_fill(cr);
     // Five-pointed star.
-    cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? radius * 0.5 : radius * 0.2;
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
+    starPath(cr, cx, cy, radius * 0.5, radius * 0.2);
     setColour(cr, palette::goldDark.withAlpha(0.85));
     cairo_fill(cr);
 }

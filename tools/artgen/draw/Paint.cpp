@@ -40,6 +40,16 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 == 0 ? outer : inner;
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
 namespace {
 
 void addStop(cairo_pattern_t* pattern, double offset, const Colour& c) {
