@@ -220,7 +220,7 @@ Pictures framePictures() {
     add("blank3.png", 12, 12, drawTransparent);
     add("miniGame_bottomSquareButtBlack.png", 120, 60, drawSquareBlackButton);
     add("promptWordHolder.png", 480, 168, drawWordHolder);
-    add("promptWinAmtHolder.png", 384, 108, drawAmountHolder);
+    add("promptWinAmtHolder.png", 468, 108, drawAmountHolder);
     add("promptWordHolderShadow.png", 516, 204, drawWordShadow);
     struct Word {
         const char* file;
