@@ -40,8 +40,9 @@ protected:
     static void SetUpTestSuite() {
         base_ = fs::temp_directory_path() / ("artgen-render-" + std::to_string(::getpid()));
         fs::remove_all(base_);
-        firstOk_ = artgen::writePictures(base_ / "first");
-        secondOk_ = artgen::writePictures(base_ / "second");
+        // Different thread counts: the bytes must not depend on how the work was shared.
+        firstOk_ = artgen::writePictures(base_ / "first", 4);
+        secondOk_ = artgen::writePictures(base_ / "second", 2);
     }
     static void TearDownTestSuite() { fs::remove_all(base_); }
 
