@@ -75,7 +75,7 @@ TEST_F(Transition, DelayedCallOnTheOutgoingSceneFiresBeforeItExits) {
 TEST_F(Transition, FadeGoesThroughBlackAndDrawsOneSideAtATime) {
     NullRenderer renderer;
     stage().setRenderer(&renderer);
-    Scene* first = runScene();
+    RefPtr<Scene> first(runScene());
     first->addChild(ColorLayer::create(Color4B::WHITE));  // one quad; the incoming scene draws nothing
     frames(1);
     stage().replaceScene(Scene::create());

@@ -79,11 +79,11 @@ TEST_F(TouchDispatch, SwallowFlagIsReadAtEachTouch) {
 }
 
 TEST_F(TouchDispatch, RemovalDuringDispatchStopsDeliveryAndAdditionsWaitForTheNextTouch) {
-    TouchListener* back = listen("back", true, false);
+    RefPtr<TouchListener> back(listen("back", true, false));
     TouchListener* front = listen("front", true, false, nullptr, 1);
     front->onTouchBegan = [&](Touch*) {
         log.push_back("front began");
-        EventDispatcher::getInstance().removeListener(back);
+        EventDispatcher::getInstance().removeListener(back.get());
         listen("late", true, false, nullptr, 2);
         return true;
     };
