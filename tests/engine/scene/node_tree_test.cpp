@@ -86,6 +86,9 @@ TEST_F(NodeTree, TagsNullChildAndSecondParent) {
     other->addChild(child);
     EXPECT_EQ(child->getParent(), parent) << "a child with a parent is refused elsewhere";
     EXPECT_EQ(other->getChildrenCount(), 0u);
+    other->addChild(other);
+    other->addChild(runScene());
+    EXPECT_EQ(other->getChildrenCount(), 0u) << "neither itself nor a scene on the stage";
     parent->removeChildByTag(42);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     EXPECT_EQ(child->getParent(), nullptr);
