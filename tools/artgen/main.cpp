@@ -1,0 +1,42 @@
+// artgen: draws every picture of the game into the asset root, or one contact sheet for review.
+//   artgen ASSET_ROOT
+//   artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge]
+#include "core/ContactSheet.h"
+#include "core/Render.h"
+#include "core/SizeClass.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+int usage() {
+    std::printf("usage: artgen ASSET_ROOT\n"
+                "       artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge]\n");
+    return 2;
+}
+
+int contactSheet(int argc, char** argv) {
+    if (argc != 3 && argc != 5) return usage();
+    std::string_view sizeName = "Medium";
+    if (argc == 5) {
+        if (std::string_view(argv[3]) != "--size") return usage();
+        sizeName = argv[4];
+    }
+    const auto size = artgen::findSizeClass(sizeName);
+    if (!size) {
+        std::printf("artgen: unknown size class %s\n", argv[4]);
+        return 2;
+    }
+    return artgen::writeContactSheet(argv[2], *size) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--contact-sheet") return contactSheet(argc, argv);
+    if (argc != 2 || argv[1][0] == '-') return usage();
+    const std::filesystem::path root = argv[1];
+    const bool picturesWritten = artgen::writePictures(root);
+    return picturesWritten ? 0 : 1;
+}
