@@ -38,6 +38,7 @@ Samples voice(Noise& noise, double startHz, double seconds) {
         bandPass(band, formant[0], formant[0] * 0.93, formant[1]);
         mixInto(out, band, 0.0, static_cast<float>(formant[2]));
     }
+    fadeEdges(out, 0.0, 0.25); // the sigh trails off rather than stopping
     return out;
 }
 
@@ -80,6 +81,7 @@ Samples aww(int variant) {
     }
     Samples breath = noiseBurst(noise, seconds, 0.15, 0.5);
     lowPass(breath, 1500.0);
+    fadeEdges(breath, 0.0, 0.25);
     mixInto(out, breath, 0.0, 0.05f);
     return out;
 }
