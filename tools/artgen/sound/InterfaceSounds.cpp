@@ -24,6 +24,7 @@ Samples buttonClick(const Click& click, std::uint32_t seed) {
     Samples tick = noiseBurst(noise, 0.01, 0.0002, 0.0012);
     highPass(tick, 2000.0);
     mixInto(out, tick, 0.0, 0.3f);
+    fadeEdges(out, 0.0, 0.015);
     return out;
 }
 

@@ -8,17 +8,18 @@ namespace {
 
 // One clay chip striking another: a bright noise tick and a few damped ring modes.
 Samples chipClick(Noise& noise, double brightness) {
-    Samples click = noiseBurst(noise, 0.03, 0.0004, 0.004);
+    Samples click = noiseBurst(noise, 0.045, 0.0004, 0.004);
     bandPass(click, 3400.0 * brightness, 3400.0 * brightness, 1.4);
     const double modes[][3] = {{2900.0, 0.6, 0.010}, {4300.0, 0.4, 0.007}, {6100.0, 0.25, 0.005}};
     for (const auto& mode : modes) {
         Tone ring;
         ring.startHz = ring.endHz = mode[0] * brightness;
-        ring.seconds = 0.03;
+        ring.seconds = 0.045;
         ring.attack = 0.0003;
         ring.decay = mode[2];
         mixInto(click, tone(ring), 0.0, static_cast<float>(mode[1]));
     }
+    fadeEdges(click, 0.0, 0.012); // the rings die out instead of being cut
     return click;
 }
 
@@ -34,6 +35,7 @@ Samples feltTap(Noise& noise, double pitch) {
     thump.attack = 0.002;
     thump.decay = 0.022;
     mixInto(slap, tone(thump), 0.0, 0.45f);
+    fadeEdges(slap, 0.0, 0.02);
     return slap;
 }
 
