@@ -1,0 +1,56 @@
+// Runs every node's actions once per frame, in the order they were started. An action run in frame N
+// takes its first step in frame N+1 (beginFrame marks the frame boundary); actions of nodes that are
+// not running or are paused wait. Does not own nodes: a node removes its actions when cleaned up or
+// destroyed.
+#pragma once
+
+#include "engine/actions/ActionHandle.h"
+#include "engine/base/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    static ActionManager& getInstance();
+
+    ActionHandle addAction(Action* action, Node* target);
+    void removeAction(ActionHandle handle);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    bool isRunning(ActionHandle handle) const;
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+
+    // Starts a new frame: actions added from now on step from the next update().
+    void beginFrame();
+    // Steps every eligible action by dt.
+    void update(float dt);
+
+private:
+    struct Entry {
+        RefPtr<Action> action;
+        Node* target = nullptr;
+        std::uint64_t id = 0;
+        std::uint64_t frameAdded = 0;
+        bool started = false;
+        bool removed = false;
+    };
+
+    ActionManager() = default;
+    void finish(Entry& entry);
+    void compact();
+
+    std::vector<Entry> entries_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t frame_ = 0;
+    int updateDepth_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+// Easing curves as functions of t in 0..1 (exact at both ends), and actions that re-time an interval.
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+float easeIn(float t, float rate);               // t^rate
+float easeOut(float t, float rate);              // t^(1/rate)
+float easeElasticOut(float t, float period);     // 2^(−10t)·sin((t − p/4)·2π/p) + 1
+
+// Base of the easing actions: runs the inner action with a re-timed progress.
+class EaseAction : public ActionInterval {
+public:
+    bool init(ActionInterval* inner);
+    void startWithTarget(Node* target) override;
+    void stop() override;
+
+protected:
+    RefPtr<ActionInterval> inner_;
+};
+
+class EaseIn : public EaseAction {
+public:
+    static EaseIn* create(ActionInterval* inner, float rate);
+    bool init(ActionInterval* inner, float rate);
+    void update(float t) override;
+
+private:
+    float rate_ = 2.f;
+};
+
+class EaseOut : public EaseAction {
+public:
+    static EaseOut* create(ActionInterval* inner, float rate);
+    bool init(ActionInterval* inner, float rate);
+    void update(float t) override;
+
+private:
+    float rate_ = 2.f;
+};
+
+class EaseElasticOut : public EaseAction {
+public:
+    static constexpr float DEFAULT_PERIOD = 0.3f;
+    static EaseElasticOut* create(ActionInterval* inner, float period = DEFAULT_PERIOD);
+    bool init(ActionInterval* inner, float period);
+    void update(float t) override;
+
+private:
+    float period_ = DEFAULT_PERIOD;
+};
+
+} // namespace engine

@@ -1,0 +1,73 @@
+// File access for the game: the writable directory, asset look-up through search paths, whole-file
+// reads, sizes, removal, renames and atomic writes. Paths are plain UTF-8 strings with "/" separators.
+// Not thread-safe for configuration changes; reads may run on any thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    // Environment variable that overrides the writable directory (tests point it at a temp folder).
+    static constexpr const char* WRITABLE_PATH_VARIABLE = "ENGINE_WRITABLE_PATH";
+
+    static FileUtils& getInstance();
+
+    // Ends in "/". Order: setWritablePath, then $ENGINE_WRITABLE_PATH, then
+    // $XDG_DATA_HOME/<folder>/ or ~/.local/share/<folder>/. Created on first use.
+    std::string getWritablePath();
+    // "" goes back to the default.
+    void setWritablePath(const std::string& path);
+    // The folder name under the data directory; set by the host before the first use.
+    void setApplicationFolderName(const std::string& name);
+
+    // Replaces the list. Relative entries are taken under the asset root; a missing "/" is added.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // The packaged asset folder (default ENGINE_ASSET_ROOT), itself searched after the list.
+    void setAssetRoot(const std::string& path);
+    const std::string& getAssetRoot() const { return assetRoot_; }
+
+    // First existing match in search order; absolute names come back unchanged; "" when missing.
+    std::string fullPathForFilename(const std::string& filename) const;
+    // For a name found through the search paths or an absolute path.
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& path) const;
+    // Creates the directory and its missing parents.
+    bool createDirectory(const std::string& path) const;
+    static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+    // Whole-file reads; false (and `out` emptied) when the file cannot be read.
+    bool readFile(const std::string& filename, std::vector<std::uint8_t>& out) const;
+    // Empty when missing or unreadable.
+    std::vector<std::uint8_t> getDataFromFile(const std::string& filename) const;
+    std::string getStringFromFile(const std::string& filename) const;
+    // Bytes, or −1 when the file does not exist.
+    long long getFileSize(const std::string& filename) const;
+
+    // These take full paths.
+    bool removeFile(const std::string& path) const;
+    bool renameFile(const std::string& oldPath, const std::string& newPath) const;
+    // Writes a temporary file beside `path`, syncs it, renames it over `path` and syncs the directory:
+    // after a crash the old or the new content is there, whole. False on any failed step.
+    bool writeFileAtomically(const std::string& path, std::string_view data) const;
+
+    // Back to the defaults (tests).
+    void reset();
+
+private:
+    FileUtils();
+    std::string resolveSearchEntry(const std::string& entry) const;
+
+    std::vector<std::string> searchPaths_;
+    std::string assetRoot_;
+    std::string writablePath_;
+    std::string applicationFolder_ = "game";
+    bool writablePathCreated_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,118 @@
+// The frame loop: runs one scene at a time, fades between scenes through black, feeds input from the
+// host, converts window pixels to design points and draws through the Renderer it is given.
+// One frame (step): input, actions, the fade, per-frame updates, main-thread tasks, draw, then the
+// autorelease pool is drained. The host owns the window and the clock; the Stage owns neither.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/host/MainThreadQueue.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+class Scene;
+
+enum class ResolutionPolicy {
+    FixedHeight, // window = (frameW × designH / frameH, designH)
+    FixedWidth,  // window = (designW, frameH × designW / frameW)
+};
+
+class Stage {
+public:
+    static constexpr float TRANSITION_DURATION = 1.0f;
+
+    static Stage& getInstance();
+
+    // ---- scenes
+    // Shows the first scene at once: onEnter, then onEnterTransitionDidFinish.
+    void runWithScene(Scene* scene);
+    // Fades to `scene` over TRANSITION_DURATION. The incoming scene enters now; the outgoing side keeps
+    // running until the fade ends, on the frame after the duration has passed (after that frame's
+    // actions): then the outgoing side exits and is cleaned up, and the incoming scene gets
+    // onEnterTransitionDidFinish. A replace during a fade makes the whole current picture the outgoing
+    // side. With no scene running, same as runWithScene.
+    void replaceScene(Scene* scene);
+    // The scene shown last (the incoming one during a fade).
+    Scene* getRunningScene() const;
+    bool isTransitionRunning() const;
+    // Opacity 0..1 of the black overlay the fade draws over the picture (0 outside a fade).
+    float getTransitionOverlayOpacity() const;
+
+    // ---- loop control
+    // Asks the host to quit.
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+    // While stopped, step() does nothing. The first step after a start runs with dt = 0.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation();
+    bool isAnimating() const { return animating_; }
+    void step(float dt);
+    std::uint64_t getFrameCount() const { return frameCount_; }
+
+    // Any thread: runs `task` on the main thread during a coming step.
+    void runOnMainThread(std::function<void()> task);
+
+    // ---- surface
+    void setFrameSize(float pixelsWide, float pixelsHigh);
+    Size getFrameSize() const { return frameSize_; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return designSize_; }
+    ResolutionPolicy getResolutionPolicy() const { return policy_; }
+    // The logical window size in design points.
+    Size getWinSize() const;
+    // Framebuffer pixels per design point.
+    float getContentScaleFactor() const;
+    // Window pixels (origin top-left, y down) to design points (origin bottom-left, y up).
+    Vec2 windowToDesign(float pixelX, float pixelY) const;
+
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+
+    // ---- input from the host (window pixels); delivered at the start of the next step, and dropped
+    // while a fade runs.
+    void touchBegan(int id, float pixelX, float pixelY);
+    void touchMoved(int id, float pixelX, float pixelY);
+    void touchEnded(int id, float pixelX, float pixelY);
+    void touchCancelled(int id, float pixelX, float pixelY);
+    void keyPressed(int keyCode);
+    void keyReleased(int keyCode);
+
+    // Exits and drops every scene, forgets queued input and tasks, and restores the defaults (tests).
+    void reset();
+
+private:
+    struct Composition;
+    struct InputEvent {
+        enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyPressed, KeyReleased };
+        Kind kind;
+        int code;
+        Vec2 point;
+    };
+
+    Stage();
+    ~Stage();
+    void queueTouch(InputEvent::Kind kind, int id, float pixelX, float pixelY);
+    void deliverInput();
+    void advanceTransition(float dt);
+    void draw();
+
+    std::unique_ptr<Composition> composition_;
+    std::vector<InputEvent> input_;
+    MainThreadQueue mainThreadTasks_;
+    Renderer* renderer_ = nullptr;
+    Size frameSize_{960, 640};
+    Size designSize_{960, 640};
+    ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
+    std::uint64_t frameCount_ = 0;
+    bool animating_ = true;
+    bool zeroNextDt_ = true;
+    bool endRequested_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,54 @@
+// Delivers touches and keys to the listeners of a scene, front-most node (drawn last) first.
+// Touch rules: each active listener is asked at touch-began in priority order; a claim makes it hear the
+// touch's later phases (in the same order); a swallowing claim stops the asking. Keys reach every
+// active key listener. Adding or removing listeners during a delivery is safe: a removed listener hears
+// nothing more, an added one hears from the next event on.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class EventListener;
+class Node;
+class Touch;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+class EventDispatcher {
+public:
+    static EventDispatcher& getInstance();
+
+    // Binds the listener to the node (scene-graph priority) and takes a reference on it. A listener
+    // already registered, or a null node or listener, is refused.
+    bool addListener(EventListener* listener, Node* node);
+    void removeListener(EventListener* listener);
+    void removeListenersForNode(Node* node);
+    std::vector<EventListener*> getListenersForNode(const Node* node) const;
+
+    // Delivery into the tree under `root` (the running scene). Points are in design coordinates.
+    void dispatchTouch(Node* root, TouchPhase phase, int touchId, const Vec2& point);
+    void dispatchKey(Node* root, bool pressed, int keyCode);
+    // Forgets every touch in progress (claimers are not told).
+    void forgetTouches();
+
+private:
+    struct ActiveTouch {
+        std::unique_ptr<Touch> touch;
+        std::vector<RefPtr<EventListener>> claimers;
+    };
+
+    EventDispatcher() = default;
+    std::vector<RefPtr<EventListener>> listenersByPriority(Node* root) const;
+    void beginTouch(Node* root, int touchId, const Vec2& point);
+
+    std::vector<RefPtr<EventListener>> listeners_;
+    std::map<int, ActiveTouch> touches_;
+};
+
+} // namespace engine

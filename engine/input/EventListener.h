@@ -1,0 +1,59 @@
+// Listeners bound to a node: TouchListener (one touch at a time, claims and swallows) and KeyListener.
+// Register them with the EventDispatcher; a listener only hears events while its node is active.
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <functional>
+
+namespace engine {
+
+class Node;
+class Touch;
+
+// Key code of the back key (Escape on desktop).
+constexpr int KEY_BACK = 6;
+
+class EventListener : public Ref {
+public:
+    Node* getNode() const { return node_; }
+    bool isRegistered() const { return node_ != nullptr; }
+    // A disabled listener is skipped without being removed.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+private:
+    friend class EventDispatcher;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+};
+
+class TouchListener : public EventListener {
+public:
+    static TouchListener* create();
+    bool init() { return true; }
+
+    // Returns whether the listener claims the touch; only claimers hear its later phases.
+    std::function<bool(Touch*)> onTouchBegan;
+    std::function<void(Touch*)> onTouchMoved;
+    std::function<void(Touch*)> onTouchEnded;
+    std::function<void(Touch*)> onTouchCancelled;
+
+    // A swallowing claim hides the touch from the listeners behind. Read at each touch-began.
+    void setSwallowTouches(bool swallow) { swallow_ = swallow; }
+    bool isSwallowTouches() const { return swallow_; }
+
+private:
+    bool swallow_ = false;
+};
+
+class KeyListener : public EventListener {
+public:
+    static KeyListener* create();
+    bool init() { return true; }
+
+    std::function<void(int keyCode)> onKeyPressed;
+    std::function<void(int keyCode)> onKeyReleased;
+};
+
+} // namespace engine

@@ -1,0 +1,73 @@
+// The drawing interface every node submits to. Vertices arrive in world coordinates (design points);
+// the renderer owns the projection to the framebuffer, batching, clipping state and counters.
+// Textures and shader programs are opaque here: the GL renderer defines them.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+class Texture2D;
+class ShaderProgram;
+
+struct Vertex {
+    float x = 0.f, y = 0.f;
+    Color4B color;
+    float u = 0.f, v = 0.f;
+};
+
+// GL blend factors (GL_ONE = 1, GL_SRC_ALPHA = 0x0302, GL_ONE_MINUS_SRC_ALPHA = 0x0303).
+struct BlendFunc {
+    unsigned src = 0x0302;
+    unsigned dst = 0x0303;
+    bool operator==(const BlendFunc&) const = default;
+
+    static const BlendFunc ALPHA;     // straight alpha: src alpha, one minus src alpha
+    static const BlendFunc ADDITIVE;  // src alpha, one
+};
+
+// What a frame is drawn for.
+struct FrameInfo {
+    Size winSize;          // design points
+    Size framePixels;      // framebuffer pixels
+    float pixelScale = 1;  // framebuffer pixels per design point
+    Color4F clearColor = Color4F(0, 0, 0, 1);
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Starts a frame: clears, sets the design-to-framebuffer projection, zeroes the counters.
+    virtual void beginFrame(const FrameInfo& frame) = 0;
+    virtual void endFrame() = 0;
+
+    // Corners in order bottom-left, bottom-right, top-left, top-right. Null texture = untextured;
+    // null program = the default one.
+    virtual void drawQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
+                          const Vertex quad[4]) = 0;
+    virtual void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
+                               const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                               std::size_t indexCount) = 0;
+
+    // Rectangular clip in world coordinates; nested clips intersect.
+    virtual void pushScissor(const Rect& worldRect) = 0;
+    virtual void popScissor() = 0;
+
+    // Stencil clipping: draws after beginStencilMask write the mask; after endStencilMask, draws are
+    // kept where the mask was written (or, inverted, where it was not); endStencil ends the clip.
+    virtual void beginStencilMask(bool inverted) = 0;
+    virtual void endStencilMask() = 0;
+    virtual void endStencil() = 0;
+
+    // Counters of the current (or last finished) frame: a draw call is one batch of consecutive
+    // submissions with the same texture, program, blend and clip state.
+    virtual std::size_t drawCalls() const = 0;
+    virtual std::size_t quads() const = 0;
+};
+
+} // namespace engine
