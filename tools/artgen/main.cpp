@@ -1,7 +1,7 @@
 // artgen: draws every picture and synthesises every sound of the game into the asset root,
 // or draws one contact sheet for review.
 //   artgen ASSET_ROOT
-//   artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge]
+//   artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge] [--match TEXT]
 #include "core/ContactSheet.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
@@ -14,23 +14,29 @@ namespace {
 
 int usage() {
     std::printf("usage: artgen ASSET_ROOT\n"
-                "       artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge]\n");
+                "       artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge] [--match TEXT]\n");
     return 2;
 }
 
 int contactSheet(int argc, char** argv) {
-    if (argc != 3 && argc != 5) return usage();
+    if (argc < 3 || argc % 2 == 0) return usage();
     std::string_view sizeName = "Medium";
-    if (argc == 5) {
-        if (std::string_view(argv[3]) != "--size") return usage();
-        sizeName = argv[4];
+    std::string_view match;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--size")
+            sizeName = argv[i + 1];
+        else if (option == "--match")
+            match = argv[i + 1];
+        else
+            return usage();
     }
     const auto size = artgen::findSizeClass(sizeName);
     if (!size) {
-        std::printf("artgen: unknown size class %s\n", argv[4]);
+        std::printf("artgen: unknown size class %.*s\n", static_cast<int>(sizeName.size()), sizeName.data());
         return 2;
     }
-    return artgen::writeContactSheet(argv[2], *size) ? 0 : 1;
+    return artgen::writeContactSheet(argv[2], *size, match) ? 0 : 1;
 }
 
 }  // namespace

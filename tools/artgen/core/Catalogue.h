@@ -8,6 +8,9 @@ namespace artgen {
 
 // Per-topic lists, one per file under pictures/.
 Pictures cardPictures();
+Pictures tablePictures();
+Pictures navigationPictures();
+Pictures framePictures();
 
 // Every picture, in a stable order (topics in a fixed order, each topic's own order).
 const Pictures& allPictures();

@@ -6,15 +6,24 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace artgen {
 namespace {
 
-constexpr int kColumns = 8;
-constexpr double kCellWidth = 250;
-constexpr double kThumbHeight = 190;
+// Pictures are laid out in rows across a fixed sheet width, each at its own size but shrunk
+// to fit a box; the box is small for long lists so the whole set fits one sheet.
+constexpr double kSheetWidth = 2000;
 constexpr double kCaptionHeight = 34;
-constexpr double kCellHeight = kThumbHeight + kCaptionHeight;
+constexpr double kPadding = 10;
+constexpr double kMinCellWidth = 200;
+
+struct Cell {
+    const Picture* picture;
+    Surface image;
+    double scale;  // thumbnail scale
+    double x, y, width, height;
+};
 
 void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
     constexpr double tile = 8;
@@ -31,50 +40,75 @@ void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
-void drawCaption(cairo_t* cr, double x, double y, const std::string& line, double fontSize) {
+void drawCaption(cairo_t* cr, double x, double y, double width, const std::string& line, double fontSize) {
     cairo_save(cr);
-    cairo_rectangle(cr, x, y - fontSize, kCellWidth - 6, fontSize * 1.4);
+    cairo_rectangle(cr, x, y - fontSize, width - 6, fontSize * 1.4);
     cairo_clip(cr);
+    cairo_set_font_size(cr, fontSize);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, line.c_str());
     cairo_restore(cr);
 }
 
+// Renders the pictures and places them row by row; returns the sheet height.
+double layOut(std::vector<Cell>& cells, const SizeClass& size) {
+    const bool longList = cells.size() > 24;
+    const double boxWidth = longList ? 240 : 980;
+    const double boxHeight = longList ? 180 : 700;
+    double x = 0, y = 0, rowHeight = 0;
+    for (Cell& cell : cells) {
+        cell.image = renderPicture(*cell.picture, size);
+        const double w = cairo_image_surface_get_width(cell.image.get());
+        const double h = cairo_image_surface_get_height(cell.image.get());
+        cell.scale = std::min({1.0, boxWidth / w, boxHeight / h});
+        cell.width = std::max(kMinCellWidth, w * cell.scale + kPadding);
+        cell.height = h * cell.scale + kPadding + kCaptionHeight;
+        if (x + cell.width > kSheetWidth && x > 0) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        cell.x = x;
+        cell.y = y;
+        x += cell.width;
+        rowHeight = std::max(rowHeight, cell.height);
+    }
+    return y + rowHeight;
+}
+
 }  // namespace
 
-bool writeContactSheet(const std::filesystem::path& file, const SizeClass& size) {
-    const Pictures& pictures = allPictures();
-    const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
-    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kColumns * kCellWidth),
-                                             static_cast<int>(std::max(1, rows) * kCellHeight)));
+bool writeContactSheet(const std::filesystem::path& file, const SizeClass& size, std::string_view match) {
+    std::vector<Cell> cells;
+    for (const Picture& picture : allPictures())
+        if ((picture.module + "/" + picture.name).find(match) != std::string::npos)
+            cells.push_back({&picture, nullptr, 1, 0, 0, 0, 0});
+    const double height = layOut(cells, size);
+    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kSheetWidth),
+                                             static_cast<int>(std::max(1.0, height))));
     cairo_t* cr = cairo_create(sheet.get());
     cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
     cairo_paint(cr);
     cairo_set_font_face(cr, fontFace(Font::Sans));
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const Picture& picture = pictures[i];
-        const double cellX = static_cast<double>(i % kColumns) * kCellWidth;
-        const double cellY = static_cast<double>(i / kColumns) * kCellHeight;
-        Surface image = renderPicture(picture, size);
-        const double w = cairo_image_surface_get_width(image.get());
-        const double h = cairo_image_surface_get_height(image.get());
-        const double fit = std::min({1.0, (kCellWidth - 10) / w, (kThumbHeight - 10) / h});
-        const double x = cellX + (kCellWidth - w * fit) / 2;
-        const double y = cellY + (kThumbHeight - h * fit) / 2;
-        drawChecker(cr, x, y, w * fit, h * fit);
+    for (const Cell& cell : cells) {
+        const double w = cairo_image_surface_get_width(cell.image.get());
+        const double h = cairo_image_surface_get_height(cell.image.get());
+        const double x = cell.x + (cell.width - w * cell.scale) / 2;
+        const double y = cell.y + kPadding / 2;
+        drawChecker(cr, x, y, w * cell.scale, h * cell.scale);
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_scale(cr, fit, fit);
-        cairo_set_source_surface(cr, image.get(), 0, 0);
+        cairo_scale(cr, cell.scale, cell.scale);
+        cairo_set_source_surface(cr, cell.image.get(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
+        const double captionY = cell.y + cell.height - kCaptionHeight;
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);
-        cairo_set_font_size(cr, 12);
-        drawCaption(cr, cellX + 4, cellY + kThumbHeight + 12, picture.name, 12);
+        drawCaption(cr, cell.x + 4, captionY + 12, cell.width, cell.picture->name, 12);
         cairo_set_source_rgb(cr, 0.6, 0.65, 0.7);
-        cairo_set_font_size(cr, 10);
-        drawCaption(cr, cellX + 4, cellY + kThumbHeight + 27,
-                    picture.module + "  " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)),
+        drawCaption(cr, cell.x + 4, captionY + 27, cell.width,
+                    cell.picture->module + "  " + std::to_string(static_cast<int>(w)) + "x" +
+                        std::to_string(static_cast<int>(h)),
                     10);
     }
     cairo_destroy(cr);
