@@ -27,6 +27,7 @@ Samples chipClick(Noise& noise, double brightness) {
 Samples feltTap(Noise& noise, double pitch) {
     Samples slap = noiseBurst(noise, 0.09, 0.001, 0.012);
     lowPass(slap, 2600.0);
+    lowPass(slap, 2600.0); // twice: a felt-muffled slap, not a hiss
     highPass(slap, 220.0);
     Tone thump;
     thump.startHz = 150.0 * pitch;
