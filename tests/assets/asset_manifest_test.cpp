@@ -1,6 +1,6 @@
 // Every picture, sound, font and text file the game names resolves through the search
-// paths the module framework builds, at every screen size class; pictures keep one
-// aspect ratio across the classes; fonts open in FreeType.
+// paths the module framework builds, at every screen size class; pictures keep
+// one width-to-height ratio across the classes; fonts open in FreeType.
 #include "expected_assets.h"
 
 #include "cards/ModuleCards.h"
@@ -120,7 +120,7 @@ TEST_F(AssetManifestTest, FontsOpenInFreeType) {
     FT_Done_FreeType(library);
 }
 
-TEST_F(AssetManifestTest, EveryPictureExistsInEachSizeClassWithOneAspectRatio) {
+TEST_F(AssetManifestTest, EveryPictureExistsInEachSizeClassWithOneShape) {
     std::vector<std::string> pictures = expected_assets::kPictures;
     for (const std::string& card : expected_assets::cardPictures()) {
         pictures.push_back(card);

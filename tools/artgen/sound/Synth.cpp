@@ -30,24 +30,24 @@ double Noise::uniform(double low, double high) {
     return low + unit * (high - low);
 }
 
-Samples tone(const Tone& spec) {
-    Samples out(sampleCount(spec.seconds));
+Samples tone(const Tone& settings) {
+    Samples out(sampleCount(settings.seconds));
     double phase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        double hz = glide(spec.startHz, spec.endHz, t / spec.seconds);
-        if (spec.vibratoDepth > 0.0) {
-            hz *= 1.0 + spec.vibratoDepth * std::sin(kTwoPi * spec.vibratoHz * t);
+        double hz = glide(settings.startHz, settings.endHz, t / settings.seconds);
+        if (settings.vibratoDepth > 0.0) {
+            hz *= 1.0 + settings.vibratoDepth * std::sin(kTwoPi * settings.vibratoHz * t);
         }
         double value = 0.0;
-        for (std::size_t k = 0; k < spec.partials.size(); ++k) {
+        for (std::size_t k = 0; k < settings.partials.size(); ++k) {
             const double harmonic = static_cast<double>(k + 1);
             if (hz * harmonic < 0.45 * kSampleRate) { // keep every partial below Nyquist
-                value += spec.partials[k] * std::sin(harmonic * phase);
+                value += settings.partials[k] * std::sin(harmonic * phase);
             }
         }
-        const double rise = spec.attack > 0.0 ? std::min(1.0, t / spec.attack) : 1.0;
-        out[i] = static_cast<float>(value * rise * std::exp(-t / spec.decay));
+        const double rise = settings.attack > 0.0 ? std::min(1.0, t / settings.attack) : 1.0;
+        out[i] = static_cast<float>(value * rise * std::exp(-t / settings.decay));
         phase = std::fmod(phase + kTwoPi * hz / kSampleRate, kTwoPi * 64.0);
     }
     return out;

@@ -39,7 +39,7 @@ struct Tone {
     double vibratoHz = 0.0;
     double vibratoDepth = 0.0; // relative pitch swing
 };
-Samples tone(const Tone& spec);
+Samples tone(const Tone& settings);
 
 // White noise with a linear attack and an exponential decay.
 Samples noiseBurst(Noise& noise, double seconds, double attack, double decay);
