@@ -113,8 +113,13 @@ TEST_F(AssetManifestTest, FontsOpenInFreeType) {
         FT_Face face = nullptr;
         const std::string path = resolve(name);
         ASSERT_EQ(FT_New_Face(library, path.c_str(), 0, &face), 0) << name;
-        EXPECT_NE(FT_Get_Char_Index(face, 'A'), 0u) << name << " has no glyph for A";
-        EXPECT_NE(FT_Get_Char_Index(face, '7'), 0u) << name << " has no digits";
+        std::string lacking;
+        for (char c = '!'; c <= '~'; ++c) { // the game's texts are printable ASCII
+            if (FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) == 0) {
+                lacking += c;
+            }
+        }
+        EXPECT_EQ(lacking, "") << name << " has no glyphs for these characters";
         FT_Done_Face(face);
     }
     FT_Done_FreeType(library);
