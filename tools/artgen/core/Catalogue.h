@@ -11,6 +11,10 @@ Pictures cardPictures();
 Pictures tablePictures();
 Pictures navigationPictures();
 Pictures framePictures();
+Pictures tableThemePictures();
+Pictures menuPictures();
+Pictures wheelPictures();
+Pictures scratchPictures();
 
 // Every picture, in a stable order (topics in a fixed order, each topic's own order).
 const Pictures& allPictures();

@@ -24,7 +24,4 @@ struct Picture {
 
 using Pictures = std::vector<Picture>;
 
-// Rounds a master length to the nearest positive multiple of 12.
-int snap(double masterPoints);
-
 }  // namespace artgen
