@@ -1,3 +1,4 @@
+#include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/GLWindow.h"
 #include "engine/render/GLFunctions.h"
@@ -43,6 +44,8 @@ protected:
     static void TearDownTestSuite() { window_.close(); }
 
     void SetUp() override { ASSERT_TRUE(opened_) << "no offscreen GL context"; }
+    // Programs and textures are autoreleased; free them while their context is current.
+    void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
 
     // Draws the texture over the whole frame, on white, through the program; reads the frame back.
     std::vector<std::uint8_t> draw(engine::ShaderProgram* program, engine::Texture2D* texture,
