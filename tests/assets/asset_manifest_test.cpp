@@ -107,6 +107,7 @@ TEST_F(AssetManifestTest, SoundsFontsAndTextFilesResolveAtEverySizeClass) {
 }
 
 TEST_F(AssetManifestTest, FontsOpenInFreeType) {
+    useSizeClass(GWHelperFunctions::RESOURCE_SIZE_MEDIUM);
     FT_Library library = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
     for (const std::string& name : expected_assets::kFonts) {
