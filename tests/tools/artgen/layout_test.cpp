@@ -1,6 +1,9 @@
 // Picture sizes against the screens that place them: each row recomputes a layout rule of
 // the game at the design sizes and checks that the art fits it as intended.
 #include "core/Catalogue.h"
+#include "core/Fonts.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,29 @@ bool headerButtonsFitCorner(double) {
     return spacing > 0;
 }
 
+// Width of a label in the widest face artgen has (a safe bound for the game's bold font).
+double textWidth(const char* text, double size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_font_face(cr, artgen::fontFace(artgen::Font::Heavy));
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return extents.x_advance;
+}
+
+bool headerLabelsFit(double) {
+    const Size corner = sizeOf("main_navCorner.png"), coin = sizeOf("main_navCoin.png");
+    // The largest balance shown in full stays clear of the corner's curved tail.
+    const double balanceEnd = kMargin + coin.w + kMargin * 0.25 + textWidth("99,999,999", 40);
+    const bool balanceFits = balanceEnd <= corner.w * 0.83;
+    const bool winFits = textWidth("+ 9,999,999", 40) <= sizeOf("mainGame_winHolder.png").w;
+    const bool tabFits = textWidth("New Table", 82) <= sizeOf("promptWinAmtHolder.png").w;
+    return balanceFits && winFits && tabFits;
+}
+
 bool wheelIsHalfDisc(double) {
     const Size wheel = sizeOf("wheel_wheel.png");
     const Size frame = sizeOf("wheel_goldHolder.png");
@@ -114,6 +140,7 @@ TEST(Layout, PicturesFitTheScreensThatPlaceThem) {
         {"zone highlights sit side by side around the three columns", zonesCoverColumns},
         {"three cards overlap within their column", handFitsColumn},
         {"header's right buttons fit its corner", headerButtonsFitCorner},
+        {"balance, win and new-table labels fit their pictures", headerLabelsFit},
         {"wheel is a half disc under its frame", wheelIsHalfDisc},
         {"scratch cover hides all six fields", scratchCoverHidesFields},
         {"table rows fit the menu strip", menuRowsFitStrip},

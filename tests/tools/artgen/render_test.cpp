@@ -1,6 +1,7 @@
 // Rendering and writing: the same bytes on every run, the right pixel sizes, failures
 // reported, and no picture that silently comes out empty.
 #include "core/Catalogue.h"
+#include "core/ContactSheet.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
 
@@ -77,6 +78,19 @@ TEST(WritePictures, ReportsFailureWhenTheRootIsAFile) {
     std::ofstream(blocker) << "not a folder";
     EXPECT_FALSE(artgen::writePictures(blocker));
     fs::remove(blocker);
+}
+
+TEST(ContactSheet, WritesTheMatchingPicturesAndReportsAnUnwritablePath) {
+    const fs::path sheet = fs::temp_directory_path() / ("artgen-sheet-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(artgen::writeContactSheet(sheet, kSizeClasses[1], "back00"));
+    const std::vector<char> bytes = readBytes(sheet);
+    ASSERT_GE(bytes.size(), 24u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+    // Two matches (both card sets) at Medium: one row as tall as a card plus its caption.
+    EXPECT_GT(bigEndian(bytes, 20), static_cast<std::uint32_t>(artgen::scaledLength(168, kSizeClasses[1])));
+    // The sheet is a file now, so nothing can be written below it.
+    EXPECT_FALSE(artgen::writeContactSheet(sheet / "below-a-file.png", kSizeClasses[1], "back00"));
+    fs::remove(sheet);
 }
 
 struct Coverage {

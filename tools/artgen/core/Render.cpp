@@ -41,7 +41,7 @@ bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
     return true;
 }
 
-bool writePictures(const std::filesystem::path& assetRoot) {
+bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {
     const Pictures& pictures = allPictures();
     const std::size_t jobs = pictures.size() * kSizeClasses.size();
     std::atomic<std::size_t> next{0};
@@ -54,7 +54,7 @@ bool writePictures(const std::filesystem::path& assetRoot) {
             if (!writePng(surface.get(), assetRoot / picture.module / size.folder / picture.name)) ok = false;
         }
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::jthread> pool;
     for (unsigned i = 1; i < threads; ++i) pool.emplace_back(worker);
     worker();

@@ -27,7 +27,8 @@ Surface renderPicture(const Picture& picture, const SizeClass& size);
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
 // Renders every picture of the catalogue at every size class into the asset root, spread
-// over a few threads. Returns false if any file could not be written.
-bool writePictures(const std::filesystem::path& assetRoot);
+// over `threads` threads (0: the machine's cores, at most 4). Returns false if any file could
+// not be written.
+bool writePictures(const std::filesystem::path& assetRoot, unsigned threads = 0);
 
 }  // namespace artgen

@@ -108,9 +108,10 @@ void softShadow(cairo_t* cr, const PathFn& path, double spread, const Colour& co
         cairo_set_line_width(cr, 2 * spread * i / passes);
         cairo_stroke(cr);
     }
+    // Inside the shape the halo is as dark as where all the strokes overlap on its edge.
     cairo_new_path(cr);
     path(cr);
-    setColour(cr, colour.withAlpha(colour.a / passes));
+    setColour(cr, colour.withAlpha(1 - std::pow(1 - colour.a / passes, passes)));
     cairo_fill(cr);
     cairo_restore(cr);
 }

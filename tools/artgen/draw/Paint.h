@@ -21,7 +21,6 @@ constexpr Colour rgb(int r, int g, int b, double a = 1.0) { return {r / 255.0, g
 namespace palette {
 inline constexpr Colour feltDark = rgb(6, 48, 28);
 inline constexpr Colour felt = rgb(18, 104, 58);
-inline constexpr Colour feltLight = rgb(36, 140, 80);
 inline constexpr Colour goldLight = rgb(255, 236, 160);
 inline constexpr Colour gold = rgb(214, 168, 58);
 inline constexpr Colour goldDark = rgb(130, 90, 20);

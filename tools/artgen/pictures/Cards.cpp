@@ -150,23 +150,81 @@ void drawHeadwear(cairo_t* cr, int court, double cx, double base, double width) 
     }
 }
 
+// The upper half of a court figure: robe with a gold collar, the suit held at the chest, a
+// head with hair (and a beard for the king) under its headwear.
+void drawCourtFigure(cairo_t* cr, int court, Suit suit, const CardStyle& style, const Colour& robe) {
+    const double cx = kCardWidth / 2.0, waist = kCardHeight / 2.0;
+    const Colour skin = rgb(250, 222, 190), hair = court == 1 ? rgb(214, 160, 50) : rgb(110, 64, 30);
+    // Robe and shoulders.
+    cairo_move_to(cr, cx - 27, waist);
+    cairo_curve_to(cr, cx - 27, 66, cx - 20, 60, cx - 8, 58);
+    cairo_line_to(cr, cx + 8, 58);
+    cairo_curve_to(cr, cx + 20, 60, cx + 27, 66, cx + 27, waist);
+    cairo_close_path(cr);
+    setVertical(cr, 58, waist, robe.lighter(0.2), robe.darker(0.2));
+    cairo_fill(cr);
+    for (const double dx : {-16.0, 16.0}) {  // gold braid down the robe
+        cairo_move_to(cr, cx + dx, 64);
+        cairo_line_to(cr, cx + dx * 1.25, waist);
+    }
+    setColour(cr, palette::gold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    ellipse(cr, cx, 59, 12, 4.5);
+    setGold(cr, 54, 64);
+    cairo_fill(cr);
+    if (court == 1) {  // the queen's long hair falls behind the head
+        ellipse(cr, cx, 50, 12, 11);
+        setColour(cr, hair);
+        cairo_fill(cr);
+    }
+    ellipse(cr, cx, 48, 8.5, 10);
+    setColour(cr, skin);
+    cairo_fill(cr);
+    for (const double dx : {-3.2, 3.2}) circle(cr, cx + dx, 47, 1.1);
+    setColour(cr, palette::ink);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - 2.5, 52.5);
+    cairo_curve_to(cr, cx - 1, 53.8, cx + 1, 53.8, cx + 2.5, 52.5);
+    setColour(cr, palette::cardRed);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    if (court == 2) {  // the king's beard
+        cairo_move_to(cr, cx - 8, 50);
+        cairo_curve_to(cr, cx - 8, 58, cx - 3, 62, cx, 63);
+        cairo_curve_to(cr, cx + 3, 62, cx + 8, 58, cx + 8, 50);
+        cairo_curve_to(cr, cx + 4, 54, cx - 4, 54, cx - 8, 50);
+        cairo_close_path(cr);
+        setColour(cr, rgb(150, 150, 150));
+        cairo_fill(cr);
+    } else {
+        cairo_move_to(cr, cx - 9, 46);
+        cairo_curve_to(cr, cx - 9, 36, cx + 9, 36, cx + 9, 46);
+        cairo_curve_to(cr, cx + 4, 41, cx - 4, 41, cx - 9, 46);
+        cairo_close_path(cr);
+        setColour(cr, hair);
+        cairo_fill(cr);
+    }
+    drawHeadwear(cr, court, cx, 40, 22);
+    circle(cr, cx, 73, 8.5);
+    setColour(cr, palette::cream);
+    cairo_fill(cr);
+    fillSuit(cr, suit, cx, 73, 11, suitColour(suit, style));
+}
+
 void drawCourt(cairo_t* cr, int court, Suit suit, const CardStyle& style) {
     constexpr double x = 31, y = 22, w = kCardWidth - 62, h = kCardHeight - 44;
-    static const std::array<Colour, 3> panels{rgb(28, 96, 60), rgb(40, 60, 140), palette::burgundy};
-    const Colour panel = panels[static_cast<std::size_t>(court)];
-    const Colour colour = suitColour(suit, style);
+    static const std::array<Colour, 3> robes{rgb(28, 110, 64), rgb(40, 64, 160), palette::burgundy};
+    const Colour robe = robes[static_cast<std::size_t>(court)];
     roundedRect(cr, x, y, w, h, 5);
-    setVertical(cr, y, y + h, panel.lighter(0.25), panel.darker(0.2));
-    cairo_fill(cr);
-    bothEnds(cr, [&] {
-        drawHeadwear(cr, court, kCardWidth / 2.0, 52, 34);
-        drawText(cr, kRanks[static_cast<std::size_t>(9 + court)], kCardWidth / 2.0, 68,
-                 TextStyle(Font::Serif, 34, palette::gold).gilded().outlined(palette::ink.withAlpha(0.8), 1.2));
-        fillSuit(cr, suit, x + 11, y + 11, 13, palette::cream);
-        fillSuit(cr, suit, x + 11, y + 11, 10, colour);
-    });
-    cairo_move_to(cr, x + 6, kCardHeight / 2.0);
-    cairo_line_to(cr, x + w - 6, kCardHeight / 2.0);
+    setVertical(cr, y, y + h, palette::cream.mix(palette::goldLight, 0.4), palette::cream);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    bothEnds(cr, [&] { drawCourtFigure(cr, court, suit, style, robe); });
+    cairo_restore(cr);
+    cairo_move_to(cr, x + 2, kCardHeight / 2.0);
+    cairo_line_to(cr, x + w - 2, kCardHeight / 2.0);
     setColour(cr, palette::gold);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);

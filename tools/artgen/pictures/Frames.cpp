@@ -49,7 +49,10 @@ void drawTopFrame(cairo_t* cr, double w, double h) {
 // gold and burgundy trim at the lower edge.
 void drawBottomFrame(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h * 0.8);
-    setVertical(cr, 0, h * 0.8, palette::white, rgb(238, 234, 226));
+    setColour(cr, palette::white);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, h * 0.6, w, h * 0.2);
+    setVertical(cr, h * 0.6, h * 0.8, palette::white, rgb(236, 230, 218));
     cairo_fill(cr);
     cairo_rectangle(cr, 0, h * 0.8, w, h * 0.2);
     setVertical(cr, h * 0.8, h, palette::burgundy, palette::burgundyDark);
@@ -217,7 +220,7 @@ Pictures framePictures() {
     add("blank3.png", 12, 12, drawTransparent);
     add("miniGame_bottomSquareButtBlack.png", 120, 60, drawSquareBlackButton);
     add("promptWordHolder.png", 480, 168, drawWordHolder);
-    add("promptWinAmtHolder.png", 384, 108, drawAmountHolder);
+    add("promptWinAmtHolder.png", 468, 108, drawAmountHolder);
     add("promptWordHolderShadow.png", 516, 204, drawWordShadow);
     struct Word {
         const char* file;

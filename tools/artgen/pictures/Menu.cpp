@@ -110,7 +110,7 @@ Pictures menuPictures() {
         p.push_back({kModule, name, w, h, std::move(draw)});
     };
     add("gameLogo.png", 624, 336, drawGameLogo);
-    add("main_tableInfo.png", 240, 132, drawInfoPlate);
+    add("main_tableInfo.png", 300, 132, drawInfoPlate);
     add("main_tableInfoChip.png", 36, 36,
         [](cairo_t* cr, double w, double h) { drawSmallChip(cr, w, h, palette::chipRed); });
     add("storeChipSymbol.png", 84, 84, drawChipPile);

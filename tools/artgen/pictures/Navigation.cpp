@@ -219,8 +219,8 @@ Pictures navigationPictures() {
     const auto add = [&](const std::string& name, int w, int h, DrawFn draw) {
         p.push_back({kModule, name, w, h, std::move(draw)});
     };
-    add("main_navCorner.png", 384, 72, [](cairo_t* cr, double w, double h) { drawCorner(cr, w, h, false); });
-    add("main_navRightCorner.png", 384, 72, [](cairo_t* cr, double w, double h) { drawCorner(cr, w, h, true); });
+    add("main_navCorner.png", 396, 72, [](cairo_t* cr, double w, double h) { drawCorner(cr, w, h, false); });
+    add("main_navRightCorner.png", 396, 72, [](cairo_t* cr, double w, double h) { drawCorner(cr, w, h, true); });
     add("main_navCoin.png", 48, 48, [](cairo_t* cr, double w, double h) { drawCoin(cr, w / 2, h / 2, w / 2 - 2); });
     add("main_navLeftGetMore.png", 216, 48, drawGetMoreTab);
     struct Icon {
@@ -233,7 +233,7 @@ Pictures navigationPictures() {
                              Icon{"main_navRightOptions.png", rgb(90, 90, 100), Glyph::Options},
                              Icon{"main_navRightExit.png", rgb(180, 30, 30), Glyph::Exit}})
         add(icon.name, 60, 60, [icon](cairo_t* cr, double w, double h) { drawRoundIconButton(cr, w, h, icon.body, icon.glyph); });
-    add("mainGame_winHolder.png", 240, 60, drawWinHolder);
+    add("mainGame_winHolder.png", 288, 60, drawWinHolder);
     add("main_navTicket.png", 60, 36, drawTicket);
     add("main_MGticket.png", 60, 36, drawTicket);
     add("main_MGButt.png", 372, 120, drawMiniGameButton);

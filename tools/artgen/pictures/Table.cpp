@@ -51,11 +51,12 @@ void drawTableNote(cairo_t* cr, double w, double h, const std::string& name, con
     const double nameY = payFirst ? h * 0.64 : h * 0.4;
     const double paysY = payFirst ? h * 0.2 : h * 0.82;
     if (win) {
-        softShadow(cr, [&](cairo_t* c) { roundedRect(c, 10, 8, w - 20, h - 16, 16); }, 8,
+        softShadow(cr, [&](cairo_t* c) { roundedRect(c, 10, 6, w - 20, h - 12, 16); }, 6,
                    palette::goldLight.withAlpha(0.7));
-        goldRimPlate(cr, 10, 8, w - 20, h - 16, 16, palette::gold, 3);
-        drawText(cr, name, w / 2, nameY, TextStyle(Font::Serif, 38, palette::burgundy).fitted(w - 44));
-        drawText(cr, pays, w / 2, paysY, TextStyle(Font::Sans, 15, palette::burgundyDark).fitted(w - 50));
+        goldRimPlate(cr, 10, 6, w - 20, h - 12, 16, palette::gold, 3);
+        const double inset = payFirst ? 0 : 0.06 * h;  // keep the payout clear of the rim
+        drawText(cr, name, w / 2, nameY - inset, TextStyle(Font::Serif, 38, palette::burgundy).fitted(w - 44));
+        drawText(cr, pays, w / 2, paysY - inset, TextStyle(Font::Sans, 15, palette::burgundyDark).fitted(w - 50));
         return;
     }
     drawText(cr, name, w / 2, nameY,
