@@ -51,7 +51,9 @@ public:
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U> RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
-    ~RefPtr() { reset(); }
+    ~RefPtr() {
+        if (object_) object_->release();
+    }
 
     RefPtr& operator=(RefPtr other) noexcept {
         std::swap(object_, other.object_);
