@@ -1,9 +1,11 @@
-// artgen: draws every picture of the game into the asset root, or one contact sheet for review.
+// artgen: draws every picture and synthesises every sound of the game into the asset root,
+// or draws one contact sheet for review.
 //   artgen ASSET_ROOT
 //   artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge] [--match TEXT]
 #include "core/ContactSheet.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
+#include "sound/SoundAssets.h"
 
 #include <cstdio>
 #include <string_view>
@@ -44,5 +46,6 @@ int main(int argc, char** argv) {
     if (argc != 2 || argv[1][0] == '-') return usage();
     const std::filesystem::path root = argv[1];
     const bool picturesWritten = artgen::writePictures(root);
-    return picturesWritten ? 0 : 1;
+    const bool soundsWritten = artgen::sound::writeSounds(root);
+    return picturesWritten && soundsWritten ? 0 : 1;
 }
