@@ -1,0 +1,33 @@
+// Scratch files for the fuzz targets that read what the game reads from its writable directory: one
+// private folder per process, stdout silenced so the client's diagnostic lines do not slow the run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+inline const std::string& fuzzScratchDirectory() {
+    static const std::string dir = [] {
+        std::string pattern = "/tmp/fuzz_scratch_XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        std::freopen("/dev/null", "w", stdout);
+        return pattern + "/";
+    }();
+    return dir;
+}
+
+// Writes the input as `name` in the scratch folder and returns its path.
+inline std::string writeFuzzFile(const char* name, const std::uint8_t* data, std::size_t size) {
+    const std::string path = fuzzScratchDirectory() + name;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
+        std::abort();
+    }
+    return path;
+}
