@@ -24,7 +24,8 @@ public:
     void removeAction(ActionHandle handle);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
-    bool isRunning(ActionHandle handle) const;
+    // Whether the run named by the handle is still on that target.
+    bool isRunning(ActionHandle handle, const Node* target) const;
     Action* getActionByTag(int tag, const Node* target) const;
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
 

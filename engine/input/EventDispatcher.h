@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/input/Touch.h"
 
 #include <map>
 #include <memory>
@@ -16,7 +17,6 @@ namespace engine {
 
 class EventListener;
 class Node;
-class Touch;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -39,7 +39,7 @@ public:
 
 private:
     struct ActiveTouch {
-        std::unique_ptr<Touch> touch;
+        std::shared_ptr<Touch> touch;
         std::vector<RefPtr<EventListener>> claimers;
     };
 

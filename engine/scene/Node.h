@@ -161,7 +161,8 @@ public:
     virtual void update(float dt);
 
     // ---- drawing
-    // Skips hidden subtrees; draws negative-z children, then draw(), then the rest.
+    // Skips hidden subtrees; draws negative-z children, then draw(), then the rest. Drawing must not
+    // change the tree.
     virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws this node alone; the base draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);

@@ -1,0 +1,34 @@
+#include "engine/actions/Animate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Animate* Animate::create(Animation* animation, float duration) {
+    return createAutoreleased<Animate>(animation, duration);
+}
+
+bool Animate::init(Animation* animation, float duration) {
+    if (animation == nullptr || animation->getFrameCount() == 0) return false;
+    animation_ = animation;
+    return initWithDuration(duration);
+}
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    anyShown_ = false;
+}
+
+void Animate::update(float t) {
+    const std::size_t count = animation_->getFrameCount();
+    if (count == 0) return;
+    const auto slot = static_cast<std::size_t>(std::floor(std::clamp(t, 0.f, 1.f) * static_cast<float>(count)));
+    const std::size_t index = std::min(count - 1, slot);
+    if (anyShown_ && index == shown_) return;
+    anyShown_ = true;
+    shown_ = index;
+    animation_->showFrame(*target_, index);
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/base/Color.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::uint8_t toByte(float component) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.f, 1.f) * 255.f));
+}
+float toUnit(std::uint8_t component) { return static_cast<float>(component) / 255.f; }
+} // namespace
+
+const Color3B Color3B::WHITE(255, 255, 255);
+const Color3B Color3B::BLACK(0, 0, 0);
+const Color3B Color3B::RED(255, 0, 0);
+const Color3B Color3B::GREEN(0, 255, 0);
+const Color3B Color3B::BLUE(0, 0, 255);
+const Color3B Color3B::YELLOW(255, 255, 0);
+const Color3B Color3B::GRAY(166, 166, 166);
+const Color4B Color4B::WHITE(255, 255, 255, 255);
+const Color4B Color4B::BLACK(0, 0, 0, 255);
+const Color4B Color4B::TRANSPARENT(0, 0, 0, 0);
+const Color4F Color4F::WHITE(1, 1, 1, 1);
+const Color4F Color4F::BLACK(0, 0, 0, 1);
+
+Color3B::Color3B(const Color4B& c) : r(c.r), g(c.g), b(c.b) {}
+Color3B::Color3B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)) {}
+Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.b)), a(toByte(c.a)) {}
+Color4F::Color4F(const Color4B& c) : r(toUnit(c.r)), g(toUnit(c.g)), b(toUnit(c.b)), a(toUnit(c.a)) {}
+Color4F::Color4F(const Color3B& c, float alpha) : r(toUnit(c.r)), g(toUnit(c.g)), b(toUnit(c.b)), a(alpha) {}
+
+} // namespace engine

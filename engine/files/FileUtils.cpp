@@ -1,0 +1,181 @@
+#include "engine/files/FileUtils.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#ifndef ENGINE_ASSET_ROOT
+#define ENGINE_ASSET_ROOT "assets/"
+#endif
+
+namespace engine {
+
+namespace {
+
+std::string withSeparator(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// write(2) until everything is out, retrying interrupted and partial writes.
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool syncDirectoryOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+} // namespace
+
+FileUtils& FileUtils::getInstance() {
+    static FileUtils files;
+    return files;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    searchPaths_.clear();
+    assetRoot_ = withSeparator(ENGINE_ASSET_ROOT);
+    writablePath_.clear();
+    applicationFolder_ = "game";
+}
+
+std::string FileUtils::getWritablePath() {
+    std::string path = writablePath_;
+    if (path.empty()) path = environment(WRITABLE_PATH_VARIABLE);
+    if (path.empty()) {
+        const std::string dataHome = environment("XDG_DATA_HOME");
+        const std::string home = environment("HOME");
+        if (isAbsolutePath(dataHome))
+            path = withSeparator(dataHome) + applicationFolder_;
+        else if (!home.empty())
+            path = withSeparator(home) + ".local/share/" + applicationFolder_;
+        else
+            path = "/tmp/" + applicationFolder_;
+    }
+    path = withSeparator(path);
+    if (!isDirectoryExist(path)) createDirectory(path);
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& path) { writablePath_ = path; }
+
+void FileUtils::setApplicationFolderName(const std::string& name) { applicationFolder_ = name; }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+
+void FileUtils::setAssetRoot(const std::string& path) { assetRoot_ = withSeparator(path); }
+
+std::string FileUtils::resolveSearchEntry(const std::string& entry) const {
+    return withSeparator(isAbsolutePath(entry) ? entry : assetRoot_ + entry);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    if (filename.empty()) return "";
+    if (isAbsolutePath(filename)) return filename;
+    for (const std::string& entry : searchPaths_) {
+        const std::string candidate = resolveSearchEntry(entry) + filename;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    const std::string underRoot = assetRoot_ + filename;
+    return isRegularFile(underRoot) ? underRoot : "";
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const {
+    const std::string path = fullPathForFilename(filename);
+    return !path.empty() && isRegularFile(path);
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return isDirectoryExist(path);
+}
+
+bool FileUtils::readFile(const std::string& filename, std::vector<std::uint8_t>& out) const {
+    out.clear();
+    const std::string path = fullPathForFilename(filename);
+    if (path.empty() || !isRegularFile(path)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    std::uint8_t buffer[64 * 1024];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.insert(out.end(), buffer, buffer + got);
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    if (!ok) out.clear();
+    return ok;
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename) const {
+    std::vector<std::uint8_t> data;
+    readFile(filename, data);
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const {
+    const std::vector<std::uint8_t> data = getDataFromFile(filename);
+    return {data.begin(), data.end()};
+}
+
+long long FileUtils::getFileSize(const std::string& filename) const {
+    const std::string path = fullPathForFilename(filename);
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    return static_cast<long long>(info.st_size);
+}
+
+bool FileUtils::removeFile(const std::string& path) const { return std::remove(path.c_str()) == 0; }
+
+bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPath) const {
+    return std::rename(oldPath.c_str(), newPath.c_str()) == 0;
+}
+
+bool FileUtils::writeFileAtomically(const std::string& path, std::string_view data) const {
+    if (path.empty()) return false;
+    std::string temporary = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return syncDirectoryOf(path);
+}
+
+} // namespace engine

@@ -1,0 +1,247 @@
+#include "engine/host/Stage.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Quad.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+// What is on screen: a scene, or a fade from an earlier composition (frozen when replaced) to a scene.
+struct Stage::Composition {
+    RefPtr<Scene> scene;
+    std::unique_ptr<Composition> from;
+    std::uint64_t frameStarted = 0;
+    float elapsed = 0.f;
+    bool ticking = false;
+    bool durationReached = false;
+
+    float progress() const { return std::min(1.f, elapsed / TRANSITION_DURATION); }
+    // Black rises over the outgoing side for the first half, then falls away from the incoming scene.
+    float overlayOpacity() const {
+        if (!from) return 0.f;
+        const float p = progress();
+        return p < 0.5f ? p * 2.f : (1.f - p) * 2.f;
+    }
+    bool contains(const Scene* s) const { return scene.get() == s || (from && from->contains(s)); }
+    void collectScenes(std::vector<RefPtr<Scene>>& out) const {
+        out.push_back(scene);
+        if (from) from->collectScenes(out);
+    }
+    void draw(Renderer& renderer, const Size& win) const {
+        if (from && progress() < 0.5f)
+            from->draw(renderer, win);
+        else
+            scene->visit(renderer, AffineTransform::identity());
+        const float opacity = overlayOpacity();
+        if (opacity <= 0.f) return;
+        Vertex quad[4];
+        const auto alpha = static_cast<std::uint8_t>(std::lround(opacity * 255.f));
+        makeQuad(AffineTransform::identity(), Rect(0, 0, win.width, win.height), Color4B(0, 0, 0, alpha), quad);
+        renderer.drawQuad(nullptr, nullptr, BlendFunc::ALPHA, quad);
+    }
+};
+
+namespace {
+void exitScenes(const std::vector<RefPtr<Scene>>& scenes) {
+    for (const RefPtr<Scene>& scene : scenes) {
+        if (scene->isRunning()) scene->onExit();
+        scene->cleanup();
+    }
+}
+} // namespace
+
+Stage& Stage::getInstance() {
+    static Stage stage;
+    return stage;
+}
+
+Stage::Stage() {
+    // Construct the singletons scenes talk to first, so they outlive the Stage at exit.
+    AutoreleasePool::getInstance();
+    ActionManager::getInstance();
+    Scheduler::getInstance();
+    EventDispatcher::getInstance();
+}
+
+Stage::~Stage() = default;
+
+// ---- scenes
+
+void Stage::runWithScene(Scene* scene) {
+    if (scene == nullptr) return;
+    if (composition_) return replaceScene(scene);
+    composition_ = std::make_unique<Composition>();
+    composition_->scene = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Stage::replaceScene(Scene* scene) {
+    if (scene == nullptr) return;
+    if (!composition_) return runWithScene(scene);
+    if (composition_->contains(scene)) {
+        logLine("engine", "replaceScene refused: the scene is already on the stage");
+        return;
+    }
+    auto incoming = std::make_unique<Composition>();
+    incoming->scene = scene;
+    incoming->from = std::move(composition_);
+    incoming->frameStarted = frameCount_;
+    composition_ = std::move(incoming);
+    scene->onEnter();
+}
+
+Scene* Stage::getRunningScene() const { return composition_ ? composition_->scene.get() : nullptr; }
+
+bool Stage::isTransitionRunning() const { return composition_ && composition_->from; }
+
+float Stage::getTransitionOverlayOpacity() const { return composition_ ? composition_->overlayOpacity() : 0.f; }
+
+void Stage::advanceTransition(float dt) {
+    if (!isTransitionRunning()) return;
+    Composition& fade = *composition_;
+    // Like an action: the fade's first step is the frame after the replace, at elapsed 0.
+    if (frameCount_ <= fade.frameStarted) return;
+    if (fade.durationReached) {
+        std::vector<RefPtr<Scene>> outgoing;
+        fade.from->collectScenes(outgoing);
+        fade.from.reset();
+        RefPtr<Scene> incoming = fade.scene;
+        exitScenes(outgoing);
+        if (incoming->isRunning()) incoming->onEnterTransitionDidFinish();
+        return;
+    }
+    if (fade.ticking) fade.elapsed += dt;
+    fade.ticking = true;
+    fade.durationReached = fade.elapsed >= TRANSITION_DURATION;
+}
+
+// ---- loop
+
+void Stage::startAnimation() {
+    if (animating_) return;
+    animating_ = true;
+    zeroNextDt_ = true;
+}
+
+void Stage::step(float dt) {
+    if (!animating_) return;
+    if (zeroNextDt_ || !std::isfinite(dt) || dt < 0.f) dt = 0.f;
+    zeroNextDt_ = false;
+    ++frameCount_;
+    ActionManager& actions = ActionManager::getInstance();
+    actions.beginFrame();
+    deliverInput();
+    actions.update(dt);
+    advanceTransition(dt);
+    Scheduler::getInstance().update(dt);
+    mainThreadTasks_.runPending();
+    draw();
+    AutoreleasePool::getInstance().drain();
+}
+
+void Stage::runOnMainThread(std::function<void()> task) { mainThreadTasks_.post(std::move(task)); }
+
+void Stage::draw() {
+    if (renderer_ == nullptr) return;
+    FrameInfo frame;
+    frame.winSize = getWinSize();
+    frame.framePixels = frameSize_;
+    frame.pixelScale = getContentScaleFactor();
+    renderer_->beginFrame(frame);
+    if (composition_) composition_->draw(*renderer_, frame.winSize);
+    renderer_->endFrame();
+}
+
+// ---- surface
+
+void Stage::setFrameSize(float pixelsWide, float pixelsHigh) {
+    if (pixelsWide > 0.f && pixelsHigh > 0.f) frameSize_ = Size(pixelsWide, pixelsHigh);
+}
+
+void Stage::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (width <= 0.f || height <= 0.f) return;
+    designSize_ = Size(width, height);
+    policy_ = policy;
+}
+
+float Stage::getContentScaleFactor() const {
+    return policy_ == ResolutionPolicy::FixedHeight ? frameSize_.height / designSize_.height
+                                                    : frameSize_.width / designSize_.width;
+}
+
+Size Stage::getWinSize() const {
+    const float scale = getContentScaleFactor();
+    return policy_ == ResolutionPolicy::FixedHeight ? Size(frameSize_.width / scale, designSize_.height)
+                                                    : Size(designSize_.width, frameSize_.height / scale);
+}
+
+Vec2 Stage::windowToDesign(float pixelX, float pixelY) const {
+    const float scale = getContentScaleFactor();
+    return {pixelX / scale, (frameSize_.height - pixelY) / scale};
+}
+
+// ---- input
+
+void Stage::queueTouch(InputEvent::Kind kind, int id, float pixelX, float pixelY) {
+    input_.push_back(InputEvent{kind, id, windowToDesign(pixelX, pixelY)});
+}
+
+void Stage::touchBegan(int id, float x, float y) { queueTouch(InputEvent::Kind::TouchBegan, id, x, y); }
+void Stage::touchMoved(int id, float x, float y) { queueTouch(InputEvent::Kind::TouchMoved, id, x, y); }
+void Stage::touchEnded(int id, float x, float y) { queueTouch(InputEvent::Kind::TouchEnded, id, x, y); }
+void Stage::touchCancelled(int id, float x, float y) { queueTouch(InputEvent::Kind::TouchCancelled, id, x, y); }
+void Stage::keyPressed(int keyCode) { input_.push_back(InputEvent{InputEvent::Kind::KeyPressed, keyCode, {}}); }
+void Stage::keyReleased(int keyCode) { input_.push_back(InputEvent{InputEvent::Kind::KeyReleased, keyCode, {}}); }
+
+void Stage::deliverInput() {
+    std::vector<InputEvent> events;
+    events.swap(input_);
+    EventDispatcher& dispatcher = EventDispatcher::getInstance();
+    for (const InputEvent& event : events) {
+        // A handler may start a fade: the rest of the frame's input is then dropped too.
+        if (isTransitionRunning() || !composition_) continue;
+        RefPtr<Scene> root = composition_->scene;
+        using Kind = InputEvent::Kind;
+        switch (event.kind) {
+        case Kind::TouchBegan: dispatcher.dispatchTouch(root.get(), TouchPhase::Began, event.code, event.point); break;
+        case Kind::TouchMoved: dispatcher.dispatchTouch(root.get(), TouchPhase::Moved, event.code, event.point); break;
+        case Kind::TouchEnded: dispatcher.dispatchTouch(root.get(), TouchPhase::Ended, event.code, event.point); break;
+        case Kind::TouchCancelled:
+            dispatcher.dispatchTouch(root.get(), TouchPhase::Cancelled, event.code, event.point);
+            break;
+        case Kind::KeyPressed: dispatcher.dispatchKey(root.get(), true, event.code); break;
+        case Kind::KeyReleased: dispatcher.dispatchKey(root.get(), false, event.code); break;
+        }
+    }
+}
+
+void Stage::reset() {
+    if (composition_) {
+        std::vector<RefPtr<Scene>> scenes;
+        composition_->collectScenes(scenes);
+        composition_.reset();
+        exitScenes(scenes);
+    }
+    input_.clear();
+    mainThreadTasks_.clear();
+    EventDispatcher::getInstance().forgetTouches();
+    renderer_ = nullptr;
+    frameSize_ = Size(960, 640);
+    designSize_ = Size(960, 640);
+    policy_ = ResolutionPolicy::FixedHeight;
+    animating_ = true;
+    zeroNextDt_ = true;
+    endRequested_ = false;
+    AutoreleasePool::getInstance().drain();
+}
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/input/EventListener.h"
+
+namespace engine {
+
+TouchListener* TouchListener::create() { return createAutoreleased<TouchListener>(); }
+
+KeyListener* KeyListener::create() { return createAutoreleased<KeyListener>(); }
+
+} // namespace engine

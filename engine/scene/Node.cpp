@@ -1,0 +1,312 @@
+#include "engine/scene/Node.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::uint64_t nextOrderOfArrival = 1;
+
+std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& nodes) {
+    return {nodes.begin(), nodes.end()};
+}
+} // namespace
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+    ActionManager::getInstance().removeAllActionsFromTarget(this);
+    Scheduler::getInstance().unscheduleUpdate(this);
+    EventDispatcher::getInstance().removeListenersForNode(this);
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+}
+
+bool Node::init() { return true; }
+
+// ---- geometry
+
+void Node::setPosition(const Vec2& position) { position_ = position; }
+
+void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
+
+Vec2 Node::getAnchorPointInPoints() const {
+    if (ignoreAnchor_) return {};
+    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+}
+
+void Node::setIgnoreAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+
+void Node::setContentSize(const Size& size) { contentSize_ = size; }
+
+void Node::setScale(float scale) {
+    setScaleX(scale);
+    setScaleY(scale);
+}
+
+void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
+
+void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
+
+void Node::setRotation(float degrees) { rotation_ = degrees; }
+
+void Node::setVisible(bool visible) { visible_ = visible; }
+
+// ---- colour and opacity
+
+void Node::setOpacity(std::uint8_t opacity) {
+    opacity_ = opacity;
+    updateDisplayedOpacity(parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255);
+}
+
+void Node::setColor(const Color3B& color) {
+    color_ = color;
+    updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::WHITE);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    cascadeOpacity_ = enabled;
+    propagateDisplayedOpacity();
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    cascadeColor_ = enabled;
+    propagateDisplayedColor();
+}
+
+void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+    displayedOpacity_ = static_cast<std::uint8_t>(opacity_ * parentOpacity / 255);
+    propagateDisplayedOpacity();
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    displayedColor_ = Color3B(static_cast<std::uint8_t>(color_.r * parentColor.r / 255),
+                              static_cast<std::uint8_t>(color_.g * parentColor.g / 255),
+                              static_cast<std::uint8_t>(color_.b * parentColor.b / 255));
+    propagateDisplayedColor();
+}
+
+void Node::propagateDisplayedOpacity() {
+    for (Node* child : children_) child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+}
+
+void Node::propagateDisplayedColor() {
+    for (Node* child : children_) child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
+}
+
+// ---- children
+
+void Node::addChild(Node* child) {
+    if (child) addChild(child, child->localZOrder_);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (child == nullptr) return;
+    if (child->parent_ != nullptr || child == this) {
+        logLine("engine", "addChild refused: the node already has a parent");
+        return;
+    }
+    child->retain();
+    children_.push_back(child);
+    child->parent_ = this;
+    child->localZOrder_ = localZOrder;
+    child->orderOfArrival_ = nextOrderOfArrival++;
+    drawOrderDirty_ = true;
+    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
+    if (running_) {
+        child->onEnter();
+        if (transitionFinished_ && child->parent_ == this && child->running_) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (child == nullptr) return;
+    if (child->parent_ == nullptr) child->tag_ = tag;
+    addChild(child, localZOrder);
+}
+
+std::vector<Node*> Node::getChildrenInDrawOrder() const {
+    sortChildrenIfNeeded();
+    return drawOrder_;
+}
+
+void Node::sortChildrenIfNeeded() const {
+    if (!drawOrderDirty_ && drawOrder_.size() == children_.size()) return;
+    drawOrder_ = children_;
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
+        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+        return a->orderOfArrival_ < b->orderOfArrival_;
+    });
+    drawOrderDirty_ = false;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    auto found = std::find_if(children_.begin(), children_.end(), [tag](Node* c) { return c->tag_ == tag; });
+    return found == children_.end() ? nullptr : *found;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    auto found = std::find_if(children_.begin(), children_.end(), [&name](Node* c) { return c->name_ == name; });
+    return found == children_.end() ? nullptr : *found;
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (child && child->parent_ == this) detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+
+void Node::removeAllChildren(bool cleanup) {
+    for (const RefPtr<Node>& child : retainedCopy(children_)) removeChild(child.get(), cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    RefPtr<Node> keep(child);
+    if (child->running_) child->onExit();
+    if (cleanup) child->cleanup();
+    // onExit may have moved the child already.
+    auto found = std::find(children_.begin(), children_.end(), child);
+    if (found == children_.end()) return;
+    children_.erase(found);
+    drawOrderDirty_ = true;
+    child->parent_ = nullptr;
+    child->updateDisplayedOpacity(255);
+    child->updateDisplayedColor(Color3B::WHITE);
+    child->release();
+}
+
+void Node::setLocalZOrder(int z) {
+    localZOrder_ = z;
+    if (parent_) parent_->drawOrderDirty_ = true;
+}
+
+// ---- transforms
+
+AffineTransform Node::getNodeToParentTransform() const {
+    const Vec2 anchor = getAnchorPointInPoints();
+    return AffineTransform::translation(position_.x, position_.y) * AffineTransform::rotation(rotation_) *
+           AffineTransform::scaling(scaleX_, scaleY_) * AffineTransform::translation(-anchor.x, -anchor.y);
+}
+
+AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform transform = getNodeToParentTransform();
+    for (const Node* p = parent_; p != nullptr; p = p->parent_) transform = p->getNodeToParentTransform() * transform;
+    return transform;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->getLocation()) : Vec2();
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+// ---- life cycle
+
+void Node::onEnter() {
+    running_ = true;
+    for (const RefPtr<Node>& child : retainedCopy(children_))
+        if (child->parent_ == this && !child->running_) child->onEnter();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    transitionFinished_ = true;
+    for (const RefPtr<Node>& child : retainedCopy(children_))
+        if (child->parent_ == this && child->running_) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExit() {
+    running_ = false;
+    transitionFinished_ = false;
+    for (const RefPtr<Node>& child : retainedCopy(children_))
+        if (child->parent_ == this && child->running_) child->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleUpdate();
+    EventDispatcher::getInstance().removeListenersForNode(this);
+    for (const RefPtr<Node>& child : retainedCopy(children_)) child->cleanup();
+}
+
+void Node::pause() { paused_ = true; }
+
+void Node::resume() { paused_ = false; }
+
+// ---- actions and updates
+
+ActionHandle Node::runAction(Action* action) { return ActionManager::getInstance().addAction(action, this); }
+
+void Node::stopAction(ActionHandle handle) {
+    if (isActionRunning(handle)) ActionManager::getInstance().removeAction(handle);
+}
+
+void Node::stopActionByTag(int tag) { ActionManager::getInstance().removeActionByTag(tag, this); }
+
+void Node::stopAllActions() { ActionManager::getInstance().removeAllActionsFromTarget(this); }
+
+bool Node::isActionRunning(ActionHandle handle) const {
+    return ActionManager::getInstance().isRunning(handle, this);
+}
+
+Action* Node::getActionByTag(int tag) const { return ActionManager::getInstance().getActionByTag(tag, this); }
+
+std::size_t Node::getNumberOfRunningActions() const {
+    return ActionManager::getInstance().getNumberOfRunningActionsInTarget(this);
+}
+
+void Node::scheduleUpdate() { Scheduler::getInstance().scheduleUpdate(this); }
+
+void Node::unscheduleUpdate() { Scheduler::getInstance().unscheduleUpdate(this); }
+
+bool Node::isUpdateScheduled() const { return Scheduler::getInstance().isScheduled(this); }
+
+void Node::update(float) {}
+
+// ---- drawing
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!visible_) return;
+    const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
+    sortChildrenIfNeeded();
+    std::size_t i = 0;
+    for (; i < drawOrder_.size() && drawOrder_[i]->localZOrder_ < 0; ++i) drawOrder_[i]->visit(renderer, nodeToWorld);
+    draw(renderer, nodeToWorld);
+    for (; i < drawOrder_.size(); ++i) drawOrder_[i]->visit(renderer, nodeToWorld);
+}
+
+void Node::draw(Renderer&, const AffineTransform&) {}
+
+} // namespace engine
