@@ -1,0 +1,51 @@
+// The shared registry and the search paths built from the modules' folders.
+#include "framework/GWModuleFramework.h"
+
+#include "engine/files/FileUtils.h"
+#include "platform/GWScreenSize.h"
+
+GWModuleFramework* GWModuleFramework::sharedFramework() {
+    static GWModuleFramework* framework = [] {
+        auto* created = new GWModuleFramework();
+        created->setName(MODULE_NAME);
+        created->init();
+        return created;
+    }();
+    return framework;
+}
+
+bool GWModuleFramework::init() {
+    gameModule = nullptr;
+    return true;
+}
+
+std::string GWModuleFramework::getResourcePath(const std::string& name) const {
+    return "FrameworkResources/" + name;
+}
+
+void GWModuleFramework::startGame(GWModuleGame* game, bool showSplash) {
+    gameModule = game;
+    addModule(game);
+    initializeResourcePaths();
+    if (showSplash && game != nullptr) game->presentSplashScreen();
+}
+
+std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) const {
+    const std::string size = GWHelperFunctions::resourceFolderName(resourceSize);
+    std::vector<std::string> paths;
+    const auto addFolders = [&](const GWModule& module) {
+        for (const std::string& folder : {size, std::string("sfx"), std::string("fonts")})
+            paths.push_back(module.getResourcePath(folder));
+    };
+    if (gameModule != nullptr) addFolders(*gameModule);
+    addFolders(*this);
+    paths.insert(paths.end(), {size, "sfx", "fonts"});
+    for (const GWModuleMiniGame* miniGame : getMiniGames()) addFolders(*miniGame);
+    for (const GWModule* module : getModules()) addFolders(*module);
+    return paths;
+}
+
+void GWModuleFramework::initializeResourcePaths() {
+    const int size = GWHelperFunctions::getResourceSizeForScreen();
+    engine::FileUtils::getInstance().setSearchPaths(resourcePathsFor(size));
+}

@@ -1,0 +1,57 @@
+// The base of the one game the framework runs: its audio manager and sound
+// groups, fonts, table stakes and rules-popup factory. It does not build
+// scenes itself; the concrete game supplies them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "framework/GWModule.h"
+
+class GWScene;
+namespace engine {
+class Node;
+}
+
+class GWModuleGame : public GWModule {
+public:
+    static constexpr const char* MODULE_NAME = "Game";
+
+    using RulesPopupCreateFn = engine::Node* (*)();
+
+    // Names the module and registers the chip and error sound groups.
+    GWModuleGame();
+
+    virtual GWScene* initialGameScene() = 0;
+    virtual bool showAnteOnMainScreen() const = 0;
+    virtual bool areDealersUsed() const { return true; }
+    virtual std::string getHeaderFont() const { return "fonts/Lobster-Regular.ttf"; }
+    virtual std::string getDefaultFont() const { return "fonts/OpenSans-Semibold.ttf"; }
+    virtual std::string getButtonFont() const { return "fonts/OpenSans-ExtraBold.ttf"; }
+    virtual float getFontSizeMultiplier() const { return 1.0f; }
+
+    // Stores the stakes, then shows the scene initialGameScene() builds.
+    void startGame(std::int64_t ante, std::int64_t minBuyIn, std::int64_t maxBuyIn);
+
+    std::int64_t getAnte() const { return ante; }
+    std::int64_t getMinBuyIn() const { return minBuyIn; }
+    std::int64_t getMaxBuyIn() const { return maxBuyIn; }
+    RulesPopupCreateFn getRulesPopupCreateFn() const { return rulesPopupCreateFn; }
+    AudioManager& getAudioManager() { return audio; }
+
+    // Hook: hands a newly built scene to the scene manager. The concrete game
+    // fills it in with its scene manager; here a scene is only accepted.
+    virtual void presentScene(GWScene* scene);
+    // Hook: shows the splash screen when the framework starts the game.
+    virtual void presentSplashScreen() {}
+
+protected:
+    RulesPopupCreateFn rulesPopupCreateFn = nullptr;
+
+private:
+    AudioManager audio;
+    std::int64_t ante = 0;
+    std::int64_t minBuyIn = 0;
+    std::int64_t maxBuyIn = 0;
+};

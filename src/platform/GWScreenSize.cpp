@@ -1,0 +1,69 @@
+// Screen size classes from the frame size, the design resolution they set,
+// and window-relative sizes.
+#include "platform/GWScreenSize.h"
+
+#include "engine/host/Stage.h"
+
+namespace GWHelperFunctions {
+namespace {
+
+int cachedResourceSize = RESOURCE_SIZE_UNKNOWN;
+
+constexpr DesignSize LANDSCAPE_SIZES[] = {{480, 320}, {960, 640}, {1024, 768}, {2048, 1536}};
+constexpr const char* FOLDER_NAMES[] = {"Small", "Medium", "Large", "XLarge"};
+
+bool validClass(int resourceSize) { return resourceSize >= RESOURCE_SIZE_SMALL && resourceSize <= RESOURCE_SIZE_XLARGE; }
+
+} // namespace
+
+int classifyScreen(float frameWidth, float frameHeight) {
+    const float measure = frameWidth > frameHeight ? frameHeight : frameWidth;
+    if (measure <= 320) return RESOURCE_SIZE_SMALL;
+    if (measure <= 640) return RESOURCE_SIZE_MEDIUM;
+    if (measure <= 768) return RESOURCE_SIZE_LARGE;
+    return RESOURCE_SIZE_XLARGE;
+}
+
+DesignSize designSizeFor(int resourceSize, bool landscape) {
+    const DesignSize size = LANDSCAPE_SIZES[validClass(resourceSize) ? resourceSize : RESOURCE_SIZE_SMALL];
+    return landscape ? size : DesignSize{size.height, size.width};
+}
+
+std::string resourceFolderName(int resourceSize) {
+    return validClass(resourceSize) ? FOLDER_NAMES[resourceSize] : "";
+}
+
+int getResourceSizeForScreen() {
+    if (cachedResourceSize != RESOURCE_SIZE_UNKNOWN) return cachedResourceSize;
+    engine::Stage& stage = engine::Stage::getInstance();
+    const engine::Size frame = stage.getFrameSize();
+    // No drawing surface yet: ask again later.
+    if (frame.width <= 0 || frame.height <= 0) return RESOURCE_SIZE_UNKNOWN;
+    const bool landscape = frame.width > frame.height;
+    const int resourceSize = classifyScreen(frame.width, frame.height);
+    // The design's short side always fills the screen's short side.
+    const DesignSize design = designSizeFor(resourceSize, landscape);
+    stage.setDesignResolutionSize(design.width, design.height,
+                                  landscape ? engine::ResolutionPolicy::FixedHeight
+                                            : engine::ResolutionPolicy::FixedWidth);
+    cachedResourceSize = resourceSize;
+    return cachedResourceSize;
+}
+
+std::string getResourcePathForScreen() {
+    const int resourceSize = getResourceSizeForScreen();
+    return validClass(resourceSize) ? FOLDER_NAMES[resourceSize] : FOLDER_NAMES[RESOURCE_SIZE_SMALL];
+}
+
+float scaleForRetina() {
+    const int resourceSize = getResourceSizeForScreen();
+    return resourceSize == RESOURCE_SIZE_MEDIUM || resourceSize == RESOURCE_SIZE_XLARGE ? 2.0f : 1.0f;
+}
+
+bool isUsingPhoneResolution() { return engine::Stage::getInstance().getFrameSize().height <= 640; }
+
+float dynamicSize(float x) { return x * engine::Stage::getInstance().getWinSize().height / 768.0f; }
+
+int dynamicFontSize(int size) { return static_cast<int>(dynamicSize(static_cast<float>(size))); }
+
+} // namespace GWHelperFunctions
