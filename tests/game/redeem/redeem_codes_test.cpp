@@ -1,4 +1,5 @@
 #include "engine/files/FileUtils.h"
+#include "game/shell/TemporaryDirectory.h"
 #include "shell/RedeemCodes.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,7 @@ namespace {
 
 class RedeemCodeFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "redeem_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(folder.path.empty()); }
 
     std::string read(const char* name) const {
         std::ifstream in(dir + name, std::ios::binary);
@@ -35,7 +31,8 @@ protected:
         std::ofstream(dir + name, std::ios::binary) << content;
     }
 
-    std::string dir;
+    TemporaryDirectory folder;
+    std::string dir = folder.path.string() + "/";
 };
 
 TEST(Lowercase, DropsSpacesAndLowersAsciiOnly) {
