@@ -1,25 +1,35 @@
 // Scratch files for the fuzz targets that read what the game reads from its writable directory: one
-// private folder per process, stdout silenced so the client's diagnostic lines do not slow the run.
+// private folder per process (in memory where /dev/shm exists, so the fsyncs of the real code are cheap),
+// stdout silenced so the client's diagnostic lines do not slow the run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
 
-inline const std::string& fuzzScratchDirectory() {
-    static const std::string dir = [] {
-        std::string pattern = "/tmp/fuzz_scratch_XXXXXX";
+struct FuzzScratchFolder {
+    std::string path;
+
+    FuzzScratchFolder() {
+        std::string pattern = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/fuzz_scratch_XXXXXX"
+                                                              : "/tmp/fuzz_scratch_XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
         std::freopen("/dev/null", "w", stdout);
-        return pattern + "/";
-    }();
-    return dir;
+        path = pattern + "/";
+    }
+    ~FuzzScratchFolder() { std::filesystem::remove_all(path); }
+};
+
+inline const std::string& fuzzScratchDirectory() {
+    static const FuzzScratchFolder folder;
+    return folder.path;
 }
 
 // Writes the input as `name` in the scratch folder and returns its path.

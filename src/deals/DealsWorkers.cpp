@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -11,7 +12,7 @@ long fileSize(std::FILE* file) {
     return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
 }
 
-// Sizes first; the bytes only when the sizes agree. A missing file counts as empty.
+// Sizes first; the bytes only when the sizes agree. A missing file matches nothing.
 bool sameContents(const std::string& a, const std::string& b) {
     std::FILE* fa = std::fopen(a.c_str(), "rb");
     std::FILE* fb = std::fopen(b.c_str(), "rb");
@@ -57,7 +58,7 @@ JsonTree downloadAnswer(const DealsRequest& request) {
     return tree;
 }
 
-// Moves the synced answer over the cache; on failure the cache stays and the temporary file goes.
+// Syncs the answer and moves it over the cache; on failure the cache stays and the temporary file goes.
 bool replaceCache(const DealsRequest& request) {
     if (AtomicFile::replaceWith(request.tempPath, request.cachePath)) {
         return true;
