@@ -161,10 +161,7 @@ std::string takeNextQueuedCode(const std::string& directory) {
     return pending;
 }
 
-void addRedeemCodeToQueue(const std::string& code) {
-    if (!appendToQueue(engine::FileUtils::getInstance().getWritablePath(), code)) {
-        std::printf("REDEEM: code not queued\n");
-    }
+void runQueueCheck() {
     if (queueCheck()) {
         queueCheck()();
     }
