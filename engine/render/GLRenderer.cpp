@@ -3,6 +3,7 @@
 #include "engine/host/Stage.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
@@ -134,8 +135,14 @@ void GLRenderer::beginStencilMask(bool inverted) {
     gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 }
 
+void GLRenderer::beginStencilMaskWithAlphaTest(bool inverted, float alphaThreshold) {
+    beginStencilMask(inverted);
+    batcher_.setProgramOverride(ShaderCache::getInstance().getAlphaTestProgram(alphaThreshold));
+}
+
 void GLRenderer::endStencilMask() {
     batcher_.flush();
+    batcher_.setProgramOverride(nullptr);
     if (!gl::isAvailable()) return;
     gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     applyStencilTest();
