@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace engine {
 
@@ -71,10 +70,11 @@ void GLRenderer::drawTriangles(const Texture2D* texture, const ShaderProgram* pr
 GLRenderer::IRect GLRenderer::toPixels(const Rect& worldRect) const {
     const float sx = static_cast<float>(viewportWidth_) / std::max(designSize_.width, 1.0f);
     const float sy = static_cast<float>(viewportHeight_) / std::max(designSize_.height, 1.0f);
-    const int x0 = static_cast<int>(std::floor(worldRect.getMinX() * sx));
-    const int y0 = static_cast<int>(std::floor(worldRect.getMinY() * sy));
-    const int x1 = static_cast<int>(std::ceil(worldRect.getMaxX() * sx));
-    const int y1 = static_cast<int>(std::ceil(worldRect.getMaxY() * sy));
+    // The pixels whose centres lie inside, as the rasteriser picks them for a quad.
+    const int x0 = static_cast<int>(std::lround(worldRect.getMinX() * sx));
+    const int y0 = static_cast<int>(std::lround(worldRect.getMinY() * sy));
+    const int x1 = static_cast<int>(std::lround(worldRect.getMaxX() * sx));
+    const int y1 = static_cast<int>(std::lround(worldRect.getMaxY() * sy));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
