@@ -60,7 +60,10 @@ public:
         return *this;
     }
 
-    void reset(T* object = nullptr) { *this = RefPtr(object); }
+    void reset(T* object = nullptr) {
+        RefPtr held(object);
+        std::swap(object_, held.object_);
+    }
     T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }
