@@ -11,13 +11,13 @@ std::string trimBlanks(TextArg text) { return OVUtilities::trimString(text.str()
 
 Variable::Variable(TextArg newId, TextArg newValue, int newCategory) {
     setID(newId);
-    setValue(newValue);
+    setText(newValue);
     setCategory(newCategory);
 }
 
 void Variable::setID(TextArg text) { id = trimBlanks(text); }
 
-void Variable::setValue(TextArg text) { value = trimBlanks(text); }
+void Variable::setText(TextArg text) { value = trimBlanks(text); }
 
 void Variable::setValue(int number) { value = OVUtilities::toString(number); }
 

@@ -22,9 +22,8 @@ public:
 
     // Null stores an empty text; otherwise a copy trimmed of spaces and tabs.
     void setID(TextArg text);
-    void setValue(TextArg text);
-    void setValue(const char* text) { setValue(TextArg(text)); }
-    void setValue(const std::string& text) { setValue(TextArg(text)); }
+    void setValue(const char* text) { setText(TextArg(text)); }
+    void setValue(const std::string& text) { setText(TextArg(text)); }
     void setValue(int number);
     // "%f": 1.5 gives 1.500000.
     void setValue(double number);
@@ -41,6 +40,8 @@ public:
     bool operator!=(const Variable& other) const { return !(*this == other); }
 
 private:
+    void setText(TextArg text);
+
     std::string id;
     std::string value;
     int category = NO_CATEGORY;

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestModules.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/Stage.h"
+#include "framework/GWModuleFramework.h"
+#include "platform/GWScreenSize.h"
+
+namespace {
+
+class ResourcePaths : public ::testing::Test {
+protected:
+    // Registered as the game registers them: mini-games and cards in init,
+    // the game itself appended by startGame.
+    void SetUp() override {
+        framework.addMiniGame(&wheel);
+        framework.addMiniGame(&scratch);
+        framework.addModule(&cards);
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance().reset();
+        engine::Stage::getInstance().reset();
+    }
+
+    GWModuleFramework framework;
+    TestGame game;
+    TestMiniGame wheel{"Lucky Wheel", "SpinTheWheelResources/"};
+    TestMiniGame scratch{"Lucky Scratch", "ScratchCardResources/"};
+    TestModule cards{"Cards", "CardResources/"};
+};
+
+TEST_F(ResourcePaths, GameFirstAndLastThenFrameworkBareMiniGamesAndModules) {
+    framework.startGame(&game, false);
+    const std::vector<std::string> expected = {
+        "GameResources/Medium",         "GameResources/sfx",         "GameResources/fonts",
+        "FrameworkResources/Medium",    "FrameworkResources/sfx",    "FrameworkResources/fonts",
+        "Medium",                       "sfx",                       "fonts",
+        "SpinTheWheelResources/Medium", "SpinTheWheelResources/sfx", "SpinTheWheelResources/fonts",
+        "ScratchCardResources/Medium",  "ScratchCardResources/sfx",  "ScratchCardResources/fonts",
+        "CardResources/Medium",         "CardResources/sfx",         "CardResources/fonts",
+        "GameResources/Medium",         "GameResources/sfx",         "GameResources/fonts",
+    };
+    EXPECT_EQ(framework.resourcePathsFor(1), expected);
+}
+
+TEST_F(ResourcePaths, AnUnknownSizeGivesBarePrefixes) {
+    const std::vector<std::string> paths = framework.resourcePathsFor(9);
+    ASSERT_EQ(paths.size(), 15u); // no game module yet
+    EXPECT_EQ(paths[0], "FrameworkResources/");
+    EXPECT_EQ(paths[3], "");
+    EXPECT_EQ(paths[6], "SpinTheWheelResources/");
+}
+
+TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
+    framework.startGame(&game, false);
+    EXPECT_EQ(framework.getGameModule(), &game);
+    EXPECT_EQ(framework.getModule(1), &game);
+    EXPECT_EQ(game.splashesShown, 0);
+    const std::vector<std::string>& installed = engine::FileUtils::getInstance().getSearchPaths();
+    const std::vector<std::string> built = framework.resourcePathsFor(GWHelperFunctions::getResourceSizeForScreen());
+    ASSERT_EQ(installed.size(), built.size());
+    EXPECT_NE(installed.front().find("GameResources/"), std::string::npos);
+    EXPECT_NE(installed.back().find("GameResources/fonts"), std::string::npos);
+
+    framework.startGame(&game, true);
+    EXPECT_EQ(game.splashesShown, 1);
+}
+
+} // namespace

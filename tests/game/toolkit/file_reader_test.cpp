@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+#include "TempFolder.h"
+#include "toolkit/FileReader.h"
+
+namespace {
+
+std::vector<std::string> readAll(FileReader& reader) {
+    std::vector<std::string> lines;
+    while (!reader.endOfFile()) lines.push_back(reader.readLine());
+    return lines;
+}
+
+std::string gzip(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(text.size() + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST(FileReaderModes, NamesAndParsing) {
+    EXPECT_STREQ(FileReaderModes::toString(0), "Text");
+    EXPECT_STREQ(FileReaderModes::toString(1), "Binary");
+    EXPECT_STREQ(FileReaderModes::toString(2), "Invalid");
+    EXPECT_EQ(FileReaderModes::parseFrom(" binary "), 1);
+    EXPECT_EQ(FileReaderModes::parseFrom("TEXT"), 0);
+    EXPECT_EQ(FileReaderModes::parseFrom("zip"), -1);
+    EXPECT_EQ(FileReaderModes::parseFrom(static_cast<const char*>(nullptr)), -1);
+    EXPECT_FALSE(FileReaderModes::isValid(-1));
+}
+
+TEST(FileReader, InMemoryLineBreaks) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"LF then CR is one break", "a\n\rb", {"a", "b"}},
+        {"CR then LF is one break", "a\r\nb\n", {"a", "b"}},
+        {"two LFs are two breaks", "a\n\nb", {"a", "", "b"}},
+        {"leading break", "\nfirst", {"", "first"}},
+        {"no break", "whole line", {"whole line"}},
+        {"blanks stay", "  x  \n", {"  x  "}},
+        {"gzip is inflated", gzip("one\ntwo\n"), {"one", "two"}},
+    };
+    for (const Case& c : cases) {
+        FileReader reader;
+        ASSERT_TRUE(reader.openData("memory.def", c.content)) << c.name;
+        EXPECT_EQ(reader.getMode(), FileReaderModes::BINARY);
+        EXPECT_EQ(readAll(reader), c.lines) << c.name;
+        EXPECT_EQ(reader.readLine(), "") << c.name;
+    }
+    FileReader reader;
+    EXPECT_FALSE(reader.openData("empty.def", ""));
+    EXPECT_FALSE(reader.isOpen());
+}
+
+TEST(FileReader, PlainFilesReadThroughAFileHandle) {
+    TempFolder folder("file_reader");
+    const std::string path = folder.write("frames.def", "header\r\n  frame: 1\nlast");
+    FileReader reader(" " + path + "\n", true);
+    ASSERT_TRUE(reader.isOpen());
+    EXPECT_EQ(reader.getFileName(), path);
+    EXPECT_EQ(reader.getMode(), FileReaderModes::TEXT);
+    EXPECT_EQ(readAll(reader), (std::vector<std::string>{"header", "  frame: 1", "last"}));
+    reader.close();
+    EXPECT_TRUE(reader.endOfFile());
+    EXPECT_EQ(reader.readLine(), "");
+}
+
+TEST(FileReader, LongLinesArriveInPieces) {
+    TempFolder folder("file_reader_long");
+    const std::string path = folder.write("long.def", std::string(300, 'x') + "\n");
+    FileReader reader(path, true);
+    EXPECT_EQ(reader.readLine().size(), 255u);
+    EXPECT_EQ(reader.readLine().size(), 45u);
+}
+
+TEST(FileReader, ReopeningTheSameNameKeepsThePosition) {
+    TempFolder folder("file_reader_reopen");
+    const std::string first = folder.write("a.def", "1\n2\n");
+    const std::string second = folder.write("b.def", "x\n");
+    FileReader reader(first, true);
+    EXPECT_EQ(reader.readLine(), "1");
+    EXPECT_TRUE(reader.open(first));
+    EXPECT_TRUE(reader.open());
+    EXPECT_EQ(reader.readLine(), "2");
+    EXPECT_TRUE(reader.open(second));
+    EXPECT_EQ(reader.readLine(), "x");
+
+    FileReader missing(folder.path.string() + "/none.def");
+    EXPECT_FALSE(missing.open());
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_EQ(missing.readLine(), "");
+    FileReader unnamed;
+    EXPECT_FALSE(unnamed.open());
+}
+
+TEST(FileReader, ReadersWithNamesDifferingInCaseAreEqual) {
+    EXPECT_TRUE(FileReader("Anims/Hero.def") == FileReader("anims/hero.DEF"));
+    EXPECT_TRUE(FileReader("a.def") != FileReader("b.def"));
+}
+
+} // namespace
