@@ -19,10 +19,10 @@ const std::vector<Screen>& screens() {
         {"discs", buildDiscsScreen, kSettled},
         {"stencil-holes", buildStencilScreen, kSettled},
         {"scissor-list", buildScissorListScreen, kSettled},
-        {"fade", buildFadeScreen, kFadingIn},
         {"labels", buildLabelsScreen, kSettled},
         {"scroll-views", buildScrollListScreen, kSettled},
         {"image-buttons", buildImageButtonScreen, kSettled},
+        {"fade", buildFadeScreen, kFadingIn},
     };
     return all;
 }

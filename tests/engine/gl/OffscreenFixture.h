@@ -23,9 +23,10 @@ inline std::ostream& operator<<(std::ostream& out, const Color4B& c) {
 } // namespace engine
 
 class OffscreenFixture : public ::testing::Test {
-protected:
+public:
     static constexpr int kSize = 64;
 
+protected:
     static void SetUpTestSuite() {
         engine::HostOptions options;
         options.windowWidth = kSize;
