@@ -2,6 +2,7 @@
 #include "engine/audio/SilentAudio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
