@@ -6,6 +6,7 @@
 #include "engine/host/Stage.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/text/Label.h"
 
 #include <SDL.h>
 
@@ -13,16 +14,33 @@
 
 namespace gallery {
 
+namespace {
+const char* const kCaptionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
 std::size_t Gallery::screenCount() { return screens().size(); }
 
 void Gallery::show(std::size_t index) {
     current_ = index % screenCount();
     engine::Scene* scene = screens()[current_].build();
     if (!scene) return;
+    addCaption(*scene);
     listenForNavigation(*scene);
     engine::Stage& stage = engine::Stage::getInstance();
     if (stage.getRunningScene()) stage.replaceScene(scene);
     else stage.runWithScene(scene);
+}
+
+void Gallery::addCaption(engine::Node& scene) const {
+    char text[128];
+    std::snprintf(text, sizeof text, "%zu/%zu  %s   (click or arrow keys: next)", current_ + 1, screenCount(),
+                  screens()[current_].name);
+    engine::Label* caption = engine::Label::create(text, kCaptionFont, 16);
+    if (!caption) return;
+    caption->setAnchorPoint(engine::Vec2(0, 0));
+    caption->setPosition(12, 8);
+    caption->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
+    scene.addChild(caption, 1000);
 }
 
 void Gallery::listenForNavigation(engine::Node& scene) {

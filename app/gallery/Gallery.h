@@ -26,6 +26,8 @@ public:
 
 private:
     static std::size_t screenCount();
+    // The screen's number and name along the bottom edge.
+    void addCaption(engine::Node& scene) const;
     void listenForNavigation(engine::Node& scene);
 
     engine::SdlHost& host_;

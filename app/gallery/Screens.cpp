@@ -19,6 +19,9 @@ const std::vector<Screen>& screens() {
         {"discs", buildDiscsScreen, kSettled},
         {"stencil-holes", buildStencilScreen, kSettled},
         {"scissor-list", buildScissorListScreen, kSettled},
+        {"labels", buildLabelsScreen, kSettled},
+        {"scroll-views", buildScrollListScreen, kSettled},
+        {"image-buttons", buildImageButtonScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;

@@ -27,5 +27,8 @@ engine::Scene* buildDiscsScreen();
 engine::Scene* buildStencilScreen();
 engine::Scene* buildScissorListScreen();
 engine::Scene* buildFadeScreen();
+engine::Scene* buildLabelsScreen();
+engine::Scene* buildScrollListScreen();
+engine::Scene* buildImageButtonScreen();
 
 } // namespace gallery

@@ -17,7 +17,11 @@ bool GLWindow::open(const std::string& title, int width, int height, bool hidden
     initialisedVideo_ = true;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    // ENGINE_GL=desktop skips GLES, to exercise the desktop path where both exist.
+    const char* wanted = SDL_getenv(kProfileVariable);
+    const bool desktopOnly = wanted && SDL_strcmp(wanted, "desktop") == 0;
     for (bool gles : {true, false}) {
+        if (gles && desktopOnly) continue;
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                             gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);

@@ -12,6 +12,9 @@ namespace engine {
 
 class GLWindow {
 public:
+    // Environment variable: "desktop" asks for desktop GL even where GLES is offered.
+    static constexpr const char* kProfileVariable = "ENGINE_GL";
+
     GLWindow() = default;
     GLWindow(const GLWindow&) = delete;
     GLWindow& operator=(const GLWindow&) = delete;

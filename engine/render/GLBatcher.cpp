@@ -18,22 +18,32 @@ void GLBatcher::switchTo(const Texture2D* texture, const ShaderProgram* program,
     blend_ = blend;
 }
 
+void GLBatcher::reserve(std::size_t vertexCount) {
+    // Without 32-bit indices a batch must stay addressable by 16-bit ones.
+    if (!gl::hasWideIndices() && pending_.size() + vertexCount > 65536) flush();
+}
+
 void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                         const Vertex quad[4]) {
     switchTo(texture, program, blend);
-    for (int corner : {0, 1, 2, 2, 1, 3}) pending_.push_back(quad[corner]);
+    reserve(4);
+    const auto base = static_cast<std::uint32_t>(pending_.size());
+    pending_.insert(pending_.end(), quad, quad + 4);
+    for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices_.push_back(base + corner);
     ++counters_.quads;
 }
 
 void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                              const Vertex* vertices, size_t vertexCount, const std::uint16_t* indices,
                              size_t indexCount) {
-    indexCount -= indexCount % 3;
-    if (indexCount == 0 || std::any_of(indices, indices + indexCount, [&](std::uint16_t i) { return i >= vertexCount; }))
+    if (!vertices || !indices || indexCount == 0 || indexCount % 3 != 0 ||
+        std::any_of(indices, indices + indexCount, [&](std::uint16_t i) { return i >= vertexCount; }))
         return;
     switchTo(texture, program, blend);
-    for (size_t i = 0; i < indexCount; ++i) pending_.push_back(vertices[indices[i]]);
-    counters_.triangles += indexCount / 3;
+    reserve(vertexCount);
+    const auto base = static_cast<std::uint32_t>(pending_.size());
+    pending_.insert(pending_.end(), vertices, vertices + vertexCount);
+    for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
 }
 
 void GLBatcher::setProjection(const float projection[16]) {
@@ -44,7 +54,7 @@ void GLBatcher::setProjection(const float projection[16]) {
 void GLBatcher::flush() {
     if (pending_.empty()) return;
     if (!gl::isAvailable()) {
-        pending_.clear();
+        clearPending();
         return;
     }
     const ShaderProgram* program = program_;
@@ -53,21 +63,31 @@ void GLBatcher::flush() {
                                                                  : ShaderCache::kPositionColor);
     }
     if (!program || !program->use(projection_)) {
-        pending_.clear();
+        clearPending();
         return;
     }
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
     gl::BlendFunc(blend_.src, blend_.dst);
 
-    if (!buffer_ || bufferGeneration_ != gl::contextGeneration()) {
-        gl::GenBuffers(1, &buffer_);
+    if (bufferGeneration_ != gl::contextGeneration()) {
+        gl::GenBuffers(2, buffers_);
         bufferGeneration_ = gl::contextGeneration();
     }
-    gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
     // Fresh storage per batch: the driver need not wait for the previous draw.
+    gl::BindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
                    GL_STREAM_DRAW);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    const bool wide = gl::hasWideIndices();
+    if (wide) {
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                       indices_.data(), GL_STREAM_DRAW);
+    } else {
+        narrowIndices_.assign(indices_.begin(), indices_.end());
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrowIndices_.size() * sizeof(std::uint16_t)),
+                       narrowIndices_.data(), GL_STREAM_DRAW);
+    }
 
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     gl::EnableVertexAttribArray(ShaderProgram::kPosition);
@@ -79,13 +99,20 @@ void GLBatcher::flush() {
                             reinterpret_cast<const void*>(offsetof(Vertex, color)));
     gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pending_.size()));
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                     nullptr);
     ++counters_.drawCalls;
+    clearPending();
+}
+
+void GLBatcher::clearPending() {
     pending_.clear();
+    indices_.clear();
 }
 
 GLBatcher::~GLBatcher() {
-    if (buffer_ && bufferGeneration_ == gl::contextGeneration() && gl::isAvailable()) gl::DeleteBuffers(1, &buffer_);
+    if (bufferGeneration_ != 0 && bufferGeneration_ == gl::contextGeneration() && gl::isAvailable())
+        gl::DeleteBuffers(2, buffers_);
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 // Collects triangles and sends consecutive ones that share texture, program
-// and blend in one draw call; counts draw calls, quads and triangles per
-// frame. Does not know about clipping: whoever changes GL clip or target state
+// and blend in one indexed draw call; counts draw calls and quads per frame.
+// Does not know about clipping: whoever changes GL clip or target state
 // flushes first.
 #pragma once
 
@@ -20,7 +20,6 @@ public:
     struct Counters {
         std::size_t drawCalls = 0;
         std::size_t quads = 0;
-        std::size_t triangles = 0;
     };
 
     GLBatcher() = default;
@@ -31,7 +30,8 @@ public:
     // Appends a quad given as four corners in order bottom-left, bottom-right,
     // top-left, top-right (two triangles).
     void addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]);
-    // Appends indexed triangles; indices out of range drop the whole call.
+    // Appends indexed triangles; a count that is not a multiple of three or an
+    // index out of range drops the whole call.
     void addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                       const Vertex* vertices, size_t vertexCount, const std::uint16_t* indices, size_t indexCount);
 
@@ -45,13 +45,17 @@ public:
 
 private:
     void switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend);
+    void reserve(std::size_t vertexCount);
+    void clearPending();
 
     std::vector<Vertex> pending_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint16_t> narrowIndices_;
     const Texture2D* texture_ = nullptr;
     const ShaderProgram* program_ = nullptr;
     BlendFunc blend_{};
     float projection_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    unsigned buffer_ = 0;
+    unsigned buffers_[2] = {0, 0}; // vertices, indices
     unsigned bufferGeneration_ = 0;
     Counters counters_;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace engine::gl {
@@ -14,6 +15,7 @@ ENGINE_GL_FUNCTIONS(ENGINE_GL_DEFINE)
 namespace {
 bool available = false;
 bool desktop = false;
+bool wideIndices = false;
 unsigned generation = 0;
 
 void* lookUp(const char* baseName) {
@@ -34,6 +36,10 @@ bool loadFunctions() {
     }
     ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
 #undef ENGINE_GL_LOAD
+    const char* extensions = reinterpret_cast<const char*>(GetString(GL_EXTENSIONS));
+    const char* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
+    wideIndices = desktop || (extensions && std::strstr(extensions, "GL_OES_element_index_uint")) ||
+                  (version && std::strncmp(version, "OpenGL ES 3", 11) == 0);
     available = true;
     ++generation;
     return true;
@@ -42,6 +48,7 @@ bool loadFunctions() {
 bool isAvailable() { return available; }
 unsigned contextGeneration() { return generation; }
 void contextLost() { available = false; }
+bool hasWideIndices() { return wideIndices; }
 bool isDesktop() { return desktop; }
 void setDesktop(bool isDesktopGL) { desktop = isDesktopGL; }
 

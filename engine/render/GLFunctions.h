@@ -36,17 +36,15 @@ namespace engine::gl {
     X(DeleteShader, PFNGLDELETESHADERPROC)                              \
     X(DeleteTextures, PFNGLDELETETEXTURESPROC)                          \
     X(Disable, PFNGLDISABLEPROC)                                        \
-    X(DrawArrays, PFNGLDRAWARRAYSPROC)                                  \
+    X(DrawElements, PFNGLDRAWELEMENTSPROC)                              \
     X(Enable, PFNGLENABLEPROC)                                          \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC)        \
-    X(Finish, PFNGLFINISHPROC)                                          \
     X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC)        \
     X(FramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC)              \
     X(GenBuffers, PFNGLGENBUFFERSPROC)                                  \
     X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                        \
     X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)                      \
     X(GenTextures, PFNGLGENTEXTURESPROC)                                \
-    X(GetIntegerv, PFNGLGETINTEGERVPROC)                                \
     X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)                    \
     X(GetProgramiv, PFNGLGETPROGRAMIVPROC)                              \
     X(GetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC)                      \
@@ -88,6 +86,10 @@ unsigned contextGeneration();
 
 // The host calls this when it destroys its context.
 void contextLost();
+
+// Whether 32-bit element indices work (desktop GL, GLES 3, or the
+// OES_element_index_uint extension); else batches stay below 65536 vertices.
+bool hasWideIndices();
 
 // Whether the current context is desktop GL (shaders get a different prelude).
 bool isDesktop();

@@ -34,7 +34,6 @@ public:
     void endStencil() override;
     std::size_t drawCalls() const override { return batcher_.counters().drawCalls; }
     std::size_t quads() const override { return batcher_.counters().quads; }
-    std::size_t triangles() const { return batcher_.counters().triangles; }
 
     // Draws into `target` (a render-target texture) until the matching
     // popTarget; `designSize` is the point size that covers the whole target.

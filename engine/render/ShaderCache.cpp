@@ -2,7 +2,6 @@
 
 #include "engine/render/ShaderSources.h"
 
-#include <utility>
 
 namespace engine {
 

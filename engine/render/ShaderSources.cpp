@@ -4,33 +4,25 @@
 
 namespace engine::shaders {
 
-const char* const kPositionTextureColorVertex = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_mvp;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = u_mvp * a_position;
-    v_fragmentColor = a_color;
-    v_texCoord = a_texCoord;
-}
-)";
+// The textured vertex shader projecting through the named matrix uniform; a
+// literal, so the sources exist before any code runs.
+#define ENGINE_TEXTURED_VERTEX(MATRIX)                                                                      \
+    "attribute vec4 a_position;\n"                                                                          \
+    "attribute vec4 a_color;\n"                                                                             \
+    "attribute vec2 a_texCoord;\n"                                                                          \
+    "uniform mat4 " MATRIX ";\n"                                                                            \
+    "varying vec4 v_fragmentColor;\n"                                                                       \
+    "varying vec2 v_texCoord;\n"                                                                            \
+    "void main() {\n"                                                                                       \
+    "    gl_Position = " MATRIX " * a_position;\n"                                                          \
+    "    v_fragmentColor = a_color;\n"                                                                      \
+    "    v_texCoord = a_texCoord;\n"                                                                        \
+    "}\n"
 
-const char* const kPositionTextureColorNoMvpVertex = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_projection;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = u_projection * a_position;
-    v_fragmentColor = a_color;
-    v_texCoord = a_texCoord;
-}
-)";
+const char* const kPositionTextureColorVertex = ENGINE_TEXTURED_VERTEX("u_mvp");
+const char* const kPositionTextureColorNoMvpVertex = ENGINE_TEXTURED_VERTEX("u_projection");
+
+#undef ENGINE_TEXTURED_VERTEX
 
 const char* const kPositionTextureColorFragment = R"(
 varying vec4 v_fragmentColor;

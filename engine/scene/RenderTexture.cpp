@@ -22,12 +22,26 @@ bool RenderTexture::init(int width, int height) {
     return true;
 }
 
-bool RenderTexture::render(Node* content, bool clear, const Color4F& clearColor) {
+Renderer* RenderTexture::begin(bool clear, const Color4F& clearColor) {
+    if (drawing_) return drawing_;
     auto* renderer = dynamic_cast<GLRenderer*>(Stage::getInstance().getRenderer());
-    if (!content || !renderer || !renderer->pushTarget(texture_.get(), getContentSize())) return false;
+    if (!renderer || !renderer->pushTarget(texture_.get(), getContentSize())) return nullptr;
     if (clear) renderer->clearTarget(clearColor);
+    drawing_ = renderer;
+    return renderer;
+}
+
+void RenderTexture::end() {
+    if (drawing_) drawing_->popTarget();
+    drawing_ = nullptr;
+}
+
+bool RenderTexture::render(Node* content, bool clear, const Color4F& clearColor) {
+    if (!content) return false;
+    Renderer* renderer = begin(clear, clearColor);
+    if (!renderer) return false;
     content->visit(*renderer, AffineTransform::identity());
-    renderer->popTarget();
+    end();
     return true;
 }
 

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class GLRenderer;
+class Renderer;
+
 class RenderTexture : public Node {
 public:
     // Null for a size below 1.
@@ -17,9 +20,13 @@ public:
     using Node::init;
     bool init(int width, int height);
 
-    // Draws `content` (with its own transform, from the texture's bottom-left
-    // corner) into the texture, after clearing it to `clearColor` when
-    // `clear` is set. False when there is nothing to draw into.
+    // Starts drawing into the texture (cleared to `clearColor` when `clear`
+    // is set): visit nodes with the returned renderer and the identity as
+    // parent transform (the texture's bottom-left corner), then call end().
+    // Null when there is nothing to draw into.
+    Renderer* begin(bool clear = true, const Color4F& clearColor = Color4F(0, 0, 0, 0));
+    void end();
+    // begin, `content`'s visit, end. False when there is nothing to draw into.
     bool render(Node* content, bool clear = true, const Color4F& clearColor = Color4F(0, 0, 0, 0));
 
     Texture2D* getTexture() const { return texture_.get(); }
@@ -29,6 +36,7 @@ public:
 private:
     RefPtr<Texture2D> texture_;
     Sprite* sprite_ = nullptr;
+    GLRenderer* drawing_ = nullptr;
 };
 
 } // namespace engine

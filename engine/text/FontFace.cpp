@@ -1,0 +1,131 @@
+#include "engine/text/FontFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+constexpr float k26Dot6 = 64.0f;
+constexpr float k16Dot16 = 65536.0f;
+
+// The process-wide FreeType instance; like other process-wide objects it is never destroyed,
+// so faces held by caches with static lifetime can always be closed safely.
+FT_Library library() {
+    static FT_Library instance = [] {
+        FT_Library created = nullptr;
+        return FT_Init_FreeType(&created) == 0 ? created : nullptr;
+    }();
+    return instance;
+}
+
+} // namespace
+
+struct FontFace::Handles {
+    FT_Face face = nullptr;
+    FT_Stroker stroker = nullptr;
+    std::unordered_map<char32_t, unsigned> indices;
+    std::unordered_map<char32_t, float> advances; // loading a glyph is costly, layout asks often
+    ~Handles() {
+        if (stroker) FT_Stroker_Done(stroker);
+        if (face) FT_Done_Face(face);
+    }
+};
+
+std::unique_ptr<FontFace> FontFace::open(const std::string& path, int pixelSize) {
+    FT_Library lib = library();
+    if (!lib || path.empty()) return nullptr;
+    auto handles = std::make_unique<Handles>();
+    if (FT_New_Face(lib, path.c_str(), 0, &handles->face) != 0) return nullptr;
+    if (!FT_IS_SCALABLE(handles->face)) return nullptr;
+    pixelSize = std::max(1, pixelSize);
+    if (FT_Set_Pixel_Sizes(handles->face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return nullptr;
+    if (FT_Stroker_New(lib, &handles->stroker) != 0) return nullptr;
+    return std::unique_ptr<FontFace>(new FontFace(std::move(handles), pixelSize));
+}
+
+FontFace::FontFace(std::unique_ptr<Handles> handles, int pixelSize)
+    : m_handles(std::move(handles)), m_pixelSize(pixelSize) {
+    // From design units rather than the rounded size metrics, so line metrics stay proportional to
+    // the pixel size and a label measures the same at every window scale.
+    const FT_Face face = m_handles->face;
+    const float perUnit = static_cast<float>(pixelSize) / static_cast<float>(face->units_per_EM);
+    m_ascender = static_cast<float>(face->ascender) * perUnit;
+    m_descender = -static_cast<float>(face->descender) * perUnit;
+    m_lineHeight = std::max(static_cast<float>(face->height) * perUnit, m_ascender + m_descender);
+}
+
+FontFace::~FontFace() = default;
+
+unsigned FontFace::glyphIndex(char32_t codePoint) {
+    auto found = m_handles->indices.find(codePoint);
+    if (found != m_handles->indices.end()) return found->second;
+    unsigned index = FT_Get_Char_Index(m_handles->face, codePoint);
+    if (index == 0 && codePoint != U'?') index = FT_Get_Char_Index(m_handles->face, U'?');
+    m_handles->indices.emplace(codePoint, index);
+    return index;
+}
+
+float FontFace::advance(char32_t codePoint) {
+    auto found = m_handles->advances.find(codePoint);
+    if (found != m_handles->advances.end()) return found->second;
+    const unsigned index = glyphIndex(codePoint);
+    float advance = 0;
+    if (index != 0 && FT_Load_Glyph(m_handles->face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0)
+        advance = static_cast<float>(m_handles->face->glyph->linearHoriAdvance) / k16Dot16;
+    m_handles->advances.emplace(codePoint, advance);
+    return advance;
+}
+
+float FontFace::kerning(char32_t left, char32_t right) {
+    if (!FT_HAS_KERNING(m_handles->face)) return 0;
+    FT_Vector delta{};
+    if (FT_Get_Kerning(m_handles->face, glyphIndex(left), glyphIndex(right), FT_KERNING_UNFITTED, &delta) != 0)
+        return 0;
+    return static_cast<float>(delta.x) / k26Dot6;
+}
+
+bool FontFace::rasterise(char32_t codePoint, float strokePixels, GlyphBitmap& out) {
+    out = GlyphBitmap{};
+    const unsigned index = glyphIndex(codePoint);
+    FT_Face face = m_handles->face;
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return false;
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return false;
+    if (strokePixels > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Stroker_Set(m_handles->stroker, static_cast<FT_Fixed>(strokePixels * k26Dot6), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+        // The outside border alone: the glyph grown by the stroke, filled, so a shadow of it is solid.
+        if (FT_Glyph_StrokeBorder(&glyph, m_handles->stroker, 0, 1) != 0) {
+            FT_Done_Glyph(glyph);
+            return false;
+        }
+    }
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+        FT_Done_Glyph(glyph);
+        return false;
+    }
+    const auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+    out.width = static_cast<int>(bitmap.width);
+    out.height = static_cast<int>(bitmap.rows);
+    out.left = bitmapGlyph->left;
+    out.top = bitmapGlyph->top;
+    out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    for (int row = 0; row < out.height; ++row) {
+        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        std::memcpy(out.coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(out.width),
+                    source, static_cast<std::size_t>(out.width));
+    }
+    FT_Done_Glyph(glyph);
+    return true;
+}
+
+} // namespace engine

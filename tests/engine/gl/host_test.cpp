@@ -1,0 +1,139 @@
+// The SDL host on the offscreen driver: window events drive the application's
+// life cycle, mouse and keys reach the Stage as touch 0 and key codes, and a
+// headless run writes its last frame.
+#include "OffscreenFixture.h"
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/ApplicationDelegate.h"
+#include "engine/scene/ColorLayer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingDelegate : public engine::ApplicationDelegate {
+public:
+    bool applicationDidFinishLaunching() override {
+        log += "launch ";
+        return true;
+    }
+    void applicationDidEnterBackground() override { log += "background "; }
+    void applicationWillEnterForeground() override { log += "foreground "; }
+    std::string log;
+};
+
+void pushWindowEvent(Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    SDL_PushEvent(&event);
+}
+
+void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    SDL_PushEvent(&event);
+}
+
+// A host of its own (runs change its state for good), showing a green scene.
+std::unique_ptr<engine::SdlHost> openHost(std::vector<const char*> args) {
+    args.insert(args.begin(), "test");
+    engine::HostOptions options;
+    options.windowWidth = options.windowHeight = OffscreenFixture::kSize;
+    options.headless = true;
+    EXPECT_TRUE(engine::HostOptions::parse(static_cast<int>(args.size()), args.data(), options));
+    engine::Stage& stage = engine::Stage::getInstance();
+    stage.reset();
+    auto host = std::make_unique<engine::SdlHost>(options);
+    EXPECT_TRUE(host->open());
+    stage.setDesignResolutionSize(OffscreenFixture::kSize, OffscreenFixture::kSize, engine::ResolutionPolicy::FixedHeight);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::ColorLayer::create(kGreen));
+    stage.runWithScene(scene);
+    return host;
+}
+
+TEST(SdlHostRun, WindowEventsDriveTheLifeCycleAndClosingSavesThenQuits) {
+    auto host = openHost({});
+    RecordingDelegate delegate;
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); // already in the background: no second call
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    const std::uint64_t framesBefore = engine::Stage::getInstance().getFrameCount();
+    EXPECT_EQ(host->run(&delegate), 0);
+    EXPECT_EQ(delegate.log, "launch background foreground background ");
+    // The quit came with the first frame's events: nothing was drawn.
+    EXPECT_EQ(engine::Stage::getInstance().getFrameCount(), framesBefore);
+    engine::Stage::getInstance().reset();
+}
+
+TEST(SdlHostRun, HeadlessRunWritesTheLastFrame) {
+    const std::string path = testing::TempDir() + "host_last_frame.png";
+    auto host = openHost({"--frames", "3", "--screenshot", path.c_str()});
+    const std::uint64_t framesBefore = engine::Stage::getInstance().getFrameCount();
+    EXPECT_EQ(host->run(nullptr), 0);
+    EXPECT_EQ(engine::Stage::getInstance().getFrameCount(), framesBefore + 3);
+    SDL_Surface* image = IMG_Load(path.c_str());
+    ASSERT_NE(image, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, OffscreenFixture::kSize);
+    EXPECT_EQ(rgba->h, OffscreenFixture::kSize);
+    const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels);
+    EXPECT_EQ(engine::Color4B(pixel[0], pixel[1], pixel[2], pixel[3]), kGreen);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(image);
+    engine::Stage::getInstance().reset();
+}
+
+using HostInput = OffscreenFixture;
+
+TEST_F(HostInput, MouseIsTouchZeroAndEscapeIsTheBackKey) {
+    std::string log;
+    engine::TouchListener* touches = engine::TouchListener::create();
+    touches->onTouchBegan = [&](engine::Touch* t) {
+        log += "began " + std::to_string(t->getId()) + " " + std::to_string(int(t->getLocation().x)) + "," +
+               std::to_string(int(t->getLocation().y)) + "; ";
+        return true;
+    };
+    touches->onTouchMoved = [&](engine::Touch* t) { log += "moved " + std::to_string(int(t->getLocation().y)) + "; "; };
+    touches->onTouchEnded = [&](engine::Touch*) { log += "ended; "; };
+    engine::EventDispatcher::getInstance().addListener(touches, scene_);
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyReleased = [&](int code) { log += "key " + std::to_string(code) + "; "; };
+    engine::EventDispatcher::getInstance().addListener(keys, scene_);
+    drawFrame();
+
+    pushMouse(SDL_MOUSEMOTION, 1, 1); // no button held: not a touch
+    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 54);
+    pushMouse(SDL_MOUSEMOTION, 10, 44);
+    pushMouse(SDL_MOUSEBUTTONUP, 10, 44);
+    SDL_Event key{};
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    ASSERT_TRUE(host_->pollEvents());
+    drawFrame();
+    // Window y runs down from the top; design y up from the bottom.
+    EXPECT_EQ(log, "began 0 10,10; moved 20; ended; key 6; ");
+}
+
+} // namespace

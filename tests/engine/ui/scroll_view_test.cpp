@@ -1,0 +1,265 @@
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/ui/LayoutBox.h"
+#include "engine/ui/ScrollView.h"
+#include "stage_driver.h"
+
+#include <vector>
+
+namespace {
+
+using engine::ScrollDirection;
+using engine::ScrollView;
+using engine::Size;
+using engine::TouchEventType;
+using engine::Vec2;
+
+// A 200 x 200 view at (100, 100) on a 200 x 600 (vertical) or 600 x 200 (horizontal) content.
+class ScrollViewTest : public testing_support::StageTest {
+protected:
+    ScrollView* makeView(ScrollDirection direction, bool bounce = true) {
+        view = ScrollView::create();
+        view->setDirection(direction);
+        view->setBounceEnabled(bounce);
+        view->setContentSize(Size(200, 200));
+        view->setPosition(Vec2(100, 100));
+        view->setInnerContainerSize(direction == ScrollDirection::Vertical ? Size(200, 600) : Size(600, 200));
+        view->addTouchEventListener([this](engine::Ref*, TouchEventType type) { events.push_back(type); });
+        scene->addChild(view);
+        return view;
+    }
+    // A drag in equal steps, one per frame.
+    void drag(Vec2 from, Vec2 to, int steps) {
+        began(from.x, from.y);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            const Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+            moved(p.x, p.y);
+            frames(1);
+        }
+    }
+    float innerY() const { return view->getInnerContainerPosition().y; }
+    float innerX() const { return view->getInnerContainerPosition().x; }
+
+    ScrollView* view = nullptr;
+    std::vector<TouchEventType> events;
+};
+
+TEST_F(ScrollViewTest, InnerContainerIsAtLeastTheViewAndStartsAtTheTopOrLeft) {
+    makeView(ScrollDirection::Vertical);
+    EXPECT_FLOAT_EQ(innerY(), -400); // top edge of the content on the view's top edge
+    view->setInnerContainerSize(Size(50, 50));
+    EXPECT_EQ(view->getInnerContainerSize(), Size(200, 200));
+    EXPECT_FLOAT_EQ(innerY(), 0);
+    view->setInnerContainerSize(Size(200, 600));
+    view->setContentSize(Size(200, 300)); // a taller view keeps the top lined up
+    EXPECT_FLOAT_EQ(innerY(), -300);
+
+    auto* horizontal = ScrollView::create();
+    horizontal->setDirection(ScrollDirection::Horizontal);
+    horizontal->setContentSize(Size(200, 200));
+    horizontal->setInnerContainerSize(Size(600, 200));
+    EXPECT_FLOAT_EQ(horizontal->getInnerContainerPosition().x, 0);
+}
+
+TEST_F(ScrollViewTest, ChildrenGoIntoTheInnerContainer) {
+    makeView(ScrollDirection::Vertical);
+    auto* box = engine::LayoutBox::create(Size(50, 50));
+    box->setPosition(Vec2(10, 500));
+    view->addChild(box, 3, 7);
+    EXPECT_EQ(box->getParent(), view->getInnerContainer());
+    EXPECT_EQ(box->getTag(), 7);
+    EXPECT_EQ(box->getPosition(), Vec2(10, 500));
+    view->removeAllChildren();
+    EXPECT_EQ(view->getInnerContainer()->getChildrenCount(), 0u);
+    EXPECT_EQ(view->getInnerContainer()->getParent(), view);
+}
+
+TEST_F(ScrollViewTest, DragMovesAlongItsAxisOnlyAndReportsPhases) {
+    makeView(ScrollDirection::Vertical);
+    drag(Vec2(200, 150), Vec2(260, 250), 4); // up 100 and sideways 60
+    EXPECT_FLOAT_EQ(innerY(), -300);
+    EXPECT_FLOAT_EQ(innerX(), 0);
+    EXPECT_EQ(view->getTouchBeganPosition(), Vec2(200, 150));
+    EXPECT_EQ(view->getTouchMovePosition(), Vec2(260, 250));
+    ended(260, 250);
+    frames(1);
+    EXPECT_EQ(view->getTouchEndPosition(), Vec2(260, 250));
+    const std::vector<TouchEventType> expected = {TouchEventType::Began, TouchEventType::Moved, TouchEventType::Moved,
+                                                  TouchEventType::Moved, TouchEventType::Moved, TouchEventType::Ended};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(ScrollViewTest, ReleasedDragCoastsThenStops) {
+    makeView(ScrollDirection::Vertical);
+    drag(Vec2(200, 150), Vec2(200, 210), 3); // 20 points a frame: 1200 points a second
+    const float atRelease = innerY();
+    ended(200, 210);
+    frames(10);
+    const float coasted = innerY();
+    EXPECT_GT(coasted, atRelease + 20);
+    EXPECT_TRUE(view->isScrolling());
+    frames(300);
+    EXPECT_FALSE(view->isScrolling());
+    EXPECT_LE(innerY(), 0); // came to rest inside the ends
+    EXPECT_GE(innerY(), -400);
+}
+
+TEST_F(ScrollViewTest, CoastingDistanceHardlyDependsOnTheFrameRate) {
+    // The same 1200 points-a-second flick at 30 and at 60 frames a second, on content long enough
+    // that no end is reached.
+    float coasted[2] = {};
+    const int rates[2] = {30, 60};
+    for (int r = 0; r < 2; ++r) {
+        if (view) view->removeFromParent();
+        makeView(ScrollDirection::Vertical);
+        view->setInnerContainerSize(Size(200, 20000));
+        const float dt = 1.0f / static_cast<float>(rates[r]);
+        const float perFrame = 1200 * dt;
+        began(200, 110);
+        frames(1, dt);
+        for (int i = 1; i <= 3; ++i) {
+            moved(200, 110 + perFrame * static_cast<float>(i));
+            frames(1, dt);
+        }
+        const float atRelease = innerY();
+        ended(200, 110 + perFrame * 3);
+        frames(rates[r] * 5, dt);
+        EXPECT_FALSE(view->isScrolling());
+        coasted[r] = innerY() - atRelease;
+    }
+    EXPECT_GT(coasted[1], 200);
+    EXPECT_NEAR(coasted[0], coasted[1], coasted[1] * 0.05f);
+}
+
+TEST_F(ScrollViewTest, WithoutInertiaAReleasedDragStopsAtOnce) {
+    makeView(ScrollDirection::Vertical);
+    view->setInertiaScrollEnabled(false);
+    drag(Vec2(200, 150), Vec2(200, 210), 3);
+    ended(200, 210);
+    frames(10);
+    EXPECT_FLOAT_EQ(innerY(), -340);
+}
+
+TEST_F(ScrollViewTest, BounceLetsContentPastAnEndAndSpringsBack) {
+    struct Case {
+        bool bounce;
+        float deepestExpected; // inner y while held 100 points past the bottom end
+    };
+    for (const Case c : {Case{true, -450}, Case{false, -400}}) {
+        SCOPED_TRACE(c.bounce ? "bounce" : "no bounce");
+        if (view) view->removeFromParent();
+        events.clear();
+        makeView(ScrollDirection::Vertical, c.bounce);
+        drag(Vec2(200, 250), Vec2(200, 150), 5); // finger down: content past its top end
+        EXPECT_FLOAT_EQ(innerY(), c.deepestExpected);
+        ended(200, 150);
+        frames(120);
+        EXPECT_FLOAT_EQ(innerY(), -400);
+        EXPECT_FALSE(view->isScrolling());
+    }
+}
+
+TEST_F(ScrollViewTest, HorizontalStripWithoutBounceStaysWithinItsEnds) {
+    makeView(ScrollDirection::Horizontal, false);
+    view->setInertiaScrollEnabled(false);
+    struct Step {
+        float fromX, toX;
+        float expectedX;
+    };
+    const Step steps[] = {
+        {250, 110, -140},  // left
+        {280, 110, -310},  // further left
+        {110, 290, -130},  // back right
+        {110, 290, 0},     // would pass the left end
+        {290, -200, -400}, // would pass the right end
+    };
+    for (const Step& s : steps) {
+        drag(Vec2(s.fromX, 200), Vec2(s.toX, 200), 2);
+        EXPECT_FLOAT_EQ(innerX(), s.expectedX) << s.fromX << " -> " << s.toX;
+        EXPECT_FLOAT_EQ(innerY(), 0);
+        ended(s.toX, 200);
+        frames(2);
+        EXPECT_FLOAT_EQ(innerX(), s.expectedX);
+    }
+}
+
+TEST_F(ScrollViewTest, ClaimsOnlyVisibleTouchesInsideItself) {
+    auto* holder = engine::Node::create();
+    scene->addChild(holder);
+    makeView(ScrollDirection::Vertical);
+    view->removeFromParent(false);
+    holder->addChild(view);
+    struct Case {
+        const char* name;
+        Vec2 point;
+        bool viewVisible;
+        bool holderVisible;
+        bool claimed;
+    };
+    const Case cases[] = {
+        {"inside", Vec2(150, 150), true, true, true},
+        {"outside", Vec2(90, 150), true, true, false},
+        {"view hidden", Vec2(150, 150), false, true, false},
+        {"ancestor hidden", Vec2(150, 150), true, false, false},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        view->setVisible(c.viewVisible);
+        holder->setVisible(c.holderVisible);
+        began(c.point.x, c.point.y);
+        frames(1);
+        ended(c.point.x, c.point.y);
+        frames(1);
+        EXPECT_EQ(!events.empty(), c.claimed) << c.name;
+    }
+}
+
+TEST_F(ScrollViewTest, DescendantsHearTouchesFirstAndMaySwallowThem) {
+    makeView(ScrollDirection::Vertical);
+    std::vector<std::string> order;
+    auto* plate = engine::LayoutBox::create(Size(200, 600));
+    view->addChild(plate);
+    auto* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [&](engine::Touch*) {
+        order.push_back("child");
+        return true;
+    };
+    engine::EventDispatcher::getInstance().addListener(listener, plate);
+    view->addTouchEventListener([&](engine::Ref*, TouchEventType type) {
+        if (type == TouchEventType::Began) order.push_back("view");
+    });
+    began(150, 150);
+    frames(1);
+    ended(150, 150);
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"child", "view"}));
+
+    order.clear();
+    listener->setSwallowTouches(true);
+    began(150, 150);
+    frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"child"}));
+}
+
+TEST_F(ScrollViewTest, ClipsItsSubtreeToItsRectangle) {
+    makeView(ScrollDirection::Vertical);
+    auto* fill = engine::ColorLayer::create(engine::Color4B(255, 0, 0, 255), 200, 600);
+    view->addChild(fill);
+    auto* outside = engine::ColorLayer::create(engine::Color4B(0, 255, 0, 255), 10, 10);
+    scene->addChild(outside);
+    frames(1);
+    ASSERT_EQ(renderer.submissions().size(), 2u);
+    const auto& clipped = renderer.submissions()[0];
+    EXPECT_TRUE(clipped.scissored);
+    EXPECT_EQ(clipped.scissor, engine::Rect(100, 100, 200, 200));
+    EXPECT_FALSE(renderer.submissions()[1].scissored);
+
+    view->setClippingEnabled(false);
+    frames(1);
+    EXPECT_FALSE(renderer.submissions()[0].scissored);
+}
+
+} // namespace
