@@ -7,6 +7,7 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -34,7 +35,7 @@ private:
 
 // Control characters have no glyph (a font would draw its '?' for them): localised texts keep
 // carriage returns, so they are dropped here; a tab counts as a blank.
-std::u32string displayable(std::u32string text) {
+std::u32string displayable(const std::u32string& text) {
     std::u32string out;
     out.reserve(text.size());
     for (char32_t c : text) {

@@ -2,7 +2,9 @@
 #include "engine/audio/SilentAudio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>

@@ -106,6 +106,33 @@ TEST_F(ScrollViewTest, ReleasedDragCoastsThenStops) {
     EXPECT_GE(innerY(), -400);
 }
 
+TEST_F(ScrollViewTest, CoastingDistanceHardlyDependsOnTheFrameRate) {
+    // The same 1200 points-a-second flick at 30 and at 60 frames a second, on content long enough
+    // that no end is reached.
+    float coasted[2] = {};
+    const int rates[2] = {30, 60};
+    for (int r = 0; r < 2; ++r) {
+        if (view) view->removeFromParent();
+        makeView(ScrollDirection::Vertical);
+        view->setInnerContainerSize(Size(200, 20000));
+        const float dt = 1.0f / static_cast<float>(rates[r]);
+        const float perFrame = 1200 * dt;
+        began(200, 110);
+        frames(1, dt);
+        for (int i = 1; i <= 3; ++i) {
+            moved(200, 110 + perFrame * static_cast<float>(i));
+            frames(1, dt);
+        }
+        const float atRelease = innerY();
+        ended(200, 110 + perFrame * 3);
+        frames(rates[r] * 5, dt);
+        EXPECT_FALSE(view->isScrolling());
+        coasted[r] = innerY() - atRelease;
+    }
+    EXPECT_GT(coasted[1], 200);
+    EXPECT_NEAR(coasted[0], coasted[1], coasted[1] * 0.05f);
+}
+
 TEST_F(ScrollViewTest, WithoutInertiaAReleasedDragStopsAtOnce) {
     makeView(ScrollDirection::Vertical);
     view->setInertiaScrollEnabled(false);
