@@ -5,7 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <time.h>
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -27,9 +27,12 @@ public:
 
 private:
     static double threadCpuMs() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        const auto ms = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+        };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
     }
 
     static void printCount(long value) {

@@ -50,7 +50,7 @@ bool GLWindow::createContext(bool gles) {
         return false;
     }
     // Adaptive vsync first, plain vsync where it is refused.
-    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
     std::printf("HOST: %s (%s)\n", reinterpret_cast<const char*>(gl::GetString(GL_VERSION)),
                 reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
     return true;

@@ -28,6 +28,8 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
     bool isDesktopGL() const { return desktopGL_; }
+    // Whether swaps wait for the display (else the host paces itself).
+    bool hasVsync() const { return vsync_; }
 
     // Size in framebuffer pixels (larger than the window on high-DPI screens).
     void drawableSize(int& width, int& height) const;
@@ -40,6 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool desktopGL_ = false;
+    bool vsync_ = false;
     bool initialisedVideo_ = false;
 };
 

@@ -47,9 +47,17 @@ int SdlHost::run(ApplicationDelegate* delegate) {
         if (last && !options_.screenshot.empty()) screenshotOk = writeScreenshot(options_.screenshot);
         present();
         if (last) break;
+        if (!options_.headless && !window_.hasVsync()) waitForNextFrame();
     }
     if (!inBackground_ && delegate_) delegate_->applicationDidEnterBackground();
     return screenshotOk ? 0 : 1;
+}
+
+void SdlHost::waitForNextFrame() const {
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double remaining = kTargetFrameSeconds - elapsed;
+    if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
 }
 
 bool SdlHost::runFrame(float dt) {

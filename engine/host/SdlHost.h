@@ -25,6 +25,8 @@ class SdlHost {
 public:
     static constexpr float kMaxFrameSeconds = 0.1f;
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+    // Pace of a window without vsync.
+    static constexpr double kTargetFrameSeconds = 1.0 / 60.0;
     // Frames a headless run draws when --frames is not given.
     static constexpr int kDefaultHeadlessFrames = 60;
 
@@ -61,6 +63,8 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    // Sleeps out the rest of the frame that began at the last clock reading.
+    void waitForNextFrame() const;
     void updateFrameSize();
     void enterBackground();
     void enterForeground();

@@ -10,7 +10,13 @@
 
 namespace engine {
 
+void GLBatcher::setProgramOverride(const ShaderProgram* program) {
+    flush();
+    override_ = program;
+}
+
 void GLBatcher::switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend) {
+    if (override_) program = override_;
     if (texture == texture_ && program == program_ && blend == blend_) return;
     flush();
     texture_ = texture;

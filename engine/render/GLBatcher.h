@@ -35,6 +35,10 @@ public:
     void addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                       const Vertex* vertices, size_t vertexCount, const std::uint16_t* indices, size_t indexCount);
 
+    // A program used instead of every submitted one until cleared with null
+    // (the stencil mask's alpha test).
+    void setProgramOverride(const ShaderProgram* program);
+
     // Design points to clip space for what follows (flushes what is pending).
     void setProjection(const float projection[16]);
     // Sends what is pending in one draw call.
@@ -53,6 +57,7 @@ private:
     std::vector<std::uint16_t> narrowIndices_;
     const Texture2D* texture_ = nullptr;
     const ShaderProgram* program_ = nullptr;
+    const ShaderProgram* override_ = nullptr;
     BlendFunc blend_{};
     float projection_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     unsigned buffers_[2] = {0, 0}; // vertices, indices

@@ -3,12 +3,12 @@
 #include "engine/host/Stage.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace engine {
 
@@ -70,10 +70,11 @@ void GLRenderer::drawTriangles(const Texture2D* texture, const ShaderProgram* pr
 GLRenderer::IRect GLRenderer::toPixels(const Rect& worldRect) const {
     const float sx = static_cast<float>(viewportWidth_) / std::max(designSize_.width, 1.0f);
     const float sy = static_cast<float>(viewportHeight_) / std::max(designSize_.height, 1.0f);
-    const int x0 = static_cast<int>(std::floor(worldRect.getMinX() * sx));
-    const int y0 = static_cast<int>(std::floor(worldRect.getMinY() * sy));
-    const int x1 = static_cast<int>(std::ceil(worldRect.getMaxX() * sx));
-    const int y1 = static_cast<int>(std::ceil(worldRect.getMaxY() * sy));
+    // The pixels whose centres lie inside, as the rasteriser picks them for a quad.
+    const int x0 = static_cast<int>(std::lround(worldRect.getMinX() * sx));
+    const int y0 = static_cast<int>(std::lround(worldRect.getMinY() * sy));
+    const int x1 = static_cast<int>(std::lround(worldRect.getMaxX() * sx));
+    const int y1 = static_cast<int>(std::lround(worldRect.getMaxY() * sy));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -134,8 +135,14 @@ void GLRenderer::beginStencilMask(bool inverted) {
     gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 }
 
+void GLRenderer::beginStencilMaskWithAlphaTest(bool inverted, float alphaThreshold) {
+    beginStencilMask(inverted);
+    batcher_.setProgramOverride(ShaderCache::getInstance().getAlphaTestProgram(alphaThreshold));
+}
+
 void GLRenderer::endStencilMask() {
     batcher_.flush();
+    batcher_.setProgramOverride(nullptr);
     if (!gl::isAvailable()) return;
     gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     applyStencilTest();

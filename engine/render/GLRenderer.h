@@ -30,6 +30,7 @@ public:
     void pushScissor(const Rect& worldRect) override;
     void popScissor() override;
     void beginStencilMask(bool inverted) override;
+    void beginStencilMaskWithAlphaTest(bool inverted, float alphaThreshold) override;
     void endStencilMask() override;
     void endStencil() override;
     std::size_t drawCalls() const override { return batcher_.counters().drawCalls; }

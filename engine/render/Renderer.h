@@ -61,6 +61,12 @@ public:
     // Stencil clipping: draws after beginStencilMask write the mask; after endStencilMask, draws are
     // kept where the mask was written (or, inverted, where it was not); endStencil ends the clip.
     virtual void beginStencilMask(bool inverted) = 0;
+    // The same, but mask fragments whose alpha is at or below `alphaThreshold` (0..1) leave the mask
+    // alone. Renderers that cannot test alpha write the whole mask.
+    virtual void beginStencilMaskWithAlphaTest(bool inverted, float alphaThreshold) {
+        (void)alphaThreshold;
+        beginStencilMask(inverted);
+    }
     virtual void endStencilMask() = 0;
     virtual void endStencil() = 0;
 

@@ -23,6 +23,9 @@ public:
 
     // The program with that name, built-ins made on demand; null when unknown.
     ShaderProgram* getProgram(const std::string& name);
+    // Textured quads whose fragments at or below the alpha threshold (0..1)
+    // are discarded; one program per threshold, made on first request.
+    ShaderProgram* getAlphaTestProgram(float threshold);
     // Stores (retains) the program under the name, replacing any earlier one.
     void addProgram(const std::string& name, ShaderProgram* program);
     // Drops every program (built-ins come back on the next request).

@@ -1,8 +1,9 @@
 // Clips its children to the shape of a stencil node through the stencil
 // buffer: children show where the stencil drew (or, inverted, where it did
-// not). The stencil is drawn with the clipping node's transform and every
-// fragment it covers counts (no alpha test). Nested clipping nodes intersect,
-// up to 8 levels. Does not draw the stencil visibly.
+// not). The stencil is drawn with the clipping node's transform; by default
+// every fragment it covers counts, with an alpha threshold below 1 only those
+// more opaque than it. Nested clipping nodes intersect, up to 8 levels. Does
+// not draw the stencil visibly.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -21,6 +22,9 @@ public:
     Node* getStencil() const { return stencil_.get(); }
     void setInverted(bool inverted) { inverted_ = inverted; }
     bool isInverted() const { return inverted_; }
+    // 0..1; 1 (the default) tests no alpha.
+    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    float getAlphaThreshold() const { return alphaThreshold_; }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -31,6 +35,7 @@ public:
 private:
     RefPtr<Node> stencil_;
     bool inverted_ = false;
+    float alphaThreshold_ = 1.0f;
 };
 
 } // namespace engine

@@ -21,11 +21,16 @@ void DrawNode::drawSolidCircle(const Vec2& centre, float radius, unsigned segmen
     Run& run = runs_.back();
     const auto centreIndex = static_cast<std::uint16_t>(run.vertexCount);
     const Color4B fill(color);
+    if (unitCircle_.size() != segments) {
+        unitCircle_.clear();
+        for (unsigned i = 0; i < segments; ++i) {
+            const double angle = 2 * std::numbers::pi * i / segments;
+            unitCircle_.emplace_back(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
+        }
+    }
     vertices_.push_back({centre.x, centre.y, fill, 0, 0});
     for (unsigned i = 0; i < segments; ++i) {
-        const double angle = 2 * std::numbers::pi * i / segments;
-        vertices_.push_back({centre.x + radius * static_cast<float>(std::cos(angle)),
-                             centre.y + radius * static_cast<float>(std::sin(angle)), fill, 0, 0});
+        vertices_.push_back({centre.x + radius * unitCircle_[i].x, centre.y + radius * unitCircle_[i].y, fill, 0, 0});
         indices_.push_back(centreIndex);
         indices_.push_back(static_cast<std::uint16_t>(centreIndex + 1 + i));
         indices_.push_back(static_cast<std::uint16_t>(centreIndex + 1 + (i + 1) % segments));

@@ -35,6 +35,8 @@ private:
     std::vector<std::uint16_t> indices_;
     std::vector<Run> runs_;
     std::vector<Vertex> world_;
+    // Rim directions for the last segment count used.
+    std::vector<Vec2> unitCircle_;
     BlendFunc blend_ = BlendFunc::ALPHA;
 };
 

@@ -1,9 +1,11 @@
 // Sprites with no GL: creation rules, content size, and the quads they submit
 // (repeat split, flips, tint and opacity) as the null renderer records them.
 #include "engine/base/AutoreleasePool.h"
+#include "engine/host/Stage.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -117,9 +119,12 @@ TEST_F(SpriteTest, TintAndOpacityColourTheVertices) {
 }
 
 TEST_F(SpriteTest, AnimationShowsItsFramesOnASprite) {
-    engine::SpriteFrame* first = engine::SpriteFrame::create(texture_.get(), Rect(0, 0, 20, 20));
-    engine::SpriteFrame* second = engine::SpriteFrame::create(texture_.get(), Rect(20, 0, 30, 20));
-    engine::SpriteAnimation* animation = engine::SpriteAnimation::create({first, second});
+    // Held here: restarting the Stage below drains the autorelease pool.
+    const engine::RefPtr<engine::SpriteFrame> firstFrame = engine::SpriteFrame::create(texture_.get(), Rect(0, 0, 20, 20));
+    const engine::RefPtr<engine::SpriteFrame> secondFrame = engine::SpriteFrame::create(texture_.get(), Rect(20, 0, 30, 20));
+    engine::SpriteFrame* first = firstFrame.get();
+    engine::SpriteFrame* second = secondFrame.get();
+    const engine::RefPtr<engine::SpriteAnimation> animation = engine::SpriteAnimation::create({first, second});
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getFrameCount(), 2u);
     Sprite* sprite = Sprite::createWithSpriteFrame(first);
@@ -128,6 +133,21 @@ TEST_F(SpriteTest, AnimationShowsItsFramesOnASprite) {
     EXPECT_EQ(sprite->getContentSize(), engine::Size(30, 20));
     EXPECT_EQ(engine::SpriteAnimation::create({}), nullptr);
     EXPECT_EQ(engine::SpriteAnimation::create({first, nullptr}), nullptr);
+
+    // Through the Animate action on a running sprite: one frame per half second.
+    engine::Stage& stage = engine::Stage::getInstance();
+    stage.reset();
+    engine::Scene* scene = engine::Scene::create();
+    stage.runWithScene(scene);
+    Sprite* animated = Sprite::createWithSpriteFrame(second);
+    scene->addChild(animated);
+    animated->runAction(engine::Animate::create(animation.get(), 1.0f));
+    stage.step(0.1f);
+    stage.step(0.1f);
+    EXPECT_EQ(animated->getTextureRect(), first->getRect());
+    stage.step(0.6f);
+    EXPECT_EQ(animated->getTextureRect(), second->getRect());
+    stage.reset();
 }
 
 TEST_F(SpriteTest, ClippingNodeDrawsItsStencilAsAMaskBeforeTheContent) {

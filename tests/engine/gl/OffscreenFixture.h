@@ -22,6 +22,13 @@ inline std::ostream& operator<<(std::ostream& out, const Color4B& c) {
 }
 } // namespace engine
 
+// The pixel at (x, y) of the frame just drawn, origin bottom-left, opaque.
+inline engine::Color4B readPixel(int x, int y) {
+    std::uint8_t rgba[4] = {};
+    engine::gl::ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2], 255};
+}
+
 class OffscreenFixture : public ::testing::Test {
 public:
     static constexpr int kSize = 64;
@@ -57,16 +64,13 @@ protected:
 
     void drawFrame(float dt = 1.0f / 60) { engine::Stage::getInstance().step(dt); }
 
-    engine::Color4B pixel(int x, int y) const {
-        std::uint8_t rgba[4] = {};
-        engine::gl::ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-        return {rgba[0], rgba[1], rgba[2], 255};
-    }
+    engine::Color4B pixel(int x, int y) const { return readPixel(x, y); }
 
     static bool near(const engine::Color4B& a, const engine::Color4B& b, int tolerance = 3) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
 
+public:
     // A width x height texture split into two colours: left|right, or top|bottom.
     static engine::Texture2D* twoColours(int width, int height, engine::Color4B first, engine::Color4B second,
                                          bool sideBySide) {
@@ -80,6 +84,8 @@ protected:
         }
         return engine::Texture2D::createWithPixels(pixels.data(), width, height);
     }
+
+protected:
 
     static inline std::unique_ptr<engine::SdlHost> host_;
     engine::Scene* scene_ = nullptr;

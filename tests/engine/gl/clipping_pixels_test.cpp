@@ -6,6 +6,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 
@@ -55,6 +56,30 @@ TEST_F(ClippingPixels, StencilFollowsTheClipTransformAndNestedClipsIntersect) {
     EXPECT_EQ(pixel(12, 32), kBlack);  // outer disc only
     EXPECT_EQ(pixel(52, 32), kBlack);  // inner disc only
     EXPECT_EQ(pixel(5, 5), kBlack);
+}
+
+TEST_F(ClippingPixels, AlphaThresholdKeepsTransparentStencilPixelsOutOfTheMask) {
+    // Stencil picture: transparent left half, opaque right half.
+    struct Case {
+        float threshold;
+        Color4B left, right;
+    };
+    const Case cases[] = {{1.0f, kWhite, kWhite}, {0.5f, kBlack, kWhite}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold);
+        useDesignSize(kSize);
+        engine::Sprite* picture =
+            engine::Sprite::createWithTexture(twoColours(32, 32, Color4B(255, 255, 255, 0), kWhite, true));
+        picture->setPosition(32, 32);
+        engine::ClippingNode* clip = engine::ClippingNode::create(picture);
+        clip->setAlphaThreshold(c.threshold);
+        clip->addChild(whiteLayer(kSize));
+        scene_->addChild(clip);
+        drawFrame();
+        EXPECT_EQ(pixel(24, 32), c.left);
+        EXPECT_EQ(pixel(40, 32), c.right);
+        EXPECT_EQ(pixel(5, 5), kBlack);
+    }
 }
 
 TEST_F(ClippingPixels, ScissorClipsInFramebufferPixelsAndNestedRectanglesIntersect) {

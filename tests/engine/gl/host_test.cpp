@@ -8,6 +8,7 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,6 +29,19 @@ public:
     void applicationWillEnterForeground() override { log += "foreground "; }
     std::string log;
 };
+
+// Logs the touches the node hears: "began <id> <x>,<y>; moved <y>; ended <id>; ".
+void logTouches(engine::Node* node, std::string& log) {
+    engine::TouchListener* touches = engine::TouchListener::create();
+    touches->onTouchBegan = [&log](engine::Touch* t) {
+        log += "began " + std::to_string(t->getId()) + " " + std::to_string(int(t->getLocation().x)) + "," +
+               std::to_string(int(t->getLocation().y)) + "; ";
+        return true;
+    };
+    touches->onTouchMoved = [&log](engine::Touch* t) { log += "moved " + std::to_string(int(t->getLocation().y)) + "; "; };
+    touches->onTouchEnded = [&log](engine::Touch* t) { log += "ended " + std::to_string(t->getId()) + "; "; };
+    engine::EventDispatcher::getInstance().addListener(touches, node);
+}
 
 void pushWindowEvent(Uint8 kind) {
     SDL_Event event{};
@@ -104,19 +118,26 @@ TEST(SdlHostRun, HeadlessRunWritesTheLastFrame) {
     engine::Stage::getInstance().reset();
 }
 
+TEST(SdlHostRun, TexturesAndProgramsComeBackInANewContext) {
+    const engine::RefPtr<engine::Texture2D> red = OffscreenFixture::twoColours(4, 4, kRed, kRed, true);
+    for (int context = 0; context < 2; ++context) {
+        SCOPED_TRACE(context);
+        auto host = openHost({});
+        engine::Sprite* sprite = engine::Sprite::createWithTexture(red.get());
+        sprite->setPosition(32, 32);
+        engine::Stage::getInstance().getRunningScene()->addChild(sprite);
+        engine::Stage::getInstance().step(0);
+        EXPECT_EQ(readPixel(32, 32), kRed);
+        EXPECT_EQ(readPixel(5, 5), kGreen);
+    }
+    engine::Stage::getInstance().reset();
+}
+
 using HostInput = OffscreenFixture;
 
 TEST_F(HostInput, MouseIsTouchZeroAndEscapeIsTheBackKey) {
     std::string log;
-    engine::TouchListener* touches = engine::TouchListener::create();
-    touches->onTouchBegan = [&](engine::Touch* t) {
-        log += "began " + std::to_string(t->getId()) + " " + std::to_string(int(t->getLocation().x)) + "," +
-               std::to_string(int(t->getLocation().y)) + "; ";
-        return true;
-    };
-    touches->onTouchMoved = [&](engine::Touch* t) { log += "moved " + std::to_string(int(t->getLocation().y)) + "; "; };
-    touches->onTouchEnded = [&](engine::Touch*) { log += "ended; "; };
-    engine::EventDispatcher::getInstance().addListener(touches, scene_);
+    logTouches(scene_, log);
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onKeyReleased = [&](int code) { log += "key " + std::to_string(code) + "; "; };
     engine::EventDispatcher::getInstance().addListener(keys, scene_);
@@ -133,7 +154,32 @@ TEST_F(HostInput, MouseIsTouchZeroAndEscapeIsTheBackKey) {
     ASSERT_TRUE(host_->pollEvents());
     drawFrame();
     // Window y runs down from the top; design y up from the bottom.
-    EXPECT_EQ(log, "began 0 10,10; moved 20; ended; key 6; ");
+    EXPECT_EQ(log, "began 0 10,10; moved 20; ended 0; key 6; ");
+}
+
+TEST_F(HostInput, FingersAreTouchesFromOneUpward) {
+    std::string log;
+    logTouches(scene_, log);
+    drawFrame();
+
+    // Finger positions are fractions of the window, from its top-left corner.
+    const struct {
+        Uint32 type;
+        SDL_FingerID finger;
+        float x, y;
+    } fingers[] = {{SDL_FINGERDOWN, 501, 0.25f, 0.75f}, {SDL_FINGERDOWN, 502, 0.5f, 0.5f},
+                   {SDL_FINGERUP, 501, 0.25f, 0.75f}, {SDL_FINGERUP, 502, 0.5f, 0.5f}};
+    for (const auto& finger : fingers) {
+        SDL_Event event{};
+        event.type = finger.type;
+        event.tfinger.fingerId = finger.finger;
+        event.tfinger.x = finger.x;
+        event.tfinger.y = finger.y;
+        SDL_PushEvent(&event);
+    }
+    ASSERT_TRUE(host_->pollEvents());
+    drawFrame();
+    EXPECT_EQ(log, "began 1 16,16; began 2 32,32; ended 1; ended 2; ");
 }
 
 } // namespace
