@@ -40,6 +40,15 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void diagonalLatticePath(cairo_t* cr, double w, double h, double spacing) {
+    for (double d = -h; d < w + h; d += spacing) {
+        cairo_move_to(cr, d, 0);
+        cairo_line_to(cr, d + h, h);
+        cairo_move_to(cr, d, h);
+        cairo_line_to(cr, d + h, 0);
+    }
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     cairo_new_path(cr);
     for (int i = 0; i < 10; ++i) {

@@ -284,12 +284,7 @@ void drawBack(cairo_t* cr, const CardStyle& style) {
     // Lattice of fine gold lines both ways.
     setColour(cr, palette::gold.withAlpha(0.55));
     cairo_set_line_width(cr, 1);
-    for (double d = -kCardHeight; d < kCardWidth + kCardHeight; d += 9) {
-        cairo_move_to(cr, d, 0);
-        cairo_line_to(cr, d + kCardHeight, kCardHeight);
-        cairo_move_to(cr, d, kCardHeight);
-        cairo_line_to(cr, d + kCardHeight, 0);
-    }
+    diagonalLatticePath(cr, kCardWidth, kCardHeight, 9);
     cairo_stroke(cr);
     cairo_restore(cr);
     roundedRect(cr, inset + 4, inset + 4, kCardWidth - 2 * inset - 8, kCardHeight - 2 * inset - 8, kCorner - 5);
@@ -329,9 +324,7 @@ void drawWild(cairo_t* cr, const Colour& colour) {
 }
 
 void addCardSet(Pictures& pictures, const CardStyle& style) {
-    const auto add = [&](std::string name, int w, int h, DrawFn draw) {
-        pictures.push_back({"CardResources", style.prefix + name, w, h, std::move(draw)});
-    };
+    const auto add = pictureAdder(pictures, "CardResources", style.prefix);
     for (std::size_t s = 0; s < kSuits.size(); ++s)
         for (int r = 0; r < 13; ++r)
             add(std::string(kSuitNames[s]) + kRanks[static_cast<std::size_t>(r)] + ".png", kCardWidth, kCardHeight,

@@ -202,9 +202,7 @@ void drawWord(cairo_t* cr, double w, double h, const std::string& word, double s
 
 Pictures framePictures() {
     Pictures p;
-    const auto add = [&](const std::string& name, int w, int h, DrawFn draw) {
-        p.push_back({kModule, name, w, h, std::move(draw)});
-    };
+    const auto add = pictureAdder(p, kModule);
     add("popUpTopFrameRepeat.png", 96, 72, drawTopFrame);
     add("popUpBottomFrameRepeat.png", 96, 96, drawBottomFrame);
     add("popUpNameZone.png", 480, 96, drawNameZone);

@@ -157,9 +157,7 @@ void drawScratchAgain(cairo_t* cr, double w, double h) {
 
 Pictures scratchPictures() {
     Pictures p;
-    const auto add = [&](const std::string& name, int w, int h, DrawFn draw) {
-        p.push_back({kModule, name, w, h, std::move(draw)});
-    };
+    const auto add = pictureAdder(p, kModule);
     add("luckyScratch_holder.png", 816, 504, drawCardBody);
     add("luckyScratch_underScratch.png", kZoneWidth, kZoneHeight, drawUnderCover);
     add("luckyScratch_waves.png", kZoneWidth, kZoneHeight, drawWaves);

@@ -140,9 +140,7 @@ void drawTokenBadge(cairo_t* cr, double w, double h, const std::string& text, co
 
 Pictures wheelPictures() {
     Pictures p;
-    const auto add = [&](const std::string& name, int w, int h, DrawFn draw) {
-        p.push_back({kModule, name, w, h, std::move(draw)});
-    };
+    const auto add = pictureAdder(p, kModule);
     add("wheel_wheel.png", kDiameter / 2, kDiameter, drawWheelHalf);
     add("wheel_goldHolder.png", 324, 672, drawFrameHalf);
     add("wheel_winnerHolder.png", 348, 96, drawPointer);

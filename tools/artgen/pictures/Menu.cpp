@@ -106,9 +106,7 @@ void drawOptionsButton(cairo_t* cr, double w, double h) {
 
 Pictures menuPictures() {
     Pictures p;
-    const auto add = [&](const std::string& name, int w, int h, DrawFn draw) {
-        p.push_back({kModule, name, w, h, std::move(draw)});
-    };
+    const auto add = pictureAdder(p, kModule);
     add("gameLogo.png", 624, 336, drawGameLogo);
     add("main_tableInfo.png", 300, 132, drawInfoPlate);
     add("main_tableInfoChip.png", 36, 36,

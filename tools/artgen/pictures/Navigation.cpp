@@ -215,9 +215,7 @@ void drawScratchIcon(cairo_t* cr, double w, double h) {
 
 Pictures navigationPictures() {
     Pictures p;
-    const auto add = [&](const std::string& name, int w, int h, DrawFn draw) {
-        p.push_back({kModule, name, w, h, std::move(draw)});
-    };
+    const auto add = pictureAdder(p, kModule);
     add("main_navCorner.png", 396, 72, [](cairo_t* cr, double w, double h) { drawCorner(cr, w, h, false); });
     add("main_navRightCorner.png", 396, 72, [](cairo_t* cr, double w, double h) { drawCorner(cr, w, h, true); });
     add("main_navCoin.png", 48, 48, [](cairo_t* cr, double w, double h) { drawCoin(cr, w / 2, h / 2, w / 2 - 2); });

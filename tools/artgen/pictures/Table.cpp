@@ -22,12 +22,7 @@ void drawBackground(cairo_t* cr, double w, double h) {
     // A faint woven diamond pattern, as on fine casino cloth.
     setColour(cr, palette::white.withAlpha(0.025));
     cairo_set_line_width(cr, 1.5);
-    for (double d = -h; d < w + h; d += 48) {
-        cairo_move_to(cr, d, 0);
-        cairo_line_to(cr, d + h, h);
-        cairo_move_to(cr, d, h);
-        cairo_line_to(cr, d + h, 0);
-    }
+    diagonalLatticePath(cr, w, h, 48);
     cairo_stroke(cr);
     // A faint printed border line inside the rail.
     roundedRect(cr, 24, 24, w - 48, h - 48, 40);
@@ -180,9 +175,7 @@ void drawBarChip(cairo_t* cr, double w, double h, const Colour& colour) {
 
 Pictures tablePictures() {
     Pictures p;
-    const auto add = [&](const std::string& name, int w, int h, DrawFn draw) {
-        p.push_back({kModule, name, w, h, std::move(draw)});
-    };
+    const auto add = pictureAdder(p, kModule);
     add("background.png", 1152, 768, drawBackground);
     add("mainGame_betZoneLeftSelected.png", 396, 612, drawZoneHighlight);
     add("mainGame_betZoneMiddleSelected.png", 324, 612, drawZoneHighlight);
