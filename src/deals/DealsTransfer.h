@@ -1,0 +1,23 @@
+// One HTTP(S) GET through libcurl whose body goes into an open file. It knows nothing of the deals
+// service's addresses or answers; OVDeals builds those.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace DealsTransfer {
+
+struct Settings {
+    std::string caFile;           // extra trust anchor (PEM) for tests; empty = the system's store
+    long connectTimeoutMs = 10000;
+    long totalTimeoutMs = 30000;
+};
+
+// libcurl's process-wide set-up; call on the main thread before any worker starts. Later calls do nothing.
+void initializeOnce();
+
+// GETs `url` into `file`, following redirects (http and https only), certificates verified. True only
+// when the transfer completed with HTTP status 200 and every byte reached the file.
+bool download(const std::string& url, std::FILE* file, const Settings& settings);
+
+}  // namespace DealsTransfer

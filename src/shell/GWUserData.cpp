@@ -1,0 +1,73 @@
+#include "shell/GWUserData.h"
+
+#include "shell/ChipMath.h"
+
+GWUserData* GWUserData::m_Instance = nullptr;
+
+GWUserData* GWUserData::sharedUserData()
+{
+    if (m_Instance == nullptr)
+        m_Instance = new GWUserData();
+    return m_Instance;
+}
+
+GWUserData::GWUserData()
+    : firstPlayed(CalendarDate::atMidnight(UNSET_YEAR, 0, 1)),
+      lastPlayed(CalendarDate::atMidnight(UNSET_YEAR, 0, 1)),
+      lastShared(CalendarDate::atMidnight(UNSET_YEAR, 0, 1))
+{
+}
+
+void GWUserData::setChips(long long value)
+{
+    long long old = chips;
+    chips = value;
+    for (GWUserDataChipsListener* listener : chipsListeners)
+        listener->onUserDataChipsUpdated(old, value);
+}
+
+void GWUserData::addChips(long long amount)
+{
+    if (amount > 0)
+        setChips(saturatingAdd(chips, amount));
+}
+
+void GWUserData::subtractChips(long long amount)
+{
+    if (amount > 0)
+        setChips(saturatingAdd(chips, -amount));
+}
+
+void GWUserData::setTickets(int value)
+{
+    int old = tickets;
+    tickets = value;
+    for (GWUserDataTicketsListener* listener : ticketsListeners)
+        listener->onUserDataTicketsUpdated(old, value);
+}
+
+void GWUserData::addTickets(int count)
+{
+    if (count > 0)
+        setTickets(saturatingAdd(tickets, count));
+}
+
+void GWUserData::subtractTickets(int count)
+{
+    if (count > 0)
+        setTickets(saturatingAdd(tickets, -count));
+}
+
+void GWUserData::trackChips(long long amount, eCurrencySource source)
+{
+    if (source == CURRENCY_SOURCE_TABLES)
+        tableChips = saturatingAdd(tableChips, amount);
+    else if (source == CURRENCY_SOURCE_MINIGAMES)
+        miniChips = saturatingAdd(miniChips, amount);
+}
+
+void GWUserData::trackTickets(int count, eCurrencySource source)
+{
+    if (source == CURRENCY_SOURCE_MINIGAMES)
+        miniTickets = saturatingAdd(miniTickets, count);
+}

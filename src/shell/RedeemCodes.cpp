@@ -1,0 +1,179 @@
+#include "shell/RedeemCodes.h"
+
+#include "engine/files/FileUtils.h"
+#include "platform/DurableFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+int lowercase(const char* src, char* dst) {
+    int length = 0;
+    for (; src[length] != '\0'; ++length) {
+        const auto c = static_cast<unsigned char>(src[length]);
+        if (c == ' ') {
+            continue;
+        }
+        *dst++ = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : src[length];
+    }
+    *dst = '\0';
+    return length;
+}
+
+namespace RedeemCodes {
+
+namespace {
+
+constexpr const char* USED_CODES_FILE = "redeemcodes.dat";
+constexpr const char* QUEUE_FILE = "queuecodes.dat";
+constexpr const char* QUEUE_TEMP_FILE = "queuecodes.tmp";
+constexpr int LINE_BUFFER_SIZE = 1024;
+
+std::function<void()>& queueCheck() {
+    static std::function<void()> check;
+    return check;
+}
+
+std::string normalised(const char* code) {
+    std::vector<char> buffer(std::strlen(code) + 1);
+    lowercase(code, buffer.data());
+    return buffer.data();
+}
+
+bool appendLine(const std::string& path, const std::string& code) {
+    if (!isStorableCode(code)) {
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fprintf(file, "%s\n", code.c_str()) >= 0;
+    return DurableFile::syncAndClose(file) && written;
+}
+
+bool isWhiteSpace(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The next white-space separated word of at most MAX_CODE_LENGTH characters; longer words are skipped.
+// False at end of file.
+bool readWord(std::FILE* file, std::string& word) {
+    int c = 0;
+    while (true) {
+        while ((c = std::fgetc(file)) != EOF && isWhiteSpace(c)) {
+        }
+        if (c == EOF) {
+            return false;
+        }
+        word.clear();
+        bool tooLong = false;
+        for (; c != EOF && !isWhiteSpace(c); c = std::fgetc(file)) {
+            if (word.size() < MAX_CODE_LENGTH) {
+                word += static_cast<char>(c);
+            } else {
+                tooLong = true;
+            }
+        }
+        if (!tooLong) {
+            return true;
+        }
+    }
+}
+
+}  // namespace
+
+bool isStorableCode(const std::string& code) {
+    if (code.empty() || code.size() > MAX_CODE_LENGTH) {
+        return false;
+    }
+    for (const char ch : code) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 32 || c == 127) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool redeemCodeValidToUse(const std::string& directory, const std::string& code) {
+    std::FILE* file = std::fopen((directory + USED_CODES_FILE).c_str(), "rb");
+    if (file == nullptr) {
+        return true;
+    }
+    const std::string wanted = normalised(code.c_str());
+    char line[LINE_BUFFER_SIZE];
+    bool valid = true;
+    while (valid && std::fgets(line, LINE_BUFFER_SIZE - 1, file) != nullptr) {
+        size_t length = std::strlen(line);
+        while (length > 0 && (line[length - 1] == '\r' || line[length - 1] == '\n')) {
+            line[--length] = '\0';
+        }
+        valid = length == 0 || normalised(line) != wanted;
+    }
+    std::fclose(file);
+    return valid;
+}
+
+bool markRedeemCodeAsUsed(const std::string& directory, const std::string& code) {
+    return appendLine(directory + USED_CODES_FILE, code);
+}
+
+bool appendToQueue(const std::string& directory, const std::string& code) {
+    return appendLine(directory + QUEUE_FILE, code);
+}
+
+std::string takeNextQueuedCode(const std::string& directory) {
+    const std::string queuePath = directory + QUEUE_FILE;
+    const std::string tempPath = directory + QUEUE_TEMP_FILE;
+    std::FILE* queue = std::fopen(queuePath.c_str(), "rb");
+    if (queue == nullptr) {
+        return "";
+    }
+    std::string pending;
+    if (!readWord(queue, pending)) {
+        pending.clear();
+    }
+    std::FILE* temp = std::fopen(tempPath.c_str(), "wb");
+    if (temp == nullptr) {
+        std::fclose(queue);
+        return pending;
+    }
+    bool written = true;
+    bool anyLeft = false;
+    for (std::string word; readWord(queue, word);) {
+        written = std::fprintf(temp, "%s\n", word.c_str()) >= 0 && written;
+        anyLeft = true;
+    }
+    const bool readFailed = std::ferror(queue) != 0;
+    std::fclose(queue);
+    if (readFailed || !written) {
+        std::fclose(temp);
+        std::remove(tempPath.c_str());
+        return pending;
+    }
+    if (anyLeft) {
+        DurableFile::commit(temp, tempPath, queuePath);
+    } else {
+        std::fclose(temp);
+        std::remove(tempPath.c_str());
+        std::remove(queuePath.c_str());
+        DurableFile::syncDirectoryOf(queuePath);
+    }
+    return pending;
+}
+
+void addRedeemCodeToQueue(const std::string& code) {
+    if (!appendToQueue(engine::FileUtils::getInstance().getWritablePath(), code)) {
+        std::printf("REDEEM: code not queued\n");
+    }
+    if (queueCheck()) {
+        queueCheck()();
+    }
+}
+
+void setQueueCheck(std::function<void()> check) {
+    queueCheck() = std::move(check);
+}
+
+}  // namespace RedeemCodes

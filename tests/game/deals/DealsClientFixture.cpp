@@ -1,0 +1,76 @@
+#include "DealsClientFixture.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+template <typename Done>
+bool waitUntil(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+}  // namespace
+
+void DealsClientFixture::SetUp() {
+    std::string pattern = ::testing::TempDir() + "deals_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern + "/";
+    // Short transfers, so the answer that never ends fails quickly; loopback never goes through a proxy.
+    ::setenv("DEALS_TIMEOUT_MS", "1500", 1);
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    deals->addDealsListener(&listener);
+}
+
+void DealsClientFixture::TearDown() {
+    waitForDealsWorker();
+    deals->removeDealsListener(&listener);
+    ::unsetenv("DEALS_BASE_URL");
+    ::unsetenv("DEALS_CA_FILE");
+    std::filesystem::remove_all(dir);
+}
+
+void DealsClientFixture::configure(const std::string& baseAddress, const std::string& bundleId) {
+    ::setenv("DEALS_BASE_URL", baseAddress.c_str(), 1);
+    deals->config(dir, DEALS_PLATFORM_ANDROID, bundleId);
+}
+
+void DealsClientFixture::fetchDeals() {
+    deals->forceCheckForNewDeals();
+    waitForDealsWorker();
+}
+
+void DealsClientFixture::waitForDealsWorker() {
+    ASSERT_TRUE(waitUntil([this]() { return !deals->isCheckingForDeals(); })) << "deals worker hangs";
+}
+
+void DealsClientFixture::waitForResult(const OVRedeemResult& result) {
+    ASSERT_TRUE(waitUntil([&result]() { return result.ready.load(std::memory_order_acquire); }))
+        << "redeem worker hangs";
+}
+
+std::string DealsClientFixture::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return "<missing>";
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void DealsClientFixture::writeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}

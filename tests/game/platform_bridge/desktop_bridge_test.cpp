@@ -1,0 +1,163 @@
+#include "engine/host/Stage.h"
+#include "platform/DesktopPlatformBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Puts a stand-in `xdg-open` first on PATH: it appends its argument count and arguments, one per line,
+// to opened.txt beside itself and exits with $FAKE_XDG_STATUS.
+class DesktopBridge : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ::testing::TempDir() + "desktop_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern + "/";
+        const std::string script = dir + "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> \"$(dirname \"$0\")/opened.txt\"\n"
+                                 "exit \"${FAKE_XDG_STATUS:-0}\"\n";
+        ::chmod(script.c_str(), 0755);
+        oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+        ::setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
+        ::setenv("FAKE_XDG_STATUS", "0", 1);
+    }
+    void TearDown() override {
+        ::setenv("PATH", oldPath.c_str(), 1);
+        ::unsetenv("FAKE_XDG_STATUS");
+        std::filesystem::remove_all(dir);
+    }
+
+    std::vector<std::string> opened() const {
+        std::ifstream in(dir + "opened.txt");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // Steps the stage (running main-thread tasks) until `done` or ten seconds.
+    static bool stepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            engine::Stage::getInstance().step(0.016f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    DesktopPlatformBridge bridge{{"https://bugs.example/report?game=baccarat", "https://share.example/?text="}};
+    std::string dir;
+    std::string oldPath;
+};
+
+TEST_F(DesktopBridge, OpensWebAddressesAsOneArgumentWithoutAShell) {
+    const std::string tricky = "https://example.com/p?q=1&r=$(touch${IFS}pwned);s=`id`|x";
+    bridge.goToURL(tricky, "fb://page/1");
+    ASSERT_TRUE(stepUntil([this] { return opened().size() >= 2; }));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"1", tricky}));
+    EXPECT_FALSE(std::filesystem::exists(dir + "pwned"));
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST_F(DesktopBridge, RefusesAnythingButHttpAndHttps) {
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "-h", "", "ftp://x.example/",
+                                "https://x.example/a b", "https://x.example/\nline", "http://"}) {
+        testing::internal::CaptureStdout();
+        bridge.goToURL(address, "");
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("refused"), std::string::npos) << address;
+    }
+    bridge.goToURL("HTTP://Example.com/ok", "");
+    ASSERT_TRUE(stepUntil([this] { return !opened().empty(); }));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"1", "HTTP://Example.com/ok"}));
+}
+
+TEST_F(DesktopBridge, AnalyticsAndNotificationCallsWriteOneLineEach) {
+    const struct {
+        std::function<void()> call;
+        const char* line;
+    } cases[] = {
+        {[this] { bridge.trackScreen("Main Menu"); }, "PLATFORM: trackScreen Main Menu\n"},
+        {[this] { bridge.trackEvent("Popup Opened: DEFAULT"); }, "PLATFORM: trackEvent Popup Opened: DEFAULT\n"},
+        {[this] { bridge.removeTicketNotification(); }, "PLATFORM: removeTicketNotification\n"},
+        {[this] { bridge.scheduleTicketNotification(); }, "PLATFORM: scheduleTicketNotification\n"},
+        {[this] { bridge.enablePush(); }, "PLATFORM: enablePush\n"},
+        {[this] { bridge.disablePush(); }, "PLATFORM: disablePush\n"},
+        {[this] { bridge.enableScreenSleep(); }, "PLATFORM: enableScreenSleep\n"},
+        {[this] { bridge.disableScreenSleep(); }, "PLATFORM: disableScreenSleep\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        c.call();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    }
+}
+
+TEST_F(DesktopBridge, BugReportOpensItsAddress) {
+    bridge.reportBug();
+    ASSERT_TRUE(stepUntil([this] { return opened().size() >= 2; }));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"1", "https://bugs.example/report?game=baccarat"}));
+}
+
+TEST_F(DesktopBridge, TweetOpensTheShareAddressAndReportsOnTheMainThread) {
+    const std::thread::id mainThread = std::this_thread::get_id();
+    const struct {
+        const char* status;
+        int expected;
+    } cases[] = {{"0", 0}, {"3", 1}};
+    for (const auto& c : cases) {
+        ::setenv("FAKE_XDG_STATUS", c.status, 1);
+        int result = -1;
+        std::thread::id caller;
+        bridge.tweet("Play now #DunmoorCasino #Baccarat ", dir + "Screenshot.png", [&](int r) {
+            result = r;
+            caller = std::this_thread::get_id();
+        });
+        ASSERT_TRUE(stepUntil([&result] { return result != -1; })) << c.status;
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(caller, mainThread);
+    }
+    EXPECT_EQ(opened()[1], "https://share.example/?text=Play%20now%20%23DunmoorCasino%20%23Baccarat%20");
+}
+
+TEST_F(DesktopBridge, ASecondTweetReplacesThePendingCallback) {
+    int first = 0;
+    int second = 0;
+    bridge.tweet("one", "", [&first](int) { ++first; });
+    bridge.tweet("two", "", [&second](int) { ++second; });
+    ASSERT_TRUE(stepUntil([this] { return opened().size() >= 4; }));
+    ASSERT_TRUE(stepUntil([&second] { return second == 1; }));
+    for (int frame = 0; frame < 20; ++frame) {
+        engine::Stage::getInstance().step(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(DesktopBridge, TweetThatCannotOpenReportsNotPosted) {
+    DesktopPlatformBridge broken{{"", "not-a-web-address?text="}};
+    int result = -1;
+    broken.tweet("text", "", [&result](int r) { result = r; });
+    EXPECT_EQ(result, -1) << "reported on a later frame, not inside tweet()";
+    ASSERT_TRUE(stepUntil([&result] { return result != -1; }));
+    EXPECT_EQ(result, 1);
+}
+
+}  // namespace
