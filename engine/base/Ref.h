@@ -51,14 +51,19 @@ public:
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U> RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
-    ~RefPtr() { reset(); }
+    ~RefPtr() {
+        if (object_) object_->release();
+    }
 
     RefPtr& operator=(RefPtr other) noexcept {
         std::swap(object_, other.object_);
         return *this;
     }
 
-    void reset(T* object = nullptr) { *this = RefPtr(object); }
+    void reset(T* object = nullptr) {
+        RefPtr held(object);
+        std::swap(object_, held.object_);
+    }
     T* get() const { return object_; }
     T* operator->() const { return object_; }
     T& operator*() const { return *object_; }

@@ -1,0 +1,179 @@
+#include "engine/actions/InstantActions.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Node.h"
+
+#include "engine/StageFixture.h"
+
+#include <climits>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Records its life-cycle calls and draws into a shared log.
+struct Tracer : Node {
+    std::vector<std::string>* log = nullptr;
+    std::string label;
+    static Tracer* make(std::vector<std::string>& log, std::string label) {
+        Tracer* t = createAutoreleased<Tracer>();
+        t->log = &log;
+        t->label = std::move(label);
+        return t;
+    }
+    void onEnter() override {
+        log->push_back("enter " + label);
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        log->push_back("finish " + label);
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExit() override {
+        log->push_back("exit " + label);
+        Node::onExit();
+    }
+    void cleanup() override {
+        log->push_back("cleanup " + label);
+        Node::cleanup();
+    }
+    void draw(Renderer&, const AffineTransform&) override { log->push_back("draw " + label); }
+    ~Tracer() override {
+        if (log) log->push_back("destroy " + label);
+    }
+};
+
+class NodeTree : public StageFixture {};
+
+TEST_F(NodeTree, DrawOrderIsZThenInsertionAndHiddenSubtreesAreSkipped) {
+    std::vector<std::string> log;
+    Tracer* root = Tracer::make(log, "root");
+    root->addChild(Tracer::make(log, "z1-first"), 1);
+    root->addChild(Tracer::make(log, "z-1"), -1);
+    root->addChild(Tracer::make(log, "z1-second"), 1);
+    root->addChild(Tracer::make(log, "z0"));
+    Tracer* top = Tracer::make(log, "max");
+    root->addChild(top, INT_MAX);
+    top->addChild(Tracer::make(log, "under-max"));
+    Tracer* hidden = Tracer::make(log, "hidden");
+    hidden->addChild(Tracer::make(log, "hidden-child"));
+    hidden->setVisible(false);
+    root->addChild(hidden, 2);
+
+    NullRenderer renderer;
+    root->visit(renderer, AffineTransform::identity());
+    EXPECT_EQ(log, (std::vector<std::string>{"draw z-1", "draw root", "draw z0", "draw z1-first", "draw z1-second",
+                                             "draw max", "draw under-max"}));
+    // getChildren keeps insertion order.
+    EXPECT_EQ(root->getChildren()[1]->getLocalZOrder(), -1);
+    AutoreleasePool::getInstance().drain();  // destroys the tree while the log still exists
+}
+
+TEST_F(NodeTree, TagsNullChildAndSecondParent) {
+    Node* parent = Node::create();
+    Node* other = Node::create();
+    Node* child = Node::create();
+    parent->addChild(nullptr);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    parent->addChild(child, 3, 42);
+    EXPECT_EQ(parent->getChildByTag(42), child);
+    EXPECT_EQ(parent->getChildByTag(7), nullptr);
+    other->addChild(child);
+    EXPECT_EQ(child->getParent(), parent) << "a child with a parent is refused elsewhere";
+    EXPECT_EQ(other->getChildrenCount(), 0u);
+    parent->removeChildByTag(42);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(child->getParent(), nullptr);
+}
+
+TEST_F(NodeTree, LifeCycleOrderAndCleanupOnRemoval) {
+    std::vector<std::string> log;
+    Scene* scene = runScene();
+    Tracer* a = Tracer::make(log, "a");
+    a->addChild(Tracer::make(log, "a1"));
+    scene->addChild(a);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "enter a1", "finish a", "finish a1"}));
+    EXPECT_TRUE(a->isRunning());
+
+    log.clear();
+    a->runAction(CallFunc::create([] {}));
+    a->scheduleUpdate();
+    a->retain();  // kept alive between parents
+    a->removeFromParent(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit a", "exit a1", "cleanup a", "cleanup a1"}));
+    EXPECT_EQ(a->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(a->isUpdateScheduled());
+    EXPECT_FALSE(a->isRunning());
+
+    log.clear();
+    frames(1);  // drains the pool: a survives through the extra retain
+    EXPECT_TRUE(log.empty());
+    scene->addChild(a);
+    a->release();
+    log.clear();
+    a->removeFromParent(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit a", "exit a1", "destroy a", "destroy a1"}));
+}
+
+TEST_F(NodeTree, CascadingOpacityAndColourFollowTheParentOnlyWhenEnabled) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    parent->addChild(child);
+    child->addChild(grandchild);
+    child->setOpacity(128);
+    parent->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128) << "off by default";
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 255) << "the child itself does not cascade";
+    child->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 64);
+    parent->setOpacity(0);
+    EXPECT_EQ(grandchild->getDisplayedOpacity(), 0);
+
+    parent->setCascadeColorEnabled(true);
+    parent->setColor(Color3B(255, 128, 0));
+    child->setColor(Color3B(128, 255, 255));
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(128, 128, 0));
+    child->removeFromParent();
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(128, 255, 255));
+}
+
+TEST_F(NodeTree, DestroyedNodeTakesItsListenersAndActionsAlong) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    TouchListener* listener = TouchListener::create();
+    EXPECT_TRUE(EventDispatcher::getInstance().addListener(listener, node));
+    RefPtr<TouchListener> keepListener(listener);
+    node->removeFromParent(false);
+    frames(1);
+    EXPECT_FALSE(keepListener->isRegistered());
+}
+
+TEST_F(NodeTree, ColorLayerSubmitsOneUntexturedQuad) {
+    NullRenderer renderer;
+    stage().setRenderer(&renderer);
+    Scene* scene = runScene();
+    ColorLayer* layer = ColorLayer::create(Color4B(10, 20, 30, 128), 100, 50);
+    layer->setPosition(5, 6);
+    scene->addChild(layer);
+    frames(1);
+    ASSERT_EQ(renderer.submissions().size(), 1u);
+    const auto& quad = renderer.submissions()[0];
+    EXPECT_EQ(quad.texture, nullptr);
+    EXPECT_EQ(quad.blend, BlendFunc::ALPHA);
+    EXPECT_EQ(quad.vertices[0].color, Color4B(10, 20, 30, 128));
+    EXPECT_FLOAT_EQ(quad.vertices[0].x, 5);
+    EXPECT_FLOAT_EQ(quad.vertices[3].x, 105);
+    EXPECT_FLOAT_EQ(quad.vertices[3].y, 56);
+    EXPECT_EQ(ColorLayer::create()->getContentSize(), stage().getWinSize());
+}
+
+} // namespace
