@@ -1,0 +1,31 @@
+// The gallery's screens, one per engine facility, in showing order. Each
+// builder makes a fresh scene sized to the window.
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/scene/Scene.h"
+
+#include <vector>
+
+namespace gallery {
+
+struct Screen {
+    const char* name;
+    engine::Scene* (*build)();
+    // Frames a headless run draws before the screenshot (after the fade in).
+    int framesBeforeShot;
+};
+
+const std::vector<Screen>& screens();
+
+// A scene filled with `background`.
+engine::Scene* makeScene(const engine::Color4B& background);
+
+engine::Scene* buildSpritesScreen();
+engine::Scene* buildColorLayersScreen();
+engine::Scene* buildDiscsScreen();
+engine::Scene* buildStencilScreen();
+engine::Scene* buildScissorListScreen();
+engine::Scene* buildFadeScreen();
+
+} // namespace gallery

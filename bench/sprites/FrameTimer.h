@@ -1,0 +1,44 @@
+// Wall time and the main thread's CPU time (not the software rasteriser's
+// worker threads) over a run of frames, printed as one result line
+// that bench/sprites/run collects. Does not pace frames.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <time.h>
+
+namespace bench {
+
+class FrameTimer {
+public:
+    FrameTimer() : wallStart_(std::chrono::steady_clock::now()), cpuStart_(threadCpuMs()) {}
+
+    // "RESULT <renderer> <N> <wall ms/frame> <cpu ms/frame> <draw calls> <quads>";
+    // a negative count prints as "n/a" (the renderer does not report it).
+    void report(const char* renderer, int count, int frames, long drawCalls, long quads) const {
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
+        const double cpu = threadCpuMs() - cpuStart_;
+        std::printf("RESULT %s %d %.3f %.3f ", renderer, count, wall / frames, cpu / frames);
+        printCount(drawCalls);
+        std::printf(" ");
+        printCount(quads);
+        std::printf("\n");
+    }
+
+private:
+    static double threadCpuMs() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+    static void printCount(long value) {
+        if (value < 0) std::printf("n/a");
+        else std::printf("%ld", value);
+    }
+
+    std::chrono::steady_clock::time_point wallStart_;
+    double cpuStart_;
+};
+
+} // namespace bench

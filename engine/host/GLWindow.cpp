@@ -1,0 +1,80 @@
+#include "engine/host/GLWindow.h"
+
+#include "engine/render/GLFunctions.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace engine {
+
+bool GLWindow::open(const std::string& title, int width, int height, bool hidden) {
+    close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::printf("HOST: cannot start SDL video: %s\n", SDL_GetError());
+        return false;
+    }
+    initialisedVideo_ = true;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    for (bool gles : {true, false}) {
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 1);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (window_ && createContext(gles)) return true;
+        std::printf("HOST: no %s context: %s\n", gles ? "GLES 2.0" : "desktop GL 2.1", SDL_GetError());
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    close();
+    return false;
+}
+
+bool GLWindow::createContext(bool gles) {
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return false;
+    desktopGL_ = !gles;
+    gl::setDesktop(desktopGL_);
+    if (!gl::loadFunctions()) {
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+        return false;
+    }
+    // Adaptive vsync first, plain vsync where it is refused.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    std::printf("HOST: %s (%s)\n", reinterpret_cast<const char*>(gl::GetString(GL_VERSION)),
+                reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
+    return true;
+}
+
+void GLWindow::close() {
+    if (context_) {
+        gl::contextLost();
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (initialisedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    initialisedVideo_ = false;
+}
+
+GLWindow::~GLWindow() { close(); }
+
+void GLWindow::drawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void GLWindow::toggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GLWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+} // namespace engine

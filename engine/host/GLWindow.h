@@ -1,0 +1,43 @@
+// An SDL2 window with an OpenGL context: GLES 2.0 where offered, else desktop
+// GL 2.1 (the shaders' prelude adapts), 8-bit stencil, vsync. Works with the
+// "offscreen" video driver (EGL, no display). Does not run a frame loop or
+// translate events (SdlHost does).
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+class GLWindow {
+public:
+    GLWindow() = default;
+    GLWindow(const GLWindow&) = delete;
+    GLWindow& operator=(const GLWindow&) = delete;
+    ~GLWindow();
+
+    // Initialises SDL video, opens a resizable high-DPI window titled `title`
+    // and makes its context current. False with the reason on stdout.
+    bool open(const std::string& title, int width, int height, bool hidden);
+    void close();
+
+    bool isOpen() const { return window_ != nullptr; }
+    SDL_Window* sdlWindow() const { return window_; }
+    bool isDesktopGL() const { return desktopGL_; }
+
+    // Size in framebuffer pixels (larger than the window on high-DPI screens).
+    void drawableSize(int& width, int& height) const;
+    void toggleFullscreen();
+    void swap();
+
+private:
+    bool createContext(bool gles);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool desktopGL_ = false;
+    bool initialisedVideo_ = false;
+};
+
+} // namespace engine

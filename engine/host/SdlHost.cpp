@@ -1,0 +1,191 @@
+#include "engine/host/SdlHost.h"
+
+#include "engine/host/Stage.h"
+#include "engine/input/EventListener.h"
+#include "engine/platform/ApplicationDelegate.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+SdlHost::SdlHost(const HostOptions& options) : options_(options) {}
+
+SdlHost::~SdlHost() {
+    Stage& stage = Stage::getInstance();
+    if (stage.getRenderer() == &renderer_) stage.setRenderer(nullptr);
+}
+
+bool SdlHost::open(const std::string& title) {
+    if (!window_.open(title, options_.windowWidth, options_.windowHeight, options_.headless)) return false;
+    Stage::getInstance().setRenderer(&renderer_);
+    updateFrameSize();
+    return true;
+}
+
+void SdlHost::updateFrameSize() {
+    int width = 0, height = 0;
+    window_.drawableSize(width, height);
+    if (width > 0 && height > 0) Stage::getInstance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+int SdlHost::run(ApplicationDelegate* delegate) {
+    delegate_ = delegate;
+    if (delegate_ && !delegate_->applicationDidFinishLaunching()) {
+        std::printf("HOST: the application did not launch\n");
+        return 1;
+    }
+    Stage& stage = Stage::getInstance();
+    const int frames = options_.frames > 0 ? options_.frames : options_.headless ? kDefaultHeadlessFrames : 0;
+    bool screenshotOk = true;
+    for (int frame = 1; !quitting_ && !stage.isEndRequested(); ++frame) {
+        if (!pollEvents()) break;
+        stage.step(nextFrameSeconds());
+        const bool last = frames > 0 && frame >= frames;
+        if (last && !options_.screenshot.empty()) screenshotOk = writeScreenshot(options_.screenshot);
+        present();
+        if (last) break;
+    }
+    if (!inBackground_ && delegate_) delegate_->applicationDidEnterBackground();
+    return screenshotOk ? 0 : 1;
+}
+
+bool SdlHost::runFrame(float dt) {
+    if (!pollEvents()) return false;
+    Stage::getInstance().step(dt);
+    present();
+    return !quitting_;
+}
+
+float SdlHost::nextFrameSeconds() {
+    if (options_.headless) return kHeadlessFrameSeconds;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t before = lastTicks_;
+    lastTicks_ = now;
+    if (before == 0) return 0;
+    const double seconds = static_cast<double>(now - before) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
+}
+
+bool SdlHost::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    return !quitting_;
+}
+
+void SdlHost::toPixels(float& x, float& y) const {
+    int windowW = 0, windowH = 0, pixelsW = 0, pixelsH = 0;
+    SDL_GetWindowSize(window_.sdlWindow(), &windowW, &windowH);
+    window_.drawableSize(pixelsW, pixelsH);
+    if (windowW > 0) x *= static_cast<float>(pixelsW) / static_cast<float>(windowW);
+    if (windowH > 0) y *= static_cast<float>(pixelsH) / static_cast<float>(windowH);
+}
+
+int SdlHost::touchIdFor(std::int64_t fingerId, bool create) {
+    auto found = fingers_.find(fingerId);
+    if (found != fingers_.end()) return found->second;
+    if (!create) return -1;
+    // Mouse is touch 0; fingers take the smallest free id from 1.
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& entry) { return entry.second == id; })) ++id;
+    fingers_[fingerId] = id;
+    return id;
+}
+
+void SdlHost::enterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    if (delegate_) delegate_->applicationDidEnterBackground();
+}
+
+void SdlHost::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    if (delegate_) delegate_->applicationWillEnterForeground();
+}
+
+void SdlHost::handle(const SDL_Event& event) {
+    Stage& stage = Stage::getInstance();
+    switch (event.type) {
+    case SDL_QUIT:
+        // Closing saves through the background path, then the loop ends.
+        enterBackground();
+        quitting_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            enterBackground();
+            stage.stopAnimation();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            stage.startAnimation();
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            enterBackground();
+            quitting_ = true;
+            break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: {
+        if (event.button.which == SDL_TOUCH_MOUSEID) break; // fingers arrive on their own
+        float x = static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x);
+        float y = static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y);
+        toPixels(x, y);
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+            mouseDown_ = true;
+            stage.touchBegan(0, x, y);
+        } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+            mouseDown_ = false;
+            stage.touchEnded(0, x, y);
+        } else if (event.type == SDL_MOUSEMOTION && mouseDown_) {
+            stage.touchMoved(0, x, y);
+        }
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int pixelsW = 0, pixelsH = 0;
+        window_.drawableSize(pixelsW, pixelsH);
+        const float x = event.tfinger.x * static_cast<float>(pixelsW);
+        const float y = event.tfinger.y * static_cast<float>(pixelsH);
+        const int id = touchIdFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+        if (id < 0) break;
+        if (event.type == SDL_FINGERDOWN) stage.touchBegan(id, x, y);
+        if (event.type == SDL_FINGERMOTION) stage.touchMoved(id, x, y);
+        if (event.type == SDL_FINGERUP) {
+            stage.touchEnded(id, x, y);
+            fingers_.erase(event.tfinger.fingerId);
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_F11) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) window_.toggleFullscreen();
+            break;
+        }
+        const int code = key == SDLK_ESCAPE ? KEY_BACK : static_cast<int>(key);
+        if (event.type == SDL_KEYDOWN) {
+            if (!event.key.repeat) stage.keyPressed(code);
+        } else {
+            stage.keyReleased(code);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace engine

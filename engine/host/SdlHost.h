@@ -1,0 +1,81 @@
+// The desktop frame loop over SDL2: a resizable window (hidden when headless),
+// drawn at the drawable's pixel size, input handed to the Stage (mouse =
+// touch 0, fingers = touches 1.., Escape = KEY_BACK, other keys by SDL key
+// code, F11 toggles fullscreen), minimise/restore and focus loss as the
+// application's background/foreground, closing the window as background and
+// quit. Real-clock dt, clamped; a fixed 1/60 s when headless. The same code
+// runs under SDL_VIDEODRIVER=offscreen. Does not know the game.
+#pragma once
+
+#include "engine/host/GLWindow.h"
+#include "engine/host/HostOptions.h"
+#include "engine/render/GLRenderer.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+union SDL_Event;
+
+namespace engine {
+
+class ApplicationDelegate;
+
+class SdlHost {
+public:
+    static constexpr float kMaxFrameSeconds = 0.1f;
+    static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+    // Frames a headless run draws when --frames is not given.
+    static constexpr int kDefaultHeadlessFrames = 60;
+
+    explicit SdlHost(const HostOptions& options);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Opens the window and makes the Stage draw through this host's renderer.
+    bool open(const std::string& title = "Game");
+
+    // Launches the delegate (may be null), then runs frames until the Stage
+    // asks to end, the window closes or the frame budget (--frames, or the
+    // headless default) is spent; writes --screenshot from the last frame.
+    // Returns the process exit code.
+    int run(ApplicationDelegate* delegate);
+
+    // One frame: pollEvents, Stage::step(dt), present. False once quitting.
+    bool runFrame(float dt);
+    // Hands pending window events to the Stage; false once quitting.
+    bool pollEvents();
+    void present() { window_.swap(); }
+    // Seconds since the previous call (0 the first time), clamped; the fixed
+    // headless step when headless.
+    float nextFrameSeconds();
+
+    // Writes the frame drawn last to a PNG; call between Stage::step and
+    // present(). False on failure.
+    bool writeScreenshot(const std::string& path) { return renderer_.writeFramebuffer(path); }
+
+    const HostOptions& options() const { return options_; }
+    GLRenderer& renderer() { return renderer_; }
+    GLWindow& window() { return window_; }
+
+private:
+    void handle(const SDL_Event& event);
+    void updateFrameSize();
+    void enterBackground();
+    void enterForeground();
+    void toPixels(float& x, float& y) const;
+    int touchIdFor(std::int64_t fingerId, bool create);
+
+    HostOptions options_;
+    GLWindow window_;
+    GLRenderer renderer_;
+    ApplicationDelegate* delegate_ = nullptr;
+    bool quitting_ = false;
+    bool inBackground_ = false;
+    bool mouseDown_ = false;
+    std::uint64_t lastTicks_ = 0;
+    std::map<std::int64_t, int> fingers_;
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+// OpenGL entry points, loaded at run time from whichever context the host made
+// (GLES 2.0 or desktop GL 2.1), so one renderer serves both. Does not create
+// contexts and does not check errors; callers do.
+#pragma once
+
+#ifndef GL_GLES_PROTOTYPES
+#define GL_GLES_PROTOTYPES 0
+#endif
+#include <GLES2/gl2.h>
+
+namespace engine::gl {
+
+// X-list of every GL function the renderer calls: X(NameWithoutGlPrefix, PFN type).
+#define ENGINE_GL_FUNCTIONS(X)                                          \
+    X(ActiveTexture, PFNGLACTIVETEXTUREPROC)                            \
+    X(AttachShader, PFNGLATTACHSHADERPROC)                              \
+    X(BindAttribLocation, PFNGLBINDATTRIBLOCATIONPROC)                  \
+    X(BindBuffer, PFNGLBINDBUFFERPROC)                                  \
+    X(BindFramebuffer, PFNGLBINDFRAMEBUFFERPROC)                        \
+    X(BindRenderbuffer, PFNGLBINDRENDERBUFFERPROC)                      \
+    X(BindTexture, PFNGLBINDTEXTUREPROC)                                \
+    X(BlendFunc, PFNGLBLENDFUNCPROC)                                    \
+    X(BufferData, PFNGLBUFFERDATAPROC)                                  \
+    X(CheckFramebufferStatus, PFNGLCHECKFRAMEBUFFERSTATUSPROC)          \
+    X(Clear, PFNGLCLEARPROC)                                            \
+    X(ClearColor, PFNGLCLEARCOLORPROC)                                  \
+    X(ClearStencil, PFNGLCLEARSTENCILPROC)                              \
+    X(ColorMask, PFNGLCOLORMASKPROC)                                    \
+    X(CompileShader, PFNGLCOMPILESHADERPROC)                            \
+    X(CreateProgram, PFNGLCREATEPROGRAMPROC)                            \
+    X(CreateShader, PFNGLCREATESHADERPROC)                              \
+    X(DeleteBuffers, PFNGLDELETEBUFFERSPROC)                            \
+    X(DeleteFramebuffers, PFNGLDELETEFRAMEBUFFERSPROC)                  \
+    X(DeleteProgram, PFNGLDELETEPROGRAMPROC)                            \
+    X(DeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)                \
+    X(DeleteShader, PFNGLDELETESHADERPROC)                              \
+    X(DeleteTextures, PFNGLDELETETEXTURESPROC)                          \
+    X(Disable, PFNGLDISABLEPROC)                                        \
+    X(DrawArrays, PFNGLDRAWARRAYSPROC)                                  \
+    X(Enable, PFNGLENABLEPROC)                                          \
+    X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC)        \
+    X(Finish, PFNGLFINISHPROC)                                          \
+    X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC)        \
+    X(FramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC)              \
+    X(GenBuffers, PFNGLGENBUFFERSPROC)                                  \
+    X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                        \
+    X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)                      \
+    X(GenTextures, PFNGLGENTEXTURESPROC)                                \
+    X(GetIntegerv, PFNGLGETINTEGERVPROC)                                \
+    X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)                    \
+    X(GetProgramiv, PFNGLGETPROGRAMIVPROC)                              \
+    X(GetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC)                      \
+    X(GetShaderiv, PFNGLGETSHADERIVPROC)                                \
+    X(GetString, PFNGLGETSTRINGPROC)                                    \
+    X(GetUniformLocation, PFNGLGETUNIFORMLOCATIONPROC)                  \
+    X(LinkProgram, PFNGLLINKPROGRAMPROC)                                \
+    X(PixelStorei, PFNGLPIXELSTOREIPROC)                                \
+    X(ReadPixels, PFNGLREADPIXELSPROC)                                  \
+    X(RenderbufferStorage, PFNGLRENDERBUFFERSTORAGEPROC)                \
+    X(Scissor, PFNGLSCISSORPROC)                                        \
+    X(ShaderSource, PFNGLSHADERSOURCEPROC)                              \
+    X(StencilFunc, PFNGLSTENCILFUNCPROC)                                \
+    X(StencilMask, PFNGLSTENCILMASKPROC)                                \
+    X(StencilOp, PFNGLSTENCILOPPROC)                                    \
+    X(TexImage2D, PFNGLTEXIMAGE2DPROC)                                  \
+    X(TexParameteri, PFNGLTEXPARAMETERIPROC)                            \
+    X(TexSubImage2D, PFNGLTEXSUBIMAGE2DPROC)                            \
+    X(Uniform1i, PFNGLUNIFORM1IPROC)                                    \
+    X(UniformMatrix4fv, PFNGLUNIFORMMATRIX4FVPROC)                      \
+    X(UseProgram, PFNGLUSEPROGRAMPROC)                                  \
+    X(VertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC)                \
+    X(Viewport, PFNGLVIEWPORTPROC)
+
+#define ENGINE_GL_DECLARE(name, type) extern type name;
+ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)
+#undef ENGINE_GL_DECLARE
+
+// Fills every pointer through SDL_GL_GetProcAddress for the current context
+// (framebuffer calls fall back to their EXT names on old desktop drivers).
+// Returns false and names the first missing entry point on stdout.
+bool loadFunctions();
+
+// True between a successful loadFunctions() and contextLost().
+bool isAvailable();
+
+// Bumped on every load: objects made in an older context must be rebuilt.
+unsigned contextGeneration();
+
+// The host calls this when it destroys its context.
+void contextLost();
+
+// Whether the current context is desktop GL (shaders get a different prelude).
+bool isDesktop();
+void setDesktop(bool desktop);
+
+} // namespace engine::gl

@@ -1,0 +1,35 @@
+// Shader programs by name: the built-in ones, made on first request, and any
+// the game adds. Does not read shader files (callers pass sources).
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/render/ShaderProgram.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class ShaderCache {
+public:
+    // Textured, tinted quads with vertices in design points (u_mvp).
+    static constexpr const char* kPositionTextureColor = "PositionTextureColor";
+    // The same with u_projection only: custom fragment shaders pair with it.
+    static constexpr const char* kPositionTextureColorNoMvp = "PositionTextureColor_noMVP";
+    // Untextured coloured geometry (colour layers, draw nodes, fades).
+    static constexpr const char* kPositionColor = "PositionColor";
+
+    static ShaderCache& getInstance();
+
+    // The program with that name, built-ins made on demand; null when unknown.
+    ShaderProgram* getProgram(const std::string& name);
+    // Stores (retains) the program under the name, replacing any earlier one.
+    void addProgram(const std::string& name, ShaderProgram* program);
+    // Drops every program (built-ins come back on the next request).
+    void clear();
+
+private:
+    std::map<std::string, RefPtr<ShaderProgram>> programs_;
+};
+
+} // namespace engine

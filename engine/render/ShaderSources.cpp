@@ -1,0 +1,88 @@
+#include "engine/render/ShaderSources.h"
+
+#include <sstream>
+
+namespace engine::shaders {
+
+const char* const kPositionTextureColorVertex = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_mvp;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_mvp * a_position;
+    v_fragmentColor = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kPositionTextureColorNoMvpVertex = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_projection;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_projection * a_position;
+    v_fragmentColor = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kPositionTextureColorFragment = R"(
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);
+}
+)";
+
+const char* const kPositionColorVertex = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+uniform mat4 u_projection;
+varying vec4 v_fragmentColor;
+void main() {
+    gl_Position = u_projection * a_position;
+    v_fragmentColor = a_color;
+}
+)";
+
+const char* const kPositionColorFragment = R"(
+varying vec4 v_fragmentColor;
+void main() {
+    gl_FragColor = v_fragmentColor;
+}
+)";
+
+namespace {
+bool startsWithWord(const std::string& line, const char* word) {
+    size_t first = line.find_first_not_of(" \t");
+    return first != std::string::npos && line.compare(first, std::char_traits<char>::length(word), word) == 0;
+}
+} // namespace
+
+std::string withPrelude(const std::string& source, Stage stage, bool desktopGL) {
+    std::string out;
+    if (desktopGL) {
+        out = "#version 120\n#define lowp\n#define mediump\n#define highp\n";
+    } else {
+        out = "#version 100\n";
+        if (stage == Stage::Fragment) out += "precision mediump float;\n";
+    }
+    std::istringstream lines(source);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (startsWithWord(line, "#version")) continue;
+        if (desktopGL && startsWithWord(line, "precision")) continue;
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace engine::shaders

@@ -1,0 +1,109 @@
+#include "engine/render/Texture2D.h"
+
+#include "engine/render/GLFunctions.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {}
+
+Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
+    SDL_Surface* loaded = fullPath.empty() ? nullptr : IMG_Load(fullPath.c_str());
+    if (!loaded) {
+        std::printf("TEXTURE: cannot load image '%s': %s\n", fullPath.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        std::printf("TEXTURE: cannot convert image '%s': %s\n", fullPath.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    auto* texture = new Texture2D(rgba->w, rgba->h);
+    texture->path_ = fullPath;
+    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+    texture->pixels_.resize(rowBytes * static_cast<size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(texture->pixels_.data() + rowBytes * static_cast<size_t>(row),
+                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(rgba->pitch) * static_cast<size_t>(row),
+                    rowBytes);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithPixels(const void* rgba, int width, int height) {
+    if (width < 1 || height < 1) return nullptr;
+    auto* texture = new Texture2D(width, height);
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (rgba) {
+        const auto* bytesIn = static_cast<const uint8_t*>(rgba);
+        texture->pixels_.assign(bytesIn, bytesIn + bytes);
+    } else {
+        texture->pixels_.assign(bytes, 0);
+    }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createRenderTarget(int width, int height) {
+    if (width < 1 || height < 1) return nullptr;
+    auto* texture = new Texture2D(width, height);
+    texture->renderTarget_ = true;
+    texture->autorelease();
+    return texture;
+}
+
+bool Texture2D::isUploaded() const {
+    return name_ != 0 && generation_ == gl::contextGeneration() && gl::isAvailable();
+}
+
+bool Texture2D::updatePixels(int x, int y, int width, int height, const void* rgba) {
+    if (renderTarget_ || !rgba || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
+        y > height_ - height)
+        return false;
+    const auto* source = static_cast<const uint8_t*>(rgba);
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int row = 0; row < height; ++row) {
+        size_t offset = (static_cast<size_t>(y + row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+        std::memcpy(pixels_.data() + offset, source + rowBytes * static_cast<size_t>(row), rowBytes);
+    }
+    if (isUploaded()) {
+        gl::BindTexture(GL_TEXTURE_2D, name_);
+        gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl::TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    return true;
+}
+
+unsigned Texture2D::getName() const {
+    if (!gl::isAvailable()) return 0;
+    if (isUploaded()) return name_;
+    GLuint name = 0;
+    gl::GenTextures(1, &name);
+    gl::BindTexture(GL_TEXTURE_2D, name);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   renderTarget_ ? nullptr : pixels_.data());
+    name_ = name;
+    generation_ = gl::contextGeneration();
+    return name_;
+}
+
+Texture2D::~Texture2D() {
+    if (isUploaded()) gl::DeleteTextures(1, &name_);
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+// Clips its children to the shape of a stencil node through the stencil
+// buffer: children show where the stencil drew (or, inverted, where it did
+// not). The stencil is drawn with the clipping node's transform and every
+// fragment it covers counts (no alpha test). Nested clipping nodes intersect,
+// up to 8 levels. Does not draw the stencil visibly.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ClippingNode : public Node {
+public:
+    static ClippingNode* create();
+    static ClippingNode* create(Node* stencil);
+    bool init() override;
+    bool init(Node* stencil);
+
+    // The stencil takes part in the life cycle (its actions run) but is not a child.
+    void setStencil(Node* stencil);
+    Node* getStencil() const { return stencil_.get(); }
+    void setInverted(bool inverted) { inverted_ = inverted; }
+    bool isInverted() const { return inverted_; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void cleanup() override;
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+
+private:
+    RefPtr<Node> stencil_;
+    bool inverted_ = false;
+};
+
+} // namespace engine

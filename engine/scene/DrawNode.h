@@ -1,0 +1,41 @@
+// Solid shapes kept in one vertex buffer and drawn as triangles in a single
+// batch, however many there are (thousands of discs stay cheap). Shapes are in
+// node space. Does not draw outlines or textured shapes.
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+#include <vector>
+
+namespace engine {
+
+class DrawNode : public Node {
+public:
+    static DrawNode* create();
+
+    // A filled disc as a fan of `segments` triangles (at least 3).
+    void drawSolidCircle(const Vec2& centre, float radius, unsigned segments, const Color4F& color);
+    // Forgets every shape.
+    void clear();
+
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
+    std::size_t getVertexCount() const { return vertices_.size(); }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+private:
+    // Indices are 16-bit, so shapes are grouped in runs of at most 65536 vertices.
+    struct Run {
+        std::size_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    std::vector<Run> runs_;
+    std::vector<Vertex> world_;
+    BlendFunc blend_ = BlendFunc::ALPHA;
+};
+
+} // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// A repeat beyond this many quads per sprite is drawn stretched instead.
+constexpr std::size_t kMaxRepeatQuads = 16384;
+
+struct Span {
+    float from, to;   // in rectangle pixels, from the rectangle's start
+    float tFrom, tTo; // texture coordinates 0..1
+};
+
+// Splits [start, start + length) at multiples of the texture extent.
+std::vector<Span> splitAtTextureEdges(float start, float length, float extent) {
+    std::vector<Span> spans;
+    float at = start;
+    const float end = start + length;
+    while (at < end) {
+        const float tile = std::floor(at / extent);
+        const float next = std::min((tile + 1) * extent, end);
+        if (next <= at) break;
+        spans.push_back({at - start, next - start, (at - tile * extent) / extent, (next - tile * extent) / extent});
+        at = next;
+    }
+    return spans;
+}
+
+} // namespace
+
+namespace {
+// create() for the named initialisers, which createAutoreleased cannot reach.
+template <class Init> Sprite* build(Init init) {
+    auto* sprite = new (std::nothrow) Sprite();
+    if (!sprite) return nullptr;
+    if (!init(*sprite)) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+} // namespace
+
+Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
+Sprite* Sprite::create(const std::string& fileName) {
+    return build([&](Sprite& s) { return s.initWithFile(fileName); });
+}
+Sprite* Sprite::create(const std::string& fileName, const Rect& rectInPixels) {
+    return build([&](Sprite& s) { return s.initWithFile(fileName, rectInPixels); });
+}
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    return build([&](Sprite& s) { return s.initWithTexture(texture); });
+}
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rectInPixels) {
+    return build([&](Sprite& s) { return s.initWithTexture(texture, rectInPixels); });
+}
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return build([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
+}
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(frameName));
+}
+
+bool Sprite::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    return true;
+}
+
+bool Sprite::initWithFile(const std::string& fileName) {
+    return initWithTexture(TextureCache::getInstance().addImage(fileName));
+}
+
+bool Sprite::initWithFile(const std::string& fileName, const Rect& rectInPixels) {
+    return initWithTexture(TextureCache::getInstance().addImage(fileName), rectInPixels);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture) {
+    if (!texture) return false;
+    const auto w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
+    return initWithTexture(texture, Rect(0, 0, w, h));
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPixels) {
+    if (!texture || !init()) return false;
+    texture_ = texture;
+    setTextureRect(rectInPixels);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    return frame && initWithTexture(frame->getTexture(), frame->getRect());
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    texture_ = texture;
+    const Rect whole = texture ? Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+                                      static_cast<float>(texture->getPixelsHigh()))
+                               : Rect();
+    setTextureRect(whole);
+}
+
+bool Sprite::setTexture(const std::string& fileName) {
+    Texture2D* texture = TextureCache::getInstance().addImage(fileName);
+    if (!texture) return false;
+    setTexture(texture);
+    return true;
+}
+
+void Sprite::setTextureRect(const Rect& rectInPixels) {
+    rect_ = rectInPixels;
+    setContentSize(rectInPixels.size);
+    rebuildPieces();
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return;
+    texture_ = frame->getTexture();
+    setTextureRect(frame->getRect());
+}
+
+bool Sprite::setSpriteFrame(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
+void Sprite::setFlippedX(bool flipped) {
+    flippedX_ = flipped;
+    rebuildPieces();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    flippedY_ = flipped;
+    rebuildPieces();
+}
+
+void Sprite::rebuildPieces() {
+    pieces_.clear();
+    if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    const auto textureW = static_cast<float>(texture_->getPixelsWide());
+    const auto textureH = static_cast<float>(texture_->getPixelsHigh());
+    std::vector<Span> columns = splitAtTextureEdges(rect_.origin.x, rect_.size.width, textureW);
+    std::vector<Span> rows = splitAtTextureEdges(rect_.origin.y, rect_.size.height, textureH);
+    if (columns.size() * rows.size() > kMaxRepeatQuads) {
+        std::printf("SPRITE: repeat of %.0fx%.0f over a %.0fx%.0f texture drawn stretched\n", rect_.size.width,
+                    rect_.size.height, textureW, textureH);
+        columns = {{0, rect_.size.width, 0, 1}};
+        rows = {{0, rect_.size.height, 0, 1}};
+    }
+    const float w = rect_.size.width, h = rect_.size.height;
+    // Render targets hold their rows bottom first.
+    const bool flipY = flippedY_ != texture_->isRenderTarget();
+    for (const Span& row : rows) {
+        for (const Span& column : columns) {
+            // Texture rows run downwards, node y upwards.
+            Piece piece{column.from, h - row.to, column.to, h - row.from, column.tFrom, row.tTo, column.tTo, row.tFrom};
+            if (flippedX_) {
+                piece.x0 = w - column.to;
+                piece.x1 = w - column.from;
+                std::swap(piece.u0, piece.u1);
+            }
+            if (flipY) {
+                piece.y0 = row.from;
+                piece.y1 = row.to;
+                std::swap(piece.v0, piece.v1);
+            }
+            pieces_.push_back(piece);
+        }
+    }
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (pieces_.empty()) return;
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    for (const Piece& piece : pieces_) {
+        const Vec2 corners[4] = {nodeToWorld.apply(Vec2(piece.x0, piece.y0)), nodeToWorld.apply(Vec2(piece.x1, piece.y0)),
+                                 nodeToWorld.apply(Vec2(piece.x0, piece.y1)), nodeToWorld.apply(Vec2(piece.x1, piece.y1))};
+        const Vertex quad[4] = {{corners[0].x, corners[0].y, color, piece.u0, piece.v0},
+                                {corners[1].x, corners[1].y, color, piece.u1, piece.v0},
+                                {corners[2].x, corners[2].y, color, piece.u0, piece.v1},
+                                {corners[3].x, corners[3].y, color, piece.u1, piece.v1}};
+        renderer.drawQuad(texture_.get(), program_.get(), blend_, quad);
+    }
+}
+
+SpriteAnimation* SpriteAnimation::create(const std::vector<SpriteFrame*>& frames) {
+    return createAutoreleased<SpriteAnimation>(frames);
+}
+
+bool SpriteAnimation::init(const std::vector<SpriteFrame*>& frames) {
+    if (frames.empty()) return false;
+    for (SpriteFrame* frame : frames) {
+        if (!frame) return false;
+        frames_.emplace_back(frame);
+    }
+    return true;
+}
+
+void SpriteAnimation::showFrame(Node& target, std::size_t index) {
+    auto* sprite = dynamic_cast<Sprite*>(&target);
+    if (sprite && index < frames_.size()) sprite->setSpriteFrame(frames_[index].get());
+}
+
+} // namespace engine

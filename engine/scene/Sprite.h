@@ -1,0 +1,99 @@
+// A textured rectangle: the whole texture or a pixel rectangle of it (origin
+// top-left). A rectangle larger than the texture repeats the image, drawn as
+// several quads so sprites still batch. Tinted by the node colour, faded by
+// its opacity, straight-alpha blended by default; flips touch texture
+// coordinates only. Default anchor (0.5, 0.5). Does not load sheet files.
+#pragma once
+
+#include "engine/actions/Animate.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    // An empty sprite (no texture, draws nothing until given one).
+    static Sprite* create();
+    // Null when the image cannot be found or decoded.
+    static Sprite* create(const std::string& fileName);
+    static Sprite* create(const std::string& fileName, const Rect& rectInPixels);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rectInPixels);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+
+    bool init() override;
+    bool initWithFile(const std::string& fileName);
+    bool initWithFile(const std::string& fileName, const Rect& rectInPixels);
+    bool initWithTexture(Texture2D* texture);
+    bool initWithTexture(Texture2D* texture, const Rect& rectInPixels);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+    // Shows the whole texture (null clears it).
+    void setTexture(Texture2D* texture);
+    // False, with nothing changed, when the file cannot be loaded.
+    bool setTexture(const std::string& fileName);
+    Texture2D* getTexture() const { return texture_.get(); }
+    // Content size becomes the rectangle's size.
+    void setTextureRect(const Rect& rectInPixels);
+    const Rect& getTextureRect() const { return rect_; }
+    void setSpriteFrame(SpriteFrame* frame);
+    // False when no frame of that name is cached.
+    bool setSpriteFrame(const std::string& frameName);
+
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+
+    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    const BlendFunc& getBlendFunc() const { return blend_; }
+    // Null draws with the default program.
+    void setShaderProgram(ShaderProgram* program) { program_ = program; }
+    ShaderProgram* getShaderProgram() const { return program_.get(); }
+
+    // Quads the sprite draws (more than one when the rectangle repeats the image).
+    std::size_t getQuadCount() const { return pieces_.size(); }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+private:
+    // One quad of the picture in node space, with its texture coordinates.
+    struct Piece {
+        float x0, y0, x1, y1;
+        float u0, v0, u1, v1;
+    };
+    void rebuildPieces();
+
+    RefPtr<Texture2D> texture_;
+    RefPtr<ShaderProgram> program_;
+    Rect rect_;
+    BlendFunc blend_ = BlendFunc::ALPHA;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+    std::vector<Piece> pieces_;
+};
+
+// Frames shown one after another by the Animate action on a Sprite.
+class SpriteAnimation : public Animation {
+public:
+    // Null when the list is empty or holds a null frame.
+    static SpriteAnimation* create(const std::vector<SpriteFrame*>& frames);
+    bool init(const std::vector<SpriteFrame*>& frames);
+
+    std::size_t getFrameCount() const override { return frames_.size(); }
+    // Does nothing on a target that is not a Sprite.
+    void showFrame(Node& target, std::size_t index) override;
+
+private:
+    std::vector<RefPtr<SpriteFrame>> frames_;
+};
+
+} // namespace engine

@@ -1,0 +1,148 @@
+// Sprites with no GL: creation rules, content size, and the quads they submit
+// (repeat split, flips, tint and opacity) as the null renderer records them.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::NullRenderer;
+using engine::Rect;
+using engine::Sprite;
+using engine::Vec2;
+
+class SpriteTest : public ::testing::Test {
+protected:
+    void SetUp() override { texture_ = engine::Texture2D::createWithPixels(nullptr, 100, 50); }
+    void TearDown() override {
+        engine::SpriteFrameCache::getInstance().removeAllSpriteFrames();
+        engine::AutoreleasePool::getInstance().drain();
+    }
+
+    // The submissions of one frame that draws only `node`.
+    const std::vector<NullRenderer::Submission>& draw(engine::Node& node) {
+        renderer_.beginFrame(engine::FrameInfo{});
+        node.visit(renderer_, engine::AffineTransform::identity());
+        renderer_.endFrame();
+        return renderer_.submissions();
+    }
+
+    // A sprite with its bottom-left corner at the origin.
+    Sprite* cornered(const Rect& rect) {
+        Sprite* sprite = Sprite::createWithTexture(texture_.get(), rect);
+        sprite->setAnchorPoint(Vec2(0, 0));
+        return sprite;
+    }
+
+    engine::RefPtr<engine::Texture2D> texture_;
+    NullRenderer renderer_;
+};
+
+TEST_F(SpriteTest, CreationFailsWithoutAPicture) {
+    EXPECT_EQ(Sprite::create("no/such/picture.png"), nullptr);
+    EXPECT_EQ(Sprite::create("no/such/picture.png", Rect(0, 0, 4, 4)), nullptr);
+    EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("unknown frame"), nullptr);
+    Sprite* empty = Sprite::create();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(draw(*empty).empty());
+}
+
+TEST_F(SpriteTest, ContentSizeFollowsTheRectangleAndTheAnchorIsCentred) {
+    Sprite* sprite = Sprite::createWithTexture(texture_.get());
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(100, 50));
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    sprite->setTextureRect(Rect(10, 10, 30, 20));
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(30, 20));
+
+    engine::SpriteFrameCache::getInstance().addSpriteFrame(engine::SpriteFrame::create(texture_.get(), Rect(50, 0, 50, 25)),
+                                                           "half");
+    Sprite* framed = Sprite::createWithSpriteFrameName("half");
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->getTextureRect(), Rect(50, 0, 50, 25));
+}
+
+TEST_F(SpriteTest, WideRectangleRepeatsTheTextureInSeveralQuads) {
+    // 250 x 50 over a 100 x 50 texture: two whole copies and a half.
+    Sprite* sprite = cornered(Rect(0, 0, 250, 50));
+    EXPECT_EQ(sprite->getQuadCount(), 3u);
+    const auto& quads = draw(*sprite);
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(renderer_.drawCalls(), 1u);
+    const auto& last = quads[2].vertices; // bottom-left, bottom-right, top-left, top-right
+    EXPECT_FLOAT_EQ(last[0].x, 200);
+    EXPECT_FLOAT_EQ(last[1].x, 250);
+    EXPECT_FLOAT_EQ(last[0].u, 0);
+    EXPECT_FLOAT_EQ(last[1].u, 0.5f);
+    // Texture rows run down: the top edge samples v = 0.
+    EXPECT_FLOAT_EQ(last[2].v, 0);
+    EXPECT_FLOAT_EQ(last[0].v, 1);
+}
+
+TEST_F(SpriteTest, FlipsSwapTextureCoordinatesOnly) {
+    struct Case {
+        bool flipX, flipY;
+        float leftU, bottomV;
+    };
+    const Case cases[] = {{false, false, 0, 1}, {true, false, 1, 1}, {false, true, 0, 0}, {true, true, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flip x " << c.flipX << " y " << c.flipY);
+        Sprite* sprite = cornered(Rect(0, 0, 100, 50));
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        const auto& quads = draw(*sprite);
+        ASSERT_EQ(quads.size(), 1u);
+        const engine::Vertex& bottomLeft = quads[0].vertices[0];
+        EXPECT_FLOAT_EQ(bottomLeft.x, 0);
+        EXPECT_FLOAT_EQ(bottomLeft.y, 0);
+        EXPECT_FLOAT_EQ(bottomLeft.u, c.leftU);
+        EXPECT_FLOAT_EQ(bottomLeft.v, c.bottomV);
+        EXPECT_EQ(sprite->getContentSize(), engine::Size(100, 50));
+    }
+}
+
+TEST_F(SpriteTest, TintAndOpacityColourTheVertices) {
+    Sprite* sprite = cornered(Rect(0, 0, 10, 10));
+    sprite->setColor(engine::Color3B(10, 20, 30));
+    sprite->setOpacity(40);
+    const auto& quads = draw(*sprite);
+    ASSERT_EQ(quads.size(), 1u);
+    for (const engine::Vertex& v : quads[0].vertices) EXPECT_EQ(v.color, engine::Color4B(10, 20, 30, 40));
+    EXPECT_EQ(quads[0].blend, engine::BlendFunc::ALPHA);
+}
+
+TEST_F(SpriteTest, AnimationShowsItsFramesOnASprite) {
+    engine::SpriteFrame* first = engine::SpriteFrame::create(texture_.get(), Rect(0, 0, 20, 20));
+    engine::SpriteFrame* second = engine::SpriteFrame::create(texture_.get(), Rect(20, 0, 30, 20));
+    engine::SpriteAnimation* animation = engine::SpriteAnimation::create({first, second});
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->getFrameCount(), 2u);
+    Sprite* sprite = Sprite::createWithSpriteFrame(first);
+    animation->showFrame(*sprite, 1);
+    EXPECT_EQ(sprite->getTextureRect(), Rect(20, 0, 30, 20));
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(30, 20));
+    EXPECT_EQ(engine::SpriteAnimation::create({}), nullptr);
+    EXPECT_EQ(engine::SpriteAnimation::create({first, nullptr}), nullptr);
+}
+
+TEST_F(SpriteTest, ClippingNodeDrawsItsStencilAsAMaskBeforeTheContent) {
+    engine::ClippingNode* clip = engine::ClippingNode::create(cornered(Rect(0, 0, 10, 10)));
+    clip->setInverted(true);
+    clip->setPosition(5, 7);
+    clip->addChild(cornered(Rect(0, 0, 20, 20)));
+    const auto& submitted = draw(*clip);
+    ASSERT_EQ(submitted.size(), 2u);
+    EXPECT_TRUE(submitted[0].writingStencilMask);
+    // The stencil is drawn with the clip's transform.
+    EXPECT_FLOAT_EQ(submitted[0].vertices[0].x, 5);
+    EXPECT_FLOAT_EQ(submitted[0].vertices[0].y, 7);
+    EXPECT_FALSE(submitted[1].writingStencilMask);
+    EXPECT_EQ(submitted[1].stencilDepth, 1);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// Textures and their cache with no GL context: sizes come from the decoded
+// image, failures give null, sub-image updates are bounds-checked.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using engine::Texture2D;
+using engine::TextureCache;
+
+class TextureTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        TextureCache::getInstance().removeAllTextures();
+        engine::AutoreleasePool::getInstance().drain();
+    }
+
+    // A 3x2 PNG whose pixel (x, y) is (10x, 100y, 7, 255).
+    static std::string writeSmallPng(const std::string& name) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) pixels.insert(pixels.end(), {std::uint8_t(10 * x), std::uint8_t(100 * y), 7, 255});
+        const std::string path = testing::TempDir() + name;
+        EXPECT_TRUE(engine::writePng(path, pixels.data(), 3, 2, engine::RowOrder::TopFirst));
+        return path;
+    }
+};
+
+TEST_F(TextureTest, DecodedImageKnowsItsSizeAndPixelsWithoutGL) {
+    Texture2D* texture = Texture2D::createWithImageFile(writeSmallPng("small.png"));
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_EQ(texture->getPixelsHigh(), 2);
+    const std::vector<std::uint8_t>& pixels = texture->getPixels();
+    ASSERT_EQ(pixels.size(), 24u);
+    // Pixel (2, 1), top row first.
+    EXPECT_EQ(pixels[(1 * 3 + 2) * 4 + 0], 20);
+    EXPECT_EQ(pixels[(1 * 3 + 2) * 4 + 1], 100);
+    EXPECT_EQ(texture->getName(), 0u);
+}
+
+TEST_F(TextureTest, UnreadableImagesGiveNull) {
+    const std::string notAnImage = testing::TempDir() + "not-an-image.png";
+    FILE* file = std::fopen(notAnImage.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("plain text", file);
+    std::fclose(file);
+    for (const std::string& path : {testing::TempDir() + "missing.png", notAnImage, std::string()}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Texture2D::createWithImageFile(path), nullptr);
+        EXPECT_EQ(TextureCache::getInstance().addImage(path), nullptr);
+    }
+}
+
+TEST_F(TextureTest, CacheSharesOneTexturePerResolvedPath) {
+    const std::string path = writeSmallPng("shared.png");
+    Texture2D* first = TextureCache::getInstance().addImage(path);
+    ASSERT_NE(first, nullptr);
+    engine::AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(TextureCache::getInstance().addImage(path), first);
+    EXPECT_EQ(TextureCache::getInstance().getTextureForKey(path), first);
+    TextureCache::getInstance().removeTexture(first);
+    EXPECT_EQ(TextureCache::getInstance().getTextureForKey(path), nullptr);
+}
+
+TEST_F(TextureTest, PixelUpdatesMustFitInside) {
+    Texture2D* texture = Texture2D::createWithPixels(nullptr, 4, 4);
+    ASSERT_NE(texture, nullptr);
+    const std::vector<std::uint8_t> patch(2 * 2 * 4, 200);
+    struct Case {
+        int x, y, w, h;
+        bool fits;
+    };
+    const Case cases[] = {{2, 2, 2, 2, true}, {3, 0, 2, 2, false}, {0, 3, 2, 2, false}, {-1, 0, 2, 2, false},
+                          {0, 0, 0, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
+        EXPECT_EQ(texture->updatePixels(c.x, c.y, c.w, c.h, patch.data()), c.fits);
+    }
+    // Only the fitting update landed: pixel (3, 3) changed, (0, 0) did not.
+    EXPECT_EQ(texture->getPixels()[(3 * 4 + 3) * 4], 200);
+    EXPECT_EQ(texture->getPixels()[0], 0);
+    EXPECT_EQ(Texture2D::createWithPixels(nullptr, 0, 4), nullptr);
+}
+
+} // namespace
