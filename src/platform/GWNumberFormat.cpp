@@ -82,6 +82,12 @@ std::string decimal(double value, unsigned int decimals) {
     return text;
 }
 
+std::string withDollar(const std::string& amount) {
+    std::string text = "$";
+    text += amount;
+    return text;
+}
+
 // Copies text into a caller's buffer of NUMBER_BUFFER_SIZE bytes, cutting it to fit.
 void store(const std::string& text, char* buffer) {
     const size_t length = text.size() < NUMBER_BUFFER_SIZE ? text.size() : NUMBER_BUFFER_SIZE - 1;
@@ -93,14 +99,14 @@ void store(const std::string& text, char* buffer) {
 
 std::string numberString(long long value) { return grouped(value); }
 std::string numberStringAbbr(long long value) { return abbreviated(value); }
-std::string moneyString(long long value) { return "$" + grouped(value); }
-std::string moneyStringAbbr(long long value) { return "$" + abbreviated(value); }
+std::string moneyString(long long value) { return withDollar(grouped(value)); }
+std::string moneyStringAbbr(long long value) { return withDollar(abbreviated(value)); }
 
 void makeNumberString(long long value, char* buffer) { store(grouped(value), buffer); }
 void makeNumberStringAbbr(long long value, char* buffer) { store(abbreviated(value), buffer); }
 void makeDecimalString(double value, unsigned int decimals, char* buffer) { store(decimal(value, decimals), buffer); }
 void makeMoneyString(long long value, char* buffer) { store(moneyString(value), buffer); }
 void makeMoneyStringAbbr(long long value, char* buffer) { store(moneyStringAbbr(value), buffer); }
-void makeMoneyStringWithCents(double value, char* buffer) { store("$" + decimal(value, 2), buffer); }
+void makeMoneyStringWithCents(double value, char* buffer) { store(withDollar(decimal(value, 2)), buffer); }
 
 } // namespace GWHelperFunctions
