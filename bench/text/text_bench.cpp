@@ -27,27 +27,17 @@ std::string variableFile(int categories, int perCategory) {
     return file;
 }
 
-void BM_NumberString(benchmark::State& state) {
+void BM_AmountText(benchmark::State& state, void (*format)(long long, char*)) {
     char buffer[GWHelperFunctions::NUMBER_BUFFER_SIZE];
     long long value = 1;
     for (auto _ : state) {
-        GWHelperFunctions::makeNumberString(value, buffer);
+        format(value, buffer);
         benchmark::DoNotOptimize(buffer);
         value = value * 7 + 13;
     }
 }
-BENCHMARK(BM_NumberString);
-
-void BM_NumberStringAbbr(benchmark::State& state) {
-    char buffer[GWHelperFunctions::NUMBER_BUFFER_SIZE];
-    long long value = 1;
-    for (auto _ : state) {
-        GWHelperFunctions::makeNumberStringAbbr(value, buffer);
-        benchmark::DoNotOptimize(buffer);
-        value = value * 7 + 13;
-    }
-}
-BENCHMARK(BM_NumberStringAbbr);
+BENCHMARK_CAPTURE(BM_AmountText, grouped, GWHelperFunctions::makeNumberString);
+BENCHMARK_CAPTURE(BM_AmountText, abbreviated, GWHelperFunctions::makeNumberStringAbbr);
 
 void BM_LocalizationParse(benchmark::State& state) {
     const std::string file = localizationFile(static_cast<int>(state.range(0)));
