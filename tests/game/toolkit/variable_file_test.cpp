@@ -83,6 +83,7 @@ TEST(VariableFile, FailuresAreReported) {
     EXPECT_EQ(VariableCollection::readFrom(""), nullptr);
     EXPECT_EQ(VariableCollection::readFrom(static_cast<const char*>(nullptr)), nullptr);
     EXPECT_EQ(VariableCollection::readFrom((folder.path / "missing.txt").string()), nullptr);
+    EXPECT_EQ(VariableCollection::readFrom(folder.path.string()), nullptr);
     EXPECT_FALSE(collection.writeTo(""));
     EXPECT_FALSE(collection.writeTo((folder.path / "no/such/folder/x.txt").string()));
 
