@@ -106,6 +106,11 @@ TEST(FileReader, ReopeningTheSameNameKeepsThePosition) {
     EXPECT_EQ(missing.readLine(), "");
     FileReader unnamed;
     EXPECT_FALSE(unnamed.open());
+
+    // Whatever opening a folder answers, reading it comes to an end.
+    FileReader folderReader(folder.path.string(), true);
+    for (int i = 0; i < 3 && !folderReader.endOfFile(); ++i) folderReader.readLine();
+    EXPECT_TRUE(folderReader.endOfFile());
 }
 
 TEST(FileReader, ReadersWithNamesDifferingInCaseAreEqual) {
