@@ -5,6 +5,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
@@ -22,6 +23,7 @@ protected:
         engine::FileUtils::getInstance().setAssetRoot(root.string() + "/");
     }
     void TearDown() override {
+        engine::AutoreleasePool::getInstance().drain();
         engine::FileUtils::getInstance().reset();
         std::filesystem::remove_all(root);
     }
