@@ -31,7 +31,9 @@ protected:
     Node* target_ = nullptr;
 
 private:
+    friend class ActionManager;
     int tag_ = INVALID_TAG;
+    bool scheduled_ = false;  // run by the ActionManager right now
 };
 
 class FiniteTimeAction : public Action {

@@ -15,12 +15,11 @@ ActionManager& ActionManager::getInstance() {
 
 ActionHandle ActionManager::addAction(Action* action, Node* target) {
     if (action == nullptr || target == nullptr) return {};
-    const bool busy = std::any_of(entries_.begin(), entries_.end(),
-                                  [action](const Entry& e) { return !e.removed && e.action.get() == action; });
-    if (busy) {
+    if (action->scheduled_) {
         logLine("engine", "runAction refused: the action is already running");
         return {};
     }
+    action->scheduled_ = true;
     Entry entry;
     entry.action = action;
     entry.target = target;
@@ -35,6 +34,7 @@ void ActionManager::finish(Entry& entry) {
     entry.removed = true;
     // stop() may re-enter (a stopped sequence stops its current child); keep the action alive meanwhile.
     RefPtr<Action> action = entry.action;
+    action->scheduled_ = false;
     if (entry.started) action->stop();
     compact();
 }

@@ -32,33 +32,22 @@ void EaseAction::stop() {
     ActionInterval::stop();
 }
 
-EaseIn* EaseIn::create(ActionInterval* inner, float rate) { return createAutoreleased<EaseIn>(inner, rate); }
-
-bool EaseIn::init(ActionInterval* inner, float rate) {
-    rate_ = rate;
+bool EaseCurve::init(ActionInterval* inner, Curve curve, float parameter) {
+    curve_ = curve;
+    parameter_ = parameter;
     return EaseAction::init(inner);
 }
 
-void EaseIn::update(float t) { inner_->update(easeIn(t, rate_)); }
+void EaseCurve::update(float t) { inner_->update(curve_(t, parameter_)); }
 
-EaseOut* EaseOut::create(ActionInterval* inner, float rate) { return createAutoreleased<EaseOut>(inner, rate); }
+EaseIn* EaseIn::create(ActionInterval* inner, float rate) { return createAutoreleased<EaseIn>(inner, easeIn, rate); }
 
-bool EaseOut::init(ActionInterval* inner, float rate) {
-    rate_ = rate;
-    return EaseAction::init(inner);
+EaseOut* EaseOut::create(ActionInterval* inner, float rate) {
+    return createAutoreleased<EaseOut>(inner, easeOut, rate);
 }
-
-void EaseOut::update(float t) { inner_->update(easeOut(t, rate_)); }
 
 EaseElasticOut* EaseElasticOut::create(ActionInterval* inner, float period) {
-    return createAutoreleased<EaseElasticOut>(inner, period);
+    return createAutoreleased<EaseElasticOut>(inner, easeElasticOut, period);
 }
-
-bool EaseElasticOut::init(ActionInterval* inner, float period) {
-    period_ = period;
-    return EaseAction::init(inner);
-}
-
-void EaseElasticOut::update(float t) { inner_->update(easeElasticOut(t, period_)); }
 
 } // namespace engine

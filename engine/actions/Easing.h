@@ -20,35 +20,32 @@ protected:
     RefPtr<ActionInterval> inner_;
 };
 
-class EaseIn : public EaseAction {
+// An easing action whose curve takes one parameter (a rate or a period).
+class EaseCurve : public EaseAction {
+public:
+    using Curve = float (*)(float t, float parameter);
+    bool init(ActionInterval* inner, Curve curve, float parameter);
+    void update(float t) override;
+
+private:
+    Curve curve_ = nullptr;
+    float parameter_ = 0.f;
+};
+
+class EaseIn : public EaseCurve {
 public:
     static EaseIn* create(ActionInterval* inner, float rate);
-    bool init(ActionInterval* inner, float rate);
-    void update(float t) override;
-
-private:
-    float rate_ = 2.f;
 };
 
-class EaseOut : public EaseAction {
+class EaseOut : public EaseCurve {
 public:
     static EaseOut* create(ActionInterval* inner, float rate);
-    bool init(ActionInterval* inner, float rate);
-    void update(float t) override;
-
-private:
-    float rate_ = 2.f;
 };
 
-class EaseElasticOut : public EaseAction {
+class EaseElasticOut : public EaseCurve {
 public:
     static constexpr float DEFAULT_PERIOD = 0.3f;
     static EaseElasticOut* create(ActionInterval* inner, float period = DEFAULT_PERIOD);
-    bool init(ActionInterval* inner, float period);
-    void update(float t) override;
-
-private:
-    float period_ = DEFAULT_PERIOD;
 };
 
 } // namespace engine

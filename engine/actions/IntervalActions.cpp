@@ -29,15 +29,13 @@ MoveBy* MoveBy::create(float duration, const Vec2& delta) { return createAutorel
 
 bool MoveBy::init(float duration, const Vec2& delta) {
     delta_ = delta;
-    return initWithDuration(duration);
+    return MoveTo::init(duration, delta);
 }
 
 void MoveBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
+    MoveTo::startWithTarget(target);
+    end_ = start_ + delta_;
 }
-
-void MoveBy::update(float t) { target_->setPosition(lerp(start_, start_ + delta_, t)); }
 
 ScaleTo* ScaleTo::create(float duration, float scale) { return createAutoreleased<ScaleTo>(duration, scale, scale); }
 

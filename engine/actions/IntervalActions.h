@@ -11,6 +11,7 @@
 
 namespace engine {
 
+// Moves the target in a straight line from where it is at the first step.
 class MoveTo : public ActionInterval {
 public:
     static MoveTo* create(float duration, const Vec2& position);
@@ -18,19 +19,19 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     Vec2 start_, end_;
 };
 
-class MoveBy : public ActionInterval {
+// A move whose end is the start position plus `delta`.
+class MoveBy : public MoveTo {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
     bool init(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 private:
-    Vec2 start_, delta_;
+    Vec2 delta_;
 };
 
 class ScaleTo : public ActionInterval {

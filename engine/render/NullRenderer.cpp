@@ -25,6 +25,7 @@ void NullRenderer::submit(Submission submission) {
     if (submission.scissored) submission.scissor = scissors_.back();
     submission.stencilDepth = static_cast<int>(stencils_.size());
     submission.writingStencilMask = !stencils_.empty() && stencils_.back().writingMask;
+    submission.stencilInverted = !stencils_.empty() && stencils_.back().inverted;
     const bool joins = batchOpen_ && !submissions_.empty() && submissions_.back().texture == submission.texture &&
                        submissions_.back().program == submission.program && submissions_.back().blend == submission.blend;
     if (!joins) ++drawCalls_;

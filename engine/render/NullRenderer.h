@@ -23,6 +23,7 @@ public:
         Rect scissor;         // intersection of the open scissor rectangles, when scissored
         int stencilDepth = 0; // open stencil clips
         bool writingStencilMask = false;
+        bool stencilInverted = false;  // of the innermost open stencil clip
     };
 
     void beginFrame(const FrameInfo& frame) override;

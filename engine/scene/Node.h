@@ -90,7 +90,7 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // ---- children
-    // Null is ignored; a child that already has a parent is refused (logged).
+    // Null is ignored; a child that already has a parent, or a running scene, is refused (logged).
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);

@@ -114,6 +114,24 @@ TEST_F(ActionTiming, UpdatesRunAfterActionsWhileActive) {
     ticker->unscheduleUpdate();
     stage().step(0.1f);
     EXPECT_EQ(ticker->steps.size(), 1u);
+
+    // An update may remove (and so destroy) its own node and another scheduled one.
+    struct Remover : Node {
+        Node* victim = nullptr;
+        void update(float) override {
+            victim->removeFromParent();
+            removeFromParent();
+        }
+    };
+    auto* remover = createAutoreleased<Remover>();
+    remover->victim = ticker.get();
+    scene->addChild(remover);
+    remover->scheduleUpdate();
+    ticker->scheduleUpdate();
+    stage().step(0.1f);
+    EXPECT_EQ(ticker->steps.size(), 1u) << "removed with cleanup before its turn";
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    stage().step(0.1f);
 }
 
 } // namespace

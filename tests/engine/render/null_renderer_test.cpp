@@ -34,7 +34,7 @@ TEST(NullRenderer, BatchesConsecutiveSubmissionsWithTheSameState) {
     r.drawTriangles(TEXTURE_B, nullptr, BlendFunc::ADDITIVE, tri, 3, outOfRange, 3);  // dropped
     r.popScissor();
     r.popScissor();
-    r.beginStencilMask(false);
+    r.beginStencilMask(true);
     quad(r, nullptr);
     r.endStencilMask();
     quad(r, nullptr);
@@ -52,6 +52,8 @@ TEST(NullRenderer, BatchesConsecutiveSubmissionsWithTheSameState) {
     EXPECT_TRUE(s[6].writingStencilMask);
     EXPECT_FALSE(s[7].writingStencilMask);
     EXPECT_EQ(s[7].stencilDepth, 1);
+    EXPECT_TRUE(s[7].stencilInverted);
+    EXPECT_FALSE(s[5].stencilInverted);
 
     r.beginFrame(FrameInfo{});
     EXPECT_EQ(r.drawCalls(), 0u);

@@ -1,4 +1,5 @@
 #include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/render/NullRenderer.h"
@@ -85,6 +86,9 @@ TEST_F(NodeTree, TagsNullChildAndSecondParent) {
     other->addChild(child);
     EXPECT_EQ(child->getParent(), parent) << "a child with a parent is refused elsewhere";
     EXPECT_EQ(other->getChildrenCount(), 0u);
+    other->addChild(other);
+    other->addChild(runScene());
+    EXPECT_EQ(other->getChildrenCount(), 0u) << "neither itself nor a scene on the stage";
     parent->removeChildByTag(42);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     EXPECT_EQ(child->getParent(), nullptr);
@@ -145,16 +149,20 @@ TEST_F(NodeTree, CascadingOpacityAndColourFollowTheParentOnlyWhenEnabled) {
     EXPECT_EQ(child->getDisplayedColor(), Color3B(128, 255, 255));
 }
 
-TEST_F(NodeTree, DestroyedNodeTakesItsListenersAndActionsAlong) {
+TEST_F(NodeTree, DestroyedNodeTakesItsListenersActionsAndUpdateAlong) {
     Scene* scene = runScene();
     Node* node = Node::create();
     scene->addChild(node);
     TouchListener* listener = TouchListener::create();
     EXPECT_TRUE(EventDispatcher::getInstance().addListener(listener, node));
     RefPtr<TouchListener> keepListener(listener);
-    node->removeFromParent(false);
+    node->runAction(MoveBy::create(1.f, Vec2(1, 0)));
+    node->scheduleUpdate();
+    node->removeFromParent(false);  // no cleanup: only the destructor can unhook it
     frames(1);
     EXPECT_FALSE(keepListener->isRegistered());
+    stage().touchBegan(0, 1, 1);
+    frames(3);  // stale action or update entries would touch freed memory here (asan preset)
 }
 
 TEST_F(NodeTree, ColorLayerSubmitsOneUntexturedQuad) {

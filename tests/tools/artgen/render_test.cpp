@@ -1,0 +1,139 @@
+// Rendering and writing: the same bytes on every run, the right pixel sizes, failures
+// reported, and no picture that silently comes out empty.
+#include "core/Catalogue.h"
+#include "core/ContactSheet.h"
+#include "core/Render.h"
+#include "core/SizeClass.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using artgen::allPictures;
+using artgen::kSizeClasses;
+
+std::vector<char> readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t bigEndian(const std::vector<char>& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Two full runs into separate folders, shared by the checks on what they wrote.
+class WrittenAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        base_ = fs::temp_directory_path() / ("artgen-render-" + std::to_string(::getpid()));
+        fs::remove_all(base_);
+        firstOk_ = artgen::writePictures(base_ / "first");
+        secondOk_ = artgen::writePictures(base_ / "second");
+    }
+    static void TearDownTestSuite() { fs::remove_all(base_); }
+
+    static fs::path base_;
+    static bool firstOk_, secondOk_;
+};
+fs::path WrittenAssets::base_;
+bool WrittenAssets::firstOk_ = false;
+bool WrittenAssets::secondOk_ = false;
+
+TEST_F(WrittenAssets, TwoRunsWriteTheSamePngsAtTheClassSizes) {
+    ASSERT_TRUE(firstOk_);
+    ASSERT_TRUE(secondOk_);
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(base_ / "first"))
+        if (entry.is_regular_file()) ++files;
+    EXPECT_EQ(files, allPictures().size() * kSizeClasses.size());
+    for (const artgen::Picture& picture : allPictures())
+        for (const artgen::SizeClass& size : kSizeClasses) {
+            const fs::path relative = fs::path(picture.module) / size.folder / picture.name;
+            const std::vector<char> bytes = readBytes(base_ / "first" / relative);
+            ASSERT_GE(bytes.size(), 24u) << relative;
+            EXPECT_EQ(bytes, readBytes(base_ / "second" / relative)) << relative;
+            EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG") << relative;
+            EXPECT_EQ(bigEndian(bytes, 16), static_cast<std::uint32_t>(artgen::scaledLength(picture.width, size)))
+                << relative;
+            EXPECT_EQ(bigEndian(bytes, 20), static_cast<std::uint32_t>(artgen::scaledLength(picture.height, size)))
+                << relative;
+        }
+}
+
+TEST(WritePictures, ReportsFailureWhenTheRootIsAFile) {
+    const fs::path blocker = fs::temp_directory_path() / ("artgen-blocker-" + std::to_string(::getpid()));
+    std::ofstream(blocker) << "not a folder";
+    EXPECT_FALSE(artgen::writePictures(blocker));
+    fs::remove(blocker);
+}
+
+TEST(ContactSheet, WritesTheMatchingPicturesAndReportsAnUnwritablePath) {
+    const fs::path sheet = fs::temp_directory_path() / ("artgen-sheet-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(artgen::writeContactSheet(sheet, kSizeClasses[1], "back00"));
+    const std::vector<char> bytes = readBytes(sheet);
+    ASSERT_GE(bytes.size(), 24u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+    // Two matches (both card sets) at Medium: one row as tall as a card plus its caption.
+    EXPECT_GT(bigEndian(bytes, 20), static_cast<std::uint32_t>(artgen::scaledLength(168, kSizeClasses[1])));
+    // The sheet is a file now, so nothing can be written below it.
+    EXPECT_FALSE(artgen::writeContactSheet(sheet / "below-a-file.png", kSizeClasses[1], "back00"));
+    fs::remove(sheet);
+}
+
+struct Coverage {
+    std::size_t visible = 0;  // pixels with any alpha
+    std::size_t opaque = 0;   // pixels with full alpha
+    std::size_t total = 0;
+};
+
+Coverage coverageOf(cairo_surface_t* surface) {
+    Coverage coverage;
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+            const unsigned alpha = pixel >> 24;
+            coverage.visible += alpha > 0;
+            coverage.opaque += alpha == 255;
+            ++coverage.total;
+        }
+    return coverage;
+}
+
+TEST(RenderPicture, OnlyTouchAreasAreEmptyAndFullScreenArtIsOpaque) {
+    const std::set<std::string> transparent{"blank.png", "blank3.png"};
+    const std::set<std::string> opaque{"background.png", "DMCsplash.png", "luckyScratch_scratchZone.png",
+                                       "luckyScratch_underScratch.png"};
+    const artgen::SizeClass& small = kSizeClasses[0];
+    for (const artgen::Picture& picture : allPictures()) {
+        artgen::Surface surface = artgen::renderPicture(picture, small);
+        const Coverage coverage = coverageOf(surface.get());
+        if (transparent.contains(picture.name)) {
+            EXPECT_EQ(coverage.visible, 0u) << picture.name;
+        } else {
+            // A drawing that lost its font or path would leave a nearly empty picture.
+            EXPECT_GT(coverage.visible, coverage.total / 100) << picture.name;
+        }
+        if (opaque.contains(picture.name)) {
+            EXPECT_EQ(coverage.opaque, coverage.total) << picture.name;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Cairo font faces loaded straight from font files on the machine (through FreeType), so
+// lettering never depends on fontconfig. Faces are loaded once and live for the process.
+#pragma once
+
+#include <cairo.h>
+
+namespace artgen {
+
+enum class Font {
+    Heavy,      // very bold sans for buttons and word art
+    Sans,       // semibold sans for labels
+    Serif,      // bold serif for card indices and classic lettering
+};
+
+// The face, or null (with a printed line) if its file cannot be loaded.
+cairo_font_face_t* fontFace(Font font);
+
+}  // namespace artgen

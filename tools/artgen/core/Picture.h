@@ -1,0 +1,27 @@
+// One picture of the game: the module folder that owns it, its file name, its size in
+// master points (a 1024 x 768 screen) and the code that draws it. Rendering lives elsewhere.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// Draws into a context already scaled so that one unit is one master point; the picture
+// spans (0, 0) to (width, height).
+using DrawFn = std::function<void(cairo_t* cr, double width, double height)>;
+
+struct Picture {
+    std::string module;  // e.g. "CardResources"
+    std::string name;    // file name under the size folder, sub-folders allowed
+    int width;           // master points; multiples of 12 scale exactly to every class
+    int height;
+    DrawFn draw;
+};
+
+using Pictures = std::vector<Picture>;
+
+}  // namespace artgen

@@ -1,0 +1,211 @@
+// The Baccarat table: felt, bet-zone highlights, table notes, bet holders, hand decorations
+// and the betting bar's buttons and chips.
+#include "core/Catalogue.h"
+#include "draw/Chip.h"
+#include "draw/Felt.h"
+#include "draw/Paint.h"
+#include "draw/Text.h"
+#include "draw/Widgets.h"
+
+#include <cmath>
+#include <string>
+
+namespace artgen {
+namespace {
+
+using namespace draw;
+
+const std::string kModule = "GameResources";
+
+void drawBackground(cairo_t* cr, double w, double h) {
+    drawFelt(cr, w, h);
+    // A faint printed border line inside the rail.
+    roundedRect(cr, 24, 24, w - 48, h - 48, 40);
+    setColour(cr, palette::goldLight.withAlpha(0.12));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// The lit outline of a chosen zone; `open` sides continue off the picture (left, right).
+void drawZoneHighlight(cairo_t* cr, double w, double h) {
+    const double inset = 10;
+    const PathFn zone = [&](cairo_t* c) { roundedRect(c, inset, inset, w - 2 * inset, h - 2 * inset, 28); };
+    zone(cr);
+    setRadial(cr, w / 2, h / 2, h * 0.6, palette::goldLight.withAlpha(0.16), palette::gold.withAlpha(0.05));
+    cairo_fill(cr);
+    for (int i = 4; i >= 1; --i) {
+        zone(cr);
+        setColour(cr, palette::goldLight.withAlpha(0.12));
+        cairo_set_line_width(cr, 4.0 * i);
+        cairo_stroke(cr);
+    }
+    zone(cr);
+    setColour(cr, palette::goldLight.withAlpha(0.9));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// A zone's name and its payout, printed on the felt or, for the winner, on a lit gold plate.
+void drawTableNote(cairo_t* cr, double w, double h, const std::string& name, const std::string& pays, bool payFirst,
+                   bool win) {
+    const double nameY = payFirst ? h * 0.64 : h * 0.4;
+    const double paysY = payFirst ? h * 0.2 : h * 0.82;
+    if (win) {
+        softShadow(cr, [&](cairo_t* c) { roundedRect(c, 10, 6, w - 20, h - 12, 16); }, 6,
+                   palette::goldLight.withAlpha(0.7));
+        goldRimPlate(cr, 10, 6, w - 20, h - 12, 16, palette::gold, 3);
+        const double inset = payFirst ? 0 : 0.06 * h;  // keep the payout clear of the rim
+        drawText(cr, name, w / 2, nameY - inset, TextStyle(Font::Serif, 38, palette::burgundy).fitted(w - 44));
+        drawText(cr, pays, w / 2, paysY - inset, TextStyle(Font::Sans, 15, palette::burgundyDark).fitted(w - 50));
+        return;
+    }
+    drawText(cr, name, w / 2, nameY,
+             TextStyle(Font::Serif, 38, palette::cream.withAlpha(0.85)).fitted(w - 30).shadowed(rgb(0, 0, 0, 0.35), 2));
+    drawText(cr, pays, w / 2, paysY, TextStyle(Font::Sans, 15, palette::goldLight.withAlpha(0.8)).fitted(w - 30));
+    const double lineY = payFirst ? h * 0.36 : h * 0.66;
+    cairo_move_to(cr, w * 0.2, lineY);
+    cairo_line_to(cr, w * 0.8, lineY);
+    setColour(cr, palette::goldLight.withAlpha(0.45));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void drawBetSpot(cairo_t* cr, double w, double h, bool enabled) {
+    const Colour line = enabled ? palette::goldLight.withAlpha(0.85) : palette::cream.withAlpha(0.25);
+    ellipse(cr, w / 2, h / 2, w / 2 - 4, h / 2 - 4);
+    setColour(cr, enabled ? palette::feltDark.withAlpha(0.45) : rgb(0, 0, 0, 0.3));
+    cairo_fill_preserve(cr);
+    setColour(cr, line);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    ellipse(cr, w / 2, h / 2, w / 2 - 12, h / 2 - 11);
+    const double dashes[] = {8, 6};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void drawStakeStack(cairo_t* cr, double w, double h) {
+    const double r = w / 2 - 4;
+    softShadow(cr, [&](cairo_t* c) { ellipse(c, w / 2, h - 22, r, r * 0.45); }, 6, rgb(0, 0, 0, 0.5));
+    const Colour colours[] = {palette::chipBlue, palette::chipGreen, palette::chipRed};
+    for (int i = 0; i < 3; ++i) drawChip(cr, w / 2, h - 30 - i * 9.0, r, colours[i], 0.55, 9);
+}
+
+void drawXTag(cairo_t* cr, double w, double h) {
+    const PathFn cross = [&](cairo_t* c) {
+        cairo_move_to(c, w * 0.22, h * 0.22);
+        cairo_line_to(c, w * 0.78, h * 0.78);
+        cairo_move_to(c, w * 0.78, h * 0.22);
+        cairo_line_to(c, w * 0.22, h * 0.78);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cross(cr);
+    setColour(cr, rgb(0, 0, 0, 0.4));
+    cairo_set_line_width(cr, w * 0.26);
+    cairo_stroke(cr);
+    cross(cr);
+    setColour(cr, palette::white);
+    cairo_set_line_width(cr, w * 0.2);
+    cairo_stroke(cr);
+    cross(cr);
+    setColour(cr, palette::cardRed);
+    cairo_set_line_width(cr, w * 0.13);
+    cairo_stroke(cr);
+}
+
+void drawMarker(cairo_t* cr, double w, double h, const std::string& letter) {
+    circle(cr, w / 2, h / 2, w / 2 - 6);
+    setColour(cr, palette::feltDark.withAlpha(0.35));
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::goldLight.withAlpha(0.35));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    circle(cr, w / 2, h / 2, w / 2 - 16);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    drawText(cr, letter, w / 2, h / 2, TextStyle(Font::Serif, h * 0.55, palette::cream.withAlpha(0.3)));
+}
+
+void drawValueBackdrop(cairo_t* cr, double w, double h, bool win) {
+    const double r = std::min(w, h) / 2 - 4;
+    softShadow(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 2, r); }, 4, rgb(0, 0, 0, 0.5));
+    goldShape(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
+    circle(cr, w / 2, h / 2, r - 4);
+    if (win)
+        setRadial(cr, w / 2, h * 0.4, r, palette::white, palette::goldLight);
+    else
+        setRadial(cr, w / 2, h * 0.4, r, palette::burgundy.lighter(0.1), palette::burgundyDark);
+    cairo_fill(cr);
+}
+
+void drawWinnerTag(cairo_t* cr, double w, double h) {
+    softShadow(cr, [&](cairo_t* c) { cairo_rectangle(c, 20, 8, w - 40, h * 0.7); }, 6, rgb(0, 0, 0, 0.45));
+    ribbon(cr, 0, 4, w, h - 8, palette::burgundy);
+    drawText(cr, "WINNER", w / 2, 4 + (h - 8) * 0.39,
+             TextStyle(Font::Heavy, h * 0.42, palette::gold).gilded().fitted(w * 0.62).outlined(palette::burgundyDark, 1.5));
+}
+
+void drawSquareButton(cairo_t* cr, double w, double h) {
+    goldRimPlate(cr, 2, 2, w - 4, h - 4, 12, rgb(40, 40, 44), 3);
+    roundedRect(cr, 8, 7, w - 16, h * 0.38, 8);
+    setVertical(cr, 7, 7 + h * 0.38, palette::white.withAlpha(0.25), palette::white.withAlpha(0.02));
+    cairo_fill(cr);
+}
+
+void drawRoundButton(cairo_t* cr, double w, double h) {
+    goldRimPlate(cr, 2, 2, w - 4, h - 4, (h - 4) / 2, rgb(40, 40, 44), 3);
+    roundedRect(cr, 12, 7, w - 24, h * 0.36, h * 0.18);
+    setVertical(cr, 7, 7 + h * 0.36, palette::white.withAlpha(0.22), palette::white.withAlpha(0.02));
+    cairo_fill(cr);
+}
+
+void drawBarChip(cairo_t* cr, double w, double h, const Colour& colour) {
+    softShadow(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, w / 2 - 4); }, 3, rgb(0, 0, 0, 0.5));
+    drawChip(cr, w / 2, h / 2, w / 2 - 3, colour);
+}
+
+}  // namespace
+
+Pictures tablePictures() {
+    Pictures p;
+    const auto add = [&](const std::string& name, int w, int h, DrawFn draw) {
+        p.push_back({kModule, name, w, h, std::move(draw)});
+    };
+    add("background.png", 1152, 768, drawBackground);
+    add("mainGame_betZoneLeftSelected.png", 396, 612, drawZoneHighlight);
+    add("mainGame_betZoneMiddleSelected.png", 324, 612, drawZoneHighlight);
+    add("mainGame_betZoneRightSelected.png", 396, 612, drawZoneHighlight);
+    struct Note {
+        const char* zone;
+        const char* name;
+        const char* pays;
+        int height;
+    };
+    for (const Note& note : {Note{"Player", "PLAYER", "PAYS 1 TO 1", 72}, Note{"Tie", "TIE", "PAYS 8 TO 1", 108},
+                             Note{"Banker", "BANKER", "PAYS 0.95 TO 1", 72}})
+        for (const bool win : {false, true})
+            add(std::string("mainGame_tableNote") + note.zone + (win ? "Win" : "") + ".png", 264, note.height,
+                [note, win](cairo_t* cr, double w, double h) {
+                    drawTableNote(cr, w, h, note.name, note.pays, note.height > 72, win);
+                });
+    add("mainGame_betHolderEnabled.png", 192, 96, [](cairo_t* cr, double w, double h) { drawBetSpot(cr, w, h, true); });
+    add("mainGame_betHolderDisabled.png", 192, 96, [](cairo_t* cr, double w, double h) { drawBetSpot(cr, w, h, false); });
+    add("mainGame_betHolder.png", 132, 108, drawStakeStack);
+    add("mainGame_xTag.png", 84, 84, drawXTag);
+    add("mainGame_markerP.png", 168, 168, [](cairo_t* cr, double w, double h) { drawMarker(cr, w, h, "P"); });
+    add("mainGame_markerB.png", 168, 168, [](cairo_t* cr, double w, double h) { drawMarker(cr, w, h, "B"); });
+    add("mainGame_handValueBackdrop.png", 72, 72, [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, false); });
+    add("mainGame_handValueWinBackdrop.png", 72, 72, [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, true); });
+    add("mainGame_winnerTag.png", 240, 72, drawWinnerTag);
+    add("mainGame_bottomSquareButt.png", 120, 60, drawSquareButton);
+    add("mainGame_bottomRoundButt.png", 144, 60, drawRoundButton);
+    for (const auto& [name, colour] : {std::pair{"Red", palette::chipRed}, {"Yellow", palette::chipYellow},
+                                       {"Green", palette::chipGreen}, {"Blue", palette::chipBlue}})
+        add(std::string("mainGame_bottom") + name + "Chip.png", 48, 48,
+            [colour](cairo_t* cr, double w, double h) { drawBarChip(cr, w, h, colour); });
+    return p;
+}
+
+}  // namespace artgen
