@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "engine/files/TempDir.h"
 #include "platform/GWDownload.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -15,15 +15,10 @@ using Mode = LoopbackHttpServer::Mode;
 
 class Download : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("download_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        std::ofstream(finalPath(), std::ios::binary) << "old";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { folder.write("file.dat", "old"); }
 
-    std::string temporaryPath() const { return (folder / "file.tmp").string(); }
-    std::string finalPath() const { return (folder / "file.dat").string(); }
+    std::string temporaryPath() const { return folder.path() + "file.tmp"; }
+    std::string finalPath() const { return folder.path() + "file.dat"; }
     std::string finalContent() const {
         std::ifstream in(finalPath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -34,7 +29,7 @@ protected:
     }
 
     LoopbackHttpServer server;
-    std::filesystem::path folder;
+    TempDir folder;
 };
 
 TEST_F(Download, ACompleteTransferReplacesTheFile) {
@@ -57,7 +52,7 @@ TEST_F(Download, AFailedTransferLeavesTheOldFile) {
 
 TEST_F(Download, BadArgumentsAndUnwritableFoldersFail) {
     EXPECT_FALSE(GWHelperFunctions::downloadFile(nullptr, temporaryPath().c_str(), finalPath().c_str()));
-    const std::string nowhere = (folder / "missing" / "file.tmp").string();
+    const std::string nowhere = folder.path() + "missing/file.tmp";
     server.setReply("/data", Reply{200, "x", Mode::Whole, "text/plain"});
     EXPECT_FALSE(GWHelperFunctions::downloadFile((server.baseAddress() + "/data").c_str(), nowhere.c_str(),
                                                  finalPath().c_str()));

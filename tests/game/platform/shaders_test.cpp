@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TempDir.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
 #include "platform/GWShaders.h"
@@ -17,19 +15,16 @@ namespace {
 class Shaders : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / ("shaders_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "shaders");
-        std::ofstream(root / "shaders" / "GWVerticalGradient.fsh") << gradient;
-        engine::FileUtils::getInstance().setAssetRoot(root.string() + "/");
+        assets.write("shaders/GWVerticalGradient.fsh", gradient);
+        engine::FileUtils::getInstance().setAssetRoot(assets.path());
     }
     void TearDown() override {
         engine::AutoreleasePool::getInstance().drain();
         engine::FileUtils::getInstance().reset();
-        std::filesystem::remove_all(root);
     }
 
     const std::string gradient = "void main() { gl_FragColor = v_fragmentColor; }\n";
-    std::filesystem::path root;
+    TempDir assets;
 };
 
 TEST_F(Shaders, LoadShaderPairsTheBuiltInVertexShaderWithTheFile) {
@@ -52,7 +47,7 @@ TEST_F(Shaders, TheGradientIsMadeOnceAndReloadedInPlace) {
     EXPECT_EQ(GWHelperFunctions::getShader(GWHelperFunctions::SHADER_VERTICAL_GRADIENT), first);
     EXPECT_EQ(GWHelperFunctions::getShader(1), nullptr);
 
-    std::ofstream(root / "shaders" / "GWVerticalGradient.fsh") << "// edited\n" << gradient;
+    assets.write("shaders/GWVerticalGradient.fsh", "// edited\n" + gradient);
     GWHelperFunctions::reloadCustomShaders();
     EXPECT_EQ(GWHelperFunctions::getShader(GWHelperFunctions::SHADER_VERTICAL_GRADIENT), first);
     EXPECT_EQ(first->fragmentSource(), "// edited\n" + gradient);
