@@ -22,19 +22,13 @@ constexpr Unit UNITS[] = {
 
 // The digits of the magnitude grouped by threes from the right, sign in front.
 std::string grouped(long long value) {
-    char digits[NUMBER_BUFFER_SIZE];
     // Unsigned magnitude, so the most negative value has one too.
     const unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    const int length = std::snprintf(digits, sizeof digits, "%llu", magnitude);
-    std::string text = value < 0 ? "-" : "";
-    int firstGroup = length % 3 == 0 ? 3 : length % 3;
-    for (int i = 0; i < length; ++i) {
-        text += digits[i];
-        const bool endOfGroup = i + 1 == firstGroup || (i + 1 > firstGroup && (i + 1 - firstGroup) % 3 == 0);
-        if (endOfGroup && i + 1 < length) text += ',';
-    }
-    return text;
+    std::string digits = std::to_string(magnitude);
+    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    if (value < 0) digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 std::string abbreviated(long long value) {
