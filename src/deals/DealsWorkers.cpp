@@ -1,9 +1,10 @@
 #include "deals/DealsWorkers.h"
 
 #include "deals/DealsAnswer.h"
-#include "platform/DurableFile.h"
+#include "platform/AtomicFile.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -11,7 +12,7 @@ long fileSize(std::FILE* file) {
     return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
 }
 
-// Sizes first; the bytes only when the sizes agree. A missing file counts as empty.
+// Sizes first; the bytes only when the sizes agree. A missing file matches nothing.
 bool sameContents(const std::string& a, const std::string& b) {
     std::FILE* fa = std::fopen(a.c_str(), "rb");
     std::FILE* fb = std::fopen(b.c_str(), "rb");
@@ -46,7 +47,7 @@ JsonTree downloadAnswer(const DealsRequest& request) {
         return tree;
     }
     const bool transferred = DealsTransfer::download(request.address, file, request.transfer);
-    if (DurableFile::syncAndClose(file) && transferred) {
+    if (std::fclose(file) == 0 && transferred) {
         loadJSONFromFile(request.tempPath, tree);
     } else {
         std::printf("DEALS: request failed: %s\n", request.address.c_str());
@@ -55,6 +56,15 @@ JsonTree downloadAnswer(const DealsRequest& request) {
         std::remove(request.tempPath.c_str());
     }
     return tree;
+}
+
+// Syncs the answer and moves it over the cache; on failure the cache stays and the temporary file goes.
+bool replaceCache(const DealsRequest& request) {
+    if (AtomicFile::replaceWith(request.tempPath, request.cachePath)) {
+        return true;
+    }
+    std::remove(request.tempPath.c_str());
+    return false;
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ void doCheckForNewDeals(DealsRequest request, std::atomic<bool>& newDealsAvailab
     } else if (answer) {
         if (sameContents(request.tempPath, request.cachePath)) {
             std::remove(request.tempPath.c_str());
-        } else if (DurableFile::replace(request.tempPath, request.cachePath)) {
+        } else if (replaceCache(request)) {
             newDealsAvailable.store(true, std::memory_order_release);
         }
     }
@@ -77,7 +87,7 @@ void doCheckForNewDeals(DealsRequest request, std::atomic<bool>& newDealsAvailab
 void doCheckRedeemCode(DealsRequest request, const std::shared_ptr<OVRedeemResult>& result,
                        std::atomic<bool>& redeeming) {
     const JsonTree answer = downloadAnswer(request);
-    if (answer && DurableFile::replace(request.tempPath, request.cachePath)) {
+    if (answer && replaceCache(request)) {
         const RedeemGrant grant = readRedeemAnswer(answer.get());
         result->success = grant.success;
         result->value = grant.value;

@@ -19,8 +19,12 @@ std::string environmentOr(const char* name, const std::string& fallback) {
 
 }  // namespace
 
+OVDeals* OVDeals::m_Instance = nullptr;
+
 OVDeals* OVDeals::sharedDeals() {
-    static OVDeals* const m_Instance = new OVDeals();
+    if (m_Instance == nullptr) {
+        m_Instance = new OVDeals();
+    }
     return m_Instance;
 }
 

@@ -26,7 +26,9 @@ class OVDeals {
 public:
     static constexpr float CHECK_INTERVAL = 59.0f;
 
+    // The one instance, made on first use and never destroyed.
     static OVDeals* sharedDeals();
+    static OVDeals* m_Instance;
 
     // Copies the settings, clears both flags, forgets the deals and reloads the cache. Also reads the
     // service's base address (build setting DEALS_BASE_URL, overridden by the environment variable of the

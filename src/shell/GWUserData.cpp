@@ -1,6 +1,11 @@
 #include "shell/GWUserData.h"
 
 #include "shell/ChipMath.h"
+#include "shell/RedeemCodes.h"
+
+#include "engine/files/FileUtils.h"
+
+#include <cstdio>
 
 GWUserData* GWUserData::m_Instance = nullptr;
 
@@ -70,4 +75,29 @@ void GWUserData::trackTickets(int count, eCurrencySource source)
 {
     if (source == CURRENCY_SOURCE_MINIGAMES)
         miniTickets = saturatingAdd(miniTickets, count);
+}
+
+namespace {
+std::string writableDirectory()
+{
+    return engine::FileUtils::getInstance().getWritablePath();
+}
+} // namespace
+
+bool GWUserData::redeemCodeValidToUse(const std::string& code) const
+{
+    return RedeemCodes::redeemCodeValidToUse(writableDirectory(), code);
+}
+
+void GWUserData::markRedeemCodeAsUsed(const std::string& code) const
+{
+    if (!RedeemCodes::markRedeemCodeAsUsed(writableDirectory(), code))
+        std::printf("REDEEM: could not record the code as used\n");
+}
+
+void GWUserData::addRedeemCodeToQueue(const std::string& code) const
+{
+    if (!RedeemCodes::appendToQueue(writableDirectory(), code))
+        std::printf("REDEEM: code not queued\n");
+    RedeemCodes::runQueueCheck();
 }

@@ -5,6 +5,7 @@
 
 #include "shell/CalendarDate.h"
 
+#include <string>
 #include <vector>
 
 class GWUserDataChipsListener {
@@ -56,6 +57,14 @@ public:
     void trackTickets(int count, eCurrencySource source);
 
     static bool isDateUnset(const CalendarDate& date) { return date.year() == UNSET_YEAR; }
+
+    // The redeem-code files in the engine's writable directory (see RedeemCodes): false when the code
+    // was already used on this device, ignoring case and spaces.
+    bool redeemCodeValidToUse(const std::string& code) const;
+    void markRedeemCodeAsUsed(const std::string& code) const;
+    // Appends a handed-over code to the queue (a code that cannot be one line is dropped), then runs
+    // the queue check.
+    void addRedeemCodeToQueue(const std::string& code) const;
 
     long long chips = DEFAULT_CHIPS;
     std::vector<GWUserDataChipsListener*> chipsListeners;

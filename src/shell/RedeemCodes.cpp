@@ -1,7 +1,9 @@
 #include "shell/RedeemCodes.h"
 
 #include "engine/files/FileUtils.h"
-#include "platform/DurableFile.h"
+#include "platform/AtomicFile.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -48,8 +50,9 @@ bool appendLine(const std::string& path, const std::string& code) {
     if (file == nullptr) {
         return false;
     }
-    const bool written = std::fprintf(file, "%s\n", code.c_str()) >= 0;
-    return DurableFile::syncAndClose(file) && written;
+    bool written = std::fprintf(file, "%s\n", code.c_str()) >= 0 && std::fflush(file) == 0;
+    written = ::fsync(::fileno(file)) == 0 && written;
+    return std::fclose(file) == 0 && written;
 }
 
 bool isWhiteSpace(int c) {
@@ -145,28 +148,20 @@ std::string takeNextQueuedCode(const std::string& directory) {
         written = std::fprintf(temp, "%s\n", word.c_str()) >= 0 && written;
         anyLeft = true;
     }
-    const bool readFailed = std::ferror(queue) != 0;
+    // A failed read or write leaves the queue as it was, so the same code comes up again.
+    const bool complete = std::ferror(queue) == 0 && written;
     std::fclose(queue);
-    if (readFailed || !written) {
-        std::fclose(temp);
+    const bool closed = std::fclose(temp) == 0;
+    if (!complete || !closed || !anyLeft || !AtomicFile::replaceWith(tempPath, queuePath)) {
         std::remove(tempPath.c_str());
-        return pending;
     }
-    if (anyLeft) {
-        DurableFile::commit(temp, tempPath, queuePath);
-    } else {
-        std::fclose(temp);
-        std::remove(tempPath.c_str());
+    if (complete && closed && !anyLeft) {
         std::remove(queuePath.c_str());
-        DurableFile::syncDirectoryOf(queuePath);
     }
     return pending;
 }
 
-void addRedeemCodeToQueue(const std::string& code) {
-    if (!appendToQueue(engine::FileUtils::getInstance().getWritablePath(), code)) {
-        std::printf("REDEEM: code not queued\n");
-    }
+void runQueueCheck() {
     if (queueCheck()) {
         queueCheck()();
     }

@@ -34,11 +34,9 @@ bool appendToQueue(const std::string& directory, const std::string& code);
 // so the same code comes up again at the next check.
 std::string takeNextQueuedCode(const std::string& directory);
 
-// A code handed over by the platform, on the main thread: appended to the queue in the engine's writable
-// directory (a code that cannot be one line is dropped), then the queue check runs.
-void addRedeemCodeToQueue(const std::string& code);
-// The queue check that addRedeemCodeToQueue runs; the screen layer installs the one that opens the
+// The queue check that runs after a code is queued; the screen layer installs the one that opens the
 // redeem popup. None by default.
 void setQueueCheck(std::function<void()> check);
+void runQueueCheck();
 
 }  // namespace RedeemCodes

@@ -104,6 +104,9 @@ void LoopbackHttpServer::answer(int client) {
         }
     }
     switch (reply.mode) {
+        case Mode::Delayed:
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            [[fallthrough]];
         case Mode::Whole:
             sendAll(client, head(reply.status, reply.contentType, reply.body.size()) + reply.body);
             break;

@@ -15,6 +15,7 @@ public:
         Whole,      // the body with a matching Content-Length
         Truncated,  // announces more bytes than it sends, then closes
         Endless,    // sends a byte now and then and never finishes
+        Delayed,    // the whole body after half a second
     };
     struct Reply {
         int status = 200;

@@ -4,7 +4,7 @@
 #include "engine/host/Stage.h"
 #include "platform/jni/JniHelper.h"
 #include "platform/jni/TwitterAndroid.h"
-#include "shell/RedeemCodes.h"
+#include "shell/GWUserData.h"
 
 #include <jni.h>
 
@@ -14,7 +14,7 @@ JNIEXPORT void JNICALL Java_com_dunmoor_baccarat_DMActivity_queueRedeemCode(JNIE
                                                                            jstring code) {
     std::string copy = wendle::jni::Helper::jString2String(env, code);
     engine::Stage::getInstance().runOnMainThread(
-        [copy = std::move(copy)]() { RedeemCodes::addRedeemCodeToQueue(copy); });
+        [copy = std::move(copy)]() { GWUserData::sharedUserData()->addRedeemCodeToQueue(copy); });
 }
 
 JNIEXPORT void JNICALL Java_com_dunmoor_baccarat_DMActivity_updateShop(JNIEnv*, jobject) {

@@ -39,6 +39,27 @@ jmethodID method(JNIEnv* env, jclass cls, const char* name, const char* signatur
     return id;
 }
 
+// A new array of `elementClass` with one element per item, made by `toObject` (each local reference is
+// released once stored). Null when the class is missing or the array cannot be made.
+template <typename Items, typename ToObject>
+jobjectArray newArray(JNIEnv* env, jclass elementClass, const Items& items, ToObject toObject) {
+    if (elementClass == nullptr) {
+        return nullptr;
+    }
+    jobjectArray array = env->NewObjectArray(static_cast<jsize>(items.size()), elementClass, nullptr);
+    if (array == nullptr) {
+        Helper::clearException(env);
+        return nullptr;
+    }
+    jsize index = 0;
+    for (const auto& item : items) {
+        jobject element = toObject(item);
+        env->SetObjectArrayElement(array, index++, element);
+        env->DeleteLocalRef(element);
+    }
+    return array;
+}
+
 }  // namespace
 
 void Helper::initialize(JNIEnv* env) {
@@ -105,21 +126,8 @@ std::string Helper::jString2String(JNIEnv* env, jstring text) {
 }
 
 jobjectArray Helper::stringList2jStringArray(JNIEnv* env, const std::list<std::string>& strings) {
-    if (jStringClassID == nullptr) {
-        return nullptr;
-    }
-    jobjectArray array = env->NewObjectArray(static_cast<jsize>(strings.size()), jStringClassID, nullptr);
-    if (array == nullptr) {
-        clearException(env);
-        return nullptr;
-    }
-    jsize index = 0;
-    for (const std::string& text : strings) {
-        jstring element = string2jString(env, text);
-        env->SetObjectArrayElement(array, index++, element);
-        env->DeleteLocalRef(element);
-    }
-    return array;
+    return newArray(env, jStringClassID, strings,
+                    [env](const std::string& text) { return string2jString(env, text); });
 }
 
 std::list<std::string> Helper::jStringArray2StringList(JNIEnv* env, jobjectArray array) {
@@ -187,21 +195,8 @@ jobject Helper::valueMap2jBundle(JNIEnv* env, const engine::ValueMap& values) {
 }
 
 jobjectArray Helper::valueVector2jObjectArray(JNIEnv* env, const engine::ValueVector& values) {
-    if (jObjectClassID == nullptr) {
-        return nullptr;
-    }
-    jobjectArray array = env->NewObjectArray(static_cast<jsize>(values.size()), jObjectClassID, nullptr);
-    if (array == nullptr) {
-        clearException(env);
-        return nullptr;
-    }
-    jsize index = 0;
-    for (const engine::Value& value : values) {
-        jobject element = valueToObject(env, value, false);
-        env->SetObjectArrayElement(array, index++, element);
-        env->DeleteLocalRef(element);
-    }
-    return array;
+    return newArray(env, jObjectClassID, values,
+                    [env](const engine::Value& value) { return valueToObject(env, value, false); });
 }
 
 }  // namespace wendle::jni

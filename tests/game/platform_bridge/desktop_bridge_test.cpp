@@ -1,11 +1,12 @@
 #include "engine/host/Stage.h"
+#include "game/shell/TemporaryDirectory.h"
 #include "platform/DesktopPlatformBridge.h"
+#include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,9 +23,7 @@ namespace {
 class DesktopBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "desktop_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern + "/";
+        ASSERT_FALSE(folder.path.empty());
         const std::string script = dir + "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> \"$(dirname \"$0\")/opened.txt\"\n"
                                  "exit \"${FAKE_XDG_STATUS:-0}\"\n";
@@ -36,7 +35,6 @@ protected:
     void TearDown() override {
         ::setenv("PATH", oldPath.c_str(), 1);
         ::unsetenv("FAKE_XDG_STATUS");
-        std::filesystem::remove_all(dir);
     }
 
     std::vector<std::string> opened() const {
@@ -48,21 +46,9 @@ protected:
         return lines;
     }
 
-    // Steps the stage (running main-thread tasks) until `done` or ten seconds.
-    static bool stepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            engine::Stage::getInstance().step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-
     DesktopPlatformBridge bridge{{"https://bugs.example/report?game=baccarat", "https://share.example/?text="}};
-    std::string dir;
+    TemporaryDirectory folder;
+    std::string dir = folder.path.string() + "/";
     std::string oldPath;
 };
 

@@ -6,8 +6,10 @@
 #include "platform/Twitter.h"
 #include "platform/jni/JniHelper.h"
 #include "shell/GWUserData.h"
+#include "game/shell/TemporaryDirectory.h"
 #include "shell/RedeemCodes.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -57,19 +59,6 @@ protected:
         jni->DeleteLocalRef(text);
         jni->DeleteLocalRef(bundle);
         return copy;
-    }
-
-    // Runs main-thread tasks until `done`, for at most ten seconds.
-    static bool stepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            engine::Stage::getInstance().step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
     }
 
     JNIEnv* jni = nullptr;
@@ -139,9 +128,8 @@ TEST_F(JniBridge, OnlyTheLatestTweetCallbackRunsOnceOnTheMainThread) {
 }
 
 TEST_F(JniBridge, HandedOverRedeemCodeIsQueuedOnTheMainThread) {
-    std::string pattern = ::testing::TempDir() + "jni_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::string dir = pattern + "/";
+    const TemporaryDirectory folder;
+    const std::string dir = folder.path.string() + "/";
     engine::FileUtils::getInstance().setWritablePath(dir);
     std::thread::id checkedOn;
     RedeemCodes::setQueueCheck([&checkedOn] { checkedOn = std::this_thread::get_id(); });
@@ -159,17 +147,15 @@ TEST_F(JniBridge, HandedOverRedeemCodeIsQueuedOnTheMainThread) {
 
     RedeemCodes::setQueueCheck(nullptr);
     engine::FileUtils::getInstance().reset();
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(JniBridge, UpdateShopStartsADealsRequestOnTheMainThread) {
     LoopbackHttpServer server;
     server.setReply("/1/deals", LoopbackHttpServer::Reply{200, "[]"});
-    std::string pattern = ::testing::TempDir() + "jni_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const TemporaryDirectory folder;
     ::setenv("DEALS_BASE_URL", server.baseAddress().c_str(), 1);
     ::setenv("no_proxy", "127.0.0.1", 1);
-    OVDeals::sharedDeals()->config(pattern + "/", DEALS_PLATFORM_ANDROID, "com.dunmoor.baccarat");
+    OVDeals::sharedDeals()->config(folder.path.string() + "/", DEALS_PLATFORM_ANDROID, "com.dunmoor.baccarat");
 
     JvmFixture::callStaticVoid(ACTIVITY, "updateShopFromAnotherThread", "()V");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -179,7 +165,6 @@ TEST_F(JniBridge, UpdateShopStartsADealsRequestOnTheMainThread) {
     ASSERT_TRUE(stepUntil([] { return !OVDeals::sharedDeals()->isCheckingForDeals(); }));
 
     ::unsetenv("DEALS_BASE_URL");
-    std::filesystem::remove_all(pattern);
 }
 
 TEST_F(JniBridge, ValuesBecomeBundlesAndArrays) {

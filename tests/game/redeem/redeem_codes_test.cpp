@@ -1,4 +1,6 @@
 #include "engine/files/FileUtils.h"
+#include "game/shell/TemporaryDirectory.h"
+#include "shell/GWUserData.h"
 #include "shell/RedeemCodes.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +17,7 @@ namespace {
 
 class RedeemCodeFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = ::testing::TempDir() + "redeem_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern + "/";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { ASSERT_FALSE(folder.path.empty()); }
 
     std::string read(const char* name) const {
         std::ifstream in(dir + name, std::ios::binary);
@@ -35,7 +32,8 @@ protected:
         std::ofstream(dir + name, std::ios::binary) << content;
     }
 
-    std::string dir;
+    TemporaryDirectory folder;
+    std::string dir = folder.path.string() + "/";
 };
 
 TEST(Lowercase, DropsSpacesAndLowersAsciiOnly) {
@@ -132,15 +130,20 @@ TEST_F(RedeemCodeFiles, QueueStaysWholeWhenTheTemporaryFileCannotBeMade) {
     EXPECT_EQ(read("queuecodes.dat"), "ABC\nDEF\n");
 }
 
-TEST_F(RedeemCodeFiles, HandedOverCodeGoesToTheWritableDirectoryThenTheCheckRuns) {
+TEST_F(RedeemCodeFiles, PlayerRecordUsesTheWritableDirectoryAndRunsTheCheckAfterQueueing) {
     engine::FileUtils::getInstance().setWritablePath(dir);
+    GWUserData record;
     std::vector<std::string> seen;
     RedeemCodes::setQueueCheck([this, &seen]() { seen.push_back(read("queuecodes.dat")); });
-    RedeemCodes::addRedeemCodeToQueue("ABC");
-    RedeemCodes::addRedeemCodeToQueue("BAD\nCODE");
+    record.addRedeemCodeToQueue("ABC");
+    record.addRedeemCodeToQueue("BAD\nCODE");
     RedeemCodes::setQueueCheck(nullptr);
+    EXPECT_TRUE(record.redeemCodeValidToUse("abc"));
+    record.markRedeemCodeAsUsed("A bC");
+    EXPECT_FALSE(record.redeemCodeValidToUse("abc"));
     engine::FileUtils::getInstance().reset();
     EXPECT_EQ(seen, (std::vector<std::string>{"ABC\n", "ABC\n"}));
+    EXPECT_EQ(read("redeemcodes.dat"), "A bC\n");
 }
 
 }  // namespace

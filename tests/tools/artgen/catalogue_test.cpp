@@ -33,7 +33,7 @@ TEST(Catalogue, EveryModuleIsOneTheGameSearches) {
     }
 }
 
-TEST(Catalogue, AspectRatioIsTheSameAtEverySizeClass) {
+TEST(Catalogue, WidthToHeightRatioIsTheSameAtEverySizeClass) {
     for (const artgen::Picture& picture : allPictures()) {
         SCOPED_TRACE(picture.name);
         for (const artgen::SizeClass& size : kSizeClasses) {

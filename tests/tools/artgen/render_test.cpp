@@ -9,7 +9,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,8 +43,9 @@ protected:
     static void SetUpTestSuite() {
         base_ = fs::temp_directory_path() / ("artgen-render-" + std::to_string(::getpid()));
         fs::remove_all(base_);
-        firstOk_ = artgen::writePictures(base_ / "first");
-        secondOk_ = artgen::writePictures(base_ / "second");
+        // Different thread counts: the bytes must not depend on how the work was shared.
+        firstOk_ = artgen::writePictures(base_ / "first", 4);
+        secondOk_ = artgen::writePictures(base_ / "second", 2);
     }
     static void TearDownTestSuite() { fs::remove_all(base_); }
 
@@ -88,9 +92,50 @@ TEST(ContactSheet, WritesTheMatchingPicturesAndReportsAnUnwritablePath) {
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
     // Two matches (both card sets) at Medium: one row as tall as a card plus its caption.
     EXPECT_GT(bigEndian(bytes, 20), static_cast<std::uint32_t>(artgen::scaledLength(168, kSizeClasses[1])));
+    artgen::Surface decoded(cairo_image_surface_create_from_png(sheet.c_str()));
+    ASSERT_EQ(cairo_surface_status(decoded.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(*reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(decoded.get())) >> 24, 255u)
+        << "the sheet is opaque";
     // The sheet is a file now, so nothing can be written below it.
     EXPECT_FALSE(artgen::writeContactSheet(sheet / "below-a-file.png", kSizeClasses[1], "back00"));
     fs::remove(sheet);
+}
+
+const artgen::Picture& pictureNamed(const std::string& name) {
+    for (const artgen::Picture& picture : allPictures())
+        if (picture.name == name) return picture;
+    throw std::runtime_error("no picture " + name);
+}
+
+TEST(WritePng, DecodesBackToTheRenderedPixels) {
+    // Opaque, translucent and fully transparent pixels, and a sub-folder name.
+    const fs::path dir = fs::temp_directory_path() / ("artgen-png-" + std::to_string(::getpid()));
+    for (const char* name : {"background.png", "cardShadow.png", "mainGame_betZoneMiddleSelected.png",
+                             "altCards/heartQ.png", "blank.png"}) {
+        SCOPED_TRACE(name);
+        artgen::Surface rendered = artgen::renderPicture(pictureNamed(name), kSizeClasses[1]);
+        ASSERT_TRUE(artgen::writePng(rendered.get(), dir / name));
+        artgen::Surface decoded(cairo_image_surface_create_from_png((dir / name).c_str()));
+        ASSERT_EQ(cairo_surface_status(decoded.get()), CAIRO_STATUS_SUCCESS);
+        const int w = cairo_image_surface_get_width(rendered.get()), h = cairo_image_surface_get_height(rendered.get());
+        ASSERT_EQ(cairo_image_surface_get_width(decoded.get()), w);
+        ASSERT_EQ(cairo_image_surface_get_height(decoded.get()), h);
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto pixelAt = [x, y](cairo_surface_t* s) {
+                    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                                  y * cairo_image_surface_get_stride(s))[x];
+                };
+                const std::uint32_t a = pixelAt(rendered.get()), b = pixelAt(decoded.get());
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                     static_cast<int>((b >> shift) & 0xFF)));
+            }
+        // Straight alpha in the file, premultiplied in memory: at most one step of rounding.
+        EXPECT_LE(worst, 1);
+    }
+    fs::remove_all(dir);
 }
 
 struct Coverage {

@@ -1,10 +1,13 @@
 #include "core/Render.h"
 
 #include "core/Catalogue.h"
+#include "core/PngFile.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -33,9 +36,12 @@ bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
         std::printf("artgen: cannot create %s: %s\n", file.parent_path().c_str(), error.message().c_str());
         return false;
     }
-    const cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::printf("artgen: cannot write %s: %s\n", file.c_str(), cairo_status_to_string(status));
+    const std::vector<std::uint8_t> png = encodePng(surface);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (png.empty() || !out) {
+        std::printf("artgen: cannot write %s\n", file.c_str());
         return false;
     }
     return true;

@@ -6,7 +6,7 @@
 namespace artgen::draw {
 namespace {
 
-// A fixed tile of grey speckles from a small linear congruential generator: the same bytes
+// A fixed tile of grey flecks from a small linear congruential generator: the same bytes
 // on every run.
 cairo_surface_t* grainTile() {
     static cairo_surface_t* tile = [] {
@@ -20,7 +20,7 @@ cairo_surface_t* grainTile() {
                 state = state * 1664525u + 1013904223u;
                 const auto v = static_cast<unsigned char>(state >> 24);
                 const bool light = (state >> 8) & 1u;
-                // Premultiplied: a light or dark speck of alpha v/4.
+                // Premultiplied: a light or dark fleck of alpha v/4.
                 const auto a = static_cast<unsigned char>(v / 4);
                 const unsigned char c = light ? a : 0;
                 std::uint32_t* pixel = reinterpret_cast<std::uint32_t*>(data + y * stride) + x;
@@ -41,7 +41,7 @@ void addGrain(cairo_t* cr, double strength) {
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(grainTile());
     cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, 1.5, 1.5);  // one speck per 2/3 master point
+    cairo_matrix_init_scale(&matrix, 1.5, 1.5);  // one fleck per 2/3 master point
     cairo_pattern_set_matrix(pattern, &matrix);
     cairo_set_source(cr, pattern);
     cairo_paint_with_alpha(cr, strength);

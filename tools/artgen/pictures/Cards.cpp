@@ -307,11 +307,10 @@ void drawBack(cairo_t* cr, const CardStyle& style) {
         fillSuit(cr, kSuits[i], cx + places[i].first, cy + places[i].second, 13, palette::goldLight);
 }
 
-void drawShadow(cairo_t* cr, double w, double h) {
+void drawShadow(cairo_t* cr, double w, double) {
     const double margin = (w - kCardWidth) / 2;
     softShadow(cr, [&](cairo_t* c) { roundedRect(c, margin + 3, margin + 5, kCardWidth - 6, kCardHeight - 6, kCorner); },
                margin - 1, rgb(0, 0, 0, 0.55));
-    (void)h;
 }
 
 void drawWild(cairo_t* cr, const Colour& colour) {

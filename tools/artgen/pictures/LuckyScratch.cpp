@@ -24,6 +24,25 @@ constexpr int kZoneHeight = 432;
 void drawCardBody(cairo_t* cr, double w, double h) {
     softShadow(cr, [&](cairo_t* c) { roundedRect(c, 8, 12, w - 16, h - 16, 28); }, 8, rgb(0, 0, 0, 0.55));
     goldRimPlate(cr, 4, 4, w - 8, h - 8, 28, palette::burgundy, 8);
+    // A row of small gold diamonds around the band that frames the cover, like a printed ticket.
+    const double bandX = 26, bandY = 20;
+    setColour(cr, palette::gold.withAlpha(0.7));
+    const auto diamond = [cr](double x, double y) {
+        cairo_move_to(cr, x, y - 4);
+        cairo_line_to(cr, x + 3, y);
+        cairo_line_to(cr, x, y + 4);
+        cairo_line_to(cr, x - 3, y);
+        cairo_close_path(cr);
+    };
+    for (double x = 48; x < w - 40; x += 18) {
+        diamond(x, bandY);
+        diamond(x, h - bandY);
+    }
+    for (double y = 44; y < h - 36; y += 18) {
+        diamond(bandX - 4, y);
+        diamond(w - bandX + 4, y);
+    }
+    cairo_fill(cr);
     // Suit-like corner ornaments.
     for (const auto& [x, y] : {std::pair{26.0, 24.0}, {w - 26, 24.0}, {26.0, h - 24}, {w - 26, h - 24}}) {
         starPath(cr, x, y, 11, 5);

@@ -80,20 +80,19 @@ void drawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double s) {
             roundedRect(cr, cx - s * 0.11, cy - s * 0.25, s * 0.22, s * 0.75, s * 0.05);
             cairo_fill(cr);
             break;
-        case Glyph::Shop:  // a shopping bag
-            roundedRect(cr, cx - s * 0.42, cy - s * 0.22, s * 0.84, s * 0.75, s * 0.08);
-            cairo_fill(cr);
-            cairo_new_path(cr);
-            cairo_arc(cr, cx, cy - s * 0.22, s * 0.24, M_PI, 2 * M_PI);
-            cairo_set_line_width(cr, s * 0.11);
-            cairo_stroke(cr);
+        case Glyph::Shop:  // the store sells chips: a dollar sign
+            drawText(cr, "$", cx, cy, TextStyle(Font::Heavy, s * 1.25, palette::white));
             break;
-        case Glyph::Options: {  // a gear
+        case Glyph::Options: {  // a gear: eight square teeth around a ring
             cairo_new_path(cr);
-            for (int i = 0; i < 16; ++i) {
-                const double r = (i / 2) % 2 == 0 ? s * 0.56 : s * 0.4;
-                const double a = i * M_PI / 8 + M_PI / 16;
-                cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+            constexpr int teeth = 8;
+            for (int i = 0; i < teeth; ++i) {
+                const double a = i * 2 * M_PI / teeth;
+                const double halfTooth = M_PI / teeth * 0.45;
+                cairo_arc(cr, cx, cy, s * 0.42, a - M_PI / teeth + halfTooth, a - halfTooth);
+                cairo_line_to(cr, cx + s * 0.6 * std::cos(a - halfTooth * 0.75), cy + s * 0.6 * std::sin(a - halfTooth * 0.75));
+                cairo_line_to(cr, cx + s * 0.6 * std::cos(a + halfTooth * 0.75), cy + s * 0.6 * std::sin(a + halfTooth * 0.75));
+                cairo_arc(cr, cx, cy, s * 0.42, a + halfTooth, a + M_PI / teeth - halfTooth);
             }
             cairo_close_path(cr);
             cairo_new_sub_path(cr);

@@ -19,6 +19,16 @@ const std::string kModule = "GameResources";
 
 void drawBackground(cairo_t* cr, double w, double h) {
     drawFelt(cr, w, h);
+    // A faint woven diamond pattern, as on fine casino cloth.
+    setColour(cr, palette::white.withAlpha(0.025));
+    cairo_set_line_width(cr, 1.5);
+    for (double d = -h; d < w + h; d += 48) {
+        cairo_move_to(cr, d, 0);
+        cairo_line_to(cr, d + h, h);
+        cairo_move_to(cr, d, h);
+        cairo_line_to(cr, d + h, 0);
+    }
+    cairo_stroke(cr);
     // A faint printed border line inside the rail.
     roundedRect(cr, 24, 24, w - 48, h - 48, 40);
     setColour(cr, palette::goldLight.withAlpha(0.12));

@@ -78,7 +78,7 @@ void truckStop(cairo_t* cr) {
     cairo_rectangle(cr, 0, 108, kWidth, 100);
     setVertical(cr, 108, kHeight, rgb(170, 110, 60), rgb(110, 70, 40));
     cairo_fill(cr);
-    // The road in perspective with its centre line.
+    // The road running away to the horizon, with its centre line.
     cairo_move_to(cr, 140, 108);
     cairo_line_to(cr, 156, 108);
     cairo_line_to(cr, 250, kHeight);

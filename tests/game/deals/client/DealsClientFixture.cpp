@@ -1,33 +1,14 @@
 #include "DealsClientFixture.h"
 
-#include <chrono>
+#include "support/StepUntil.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
-
-namespace {
-
-template <typename Done>
-bool waitUntil(Done done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-}  // namespace
 
 void DealsClientFixture::SetUp() {
-    std::string pattern = ::testing::TempDir() + "deals_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern + "/";
+    ASSERT_FALSE(folder.path.empty());
     // Short transfers, so the answer that never ends fails quickly; loopback never goes through a proxy.
     ::setenv("DEALS_TIMEOUT_MS", "1500", 1);
     ::setenv("no_proxy", "127.0.0.1", 1);
@@ -39,7 +20,6 @@ void DealsClientFixture::TearDown() {
     deals->removeDealsListener(&listener);
     ::unsetenv("DEALS_BASE_URL");
     ::unsetenv("DEALS_CA_FILE");
-    std::filesystem::remove_all(dir);
 }
 
 void DealsClientFixture::configure(const std::string& baseAddress, const std::string& bundleId) {
@@ -53,11 +33,11 @@ void DealsClientFixture::fetchDeals() {
 }
 
 void DealsClientFixture::waitForDealsWorker() {
-    ASSERT_TRUE(waitUntil([this]() { return !deals->isCheckingForDeals(); })) << "deals worker hangs";
+    ASSERT_TRUE(stepUntil([this]() { return !deals->isCheckingForDeals(); })) << "deals worker hangs";
 }
 
 void DealsClientFixture::waitForResult(const OVRedeemResult& result) {
-    ASSERT_TRUE(waitUntil([&result]() { return result.ready.load(std::memory_order_acquire); }))
+    ASSERT_TRUE(stepUntil([&result]() { return result.ready.load(std::memory_order_acquire); }))
         << "redeem worker hangs";
 }
 

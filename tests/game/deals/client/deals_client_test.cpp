@@ -1,6 +1,7 @@
 #include "DealsClientFixture.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -169,6 +170,22 @@ TEST_F(DealsClient, OneRedeemAtATime) {
     waitForResult(*next);
     EXPECT_TRUE(next->success);
     EXPECT_EQ(next->code, "SECOND");
+}
+
+TEST_F(DealsClient, RunningRedeemKeepsItsOwnCopyOfTheSettings) {
+    server.setReply("/1/redeem", Reply{200, R"([{"value":40,"currency":1}])", Mode::Delayed});
+    const TemporaryDirectory other;
+    std::string code = "MINE";
+    const auto result = deals->redeemCode(code);
+    ASSERT_NE(result, nullptr);
+    code = "CHANGED";
+    deals->config(other.path.string() + "/", DEALS_PLATFORM_IOS, "other.bundle");
+    waitForResult(*result);
+    EXPECT_TRUE(result->success);
+    EXPECT_EQ(result->code, "MINE");
+    EXPECT_EQ(readFile(path("deals_redeem_cache.json")), R"([{"value":40,"currency":1}])");
+    EXPECT_FALSE(std::filesystem::exists(other.path / "deals_redeem_cache.json"));
+    EXPECT_EQ(server.requests(), std::vector<std::string>{"/1/redeem?p=android&b=com.dunmoor.baccarat&c=MINE"});
 }
 
 TEST_F(DealsClient, AddressTooLongIsRefusedNotCut) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "deals/OVDeals.h"
+#include "game/shell/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ protected:
     static void writeFile(const std::string& path, const std::string& content);
 
     OVDeals* deals = OVDeals::sharedDeals();
-    std::string dir;
+    TemporaryDirectory folder;
+    std::string dir = folder.path.string() + "/";
     CountingListener listener;
 };
