@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <curl/curl.h>
 
-#include "platform/DurableFile.h"
+#include "platform/AtomicFile.h"
 
 namespace GWHelperFunctions {
 
@@ -40,8 +40,9 @@ bool downloadFile(const char* url, const char* temporaryPath, const char* finalP
     }
     const bool received = transfer(curl, url, file);
     curl_easy_cleanup(curl);
-    if (received) return DurableFile::commit(file, temporaryPath, finalPath);
-    std::fclose(file);
+    const bool flushed = std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    if (received && flushed && closed && AtomicFile::replaceWith(temporaryPath, finalPath)) return true;
     std::remove(temporaryPath);
     return false;
 }
