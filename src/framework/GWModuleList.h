@@ -19,12 +19,14 @@ public:
         return index >= 0 && index < size() ? items[static_cast<size_t>(index)] : nullptr;
     }
 
-    // Position of the first entry named name (ignoring case), or -1; null or
-    // empty names match nothing.
+    // Position of the first entry named name (trimmed, ignoring case), or -1;
+    // null, empty and blank names match nothing.
     int indexOf(const char* name) const {
-        if (name == nullptr || *name == '\0') return -1;
+        if (name == nullptr) return -1;
+        const std::string wanted = OVUtilities::trimString(name);
+        if (wanted.empty()) return -1;
         for (int i = 0; i < size(); ++i)
-            if (OVUtilities::compareStringsIgnoreCase(items[static_cast<size_t>(i)]->getName(), name) == 0)
+            if (OVUtilities::compareStringsIgnoreCase(items[static_cast<size_t>(i)]->getName(), wanted) == 0)
                 return i;
         return -1;
     }

@@ -22,17 +22,15 @@ constexpr Unit UNITS[] = {
 
 // The digits of the magnitude grouped by threes from the right, sign in front.
 std::string grouped(long long value) {
-    char digits[NUMBER_BUFFER_SIZE];
     // Unsigned magnitude, so the most negative value has one too.
     const unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    const int length = std::snprintf(digits, sizeof digits, "%llu", magnitude);
+    const std::string digits = std::to_string(magnitude);
     std::string text = value < 0 ? "-" : "";
-    int firstGroup = length % 3 == 0 ? 3 : length % 3;
-    for (int i = 0; i < length; ++i) {
+    for (size_t i = 0; i < digits.size(); ++i) {
+        // A comma wherever a multiple of three digits is left.
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
         text += digits[i];
-        const bool endOfGroup = i + 1 == firstGroup || (i + 1 > firstGroup && (i + 1 - firstGroup) % 3 == 0);
-        if (endOfGroup && i + 1 < length) text += ',';
     }
     return text;
 }
@@ -82,6 +80,12 @@ std::string decimal(double value, unsigned int decimals) {
     return text;
 }
 
+std::string withDollar(const std::string& amount) {
+    std::string text = "$";
+    text += amount;
+    return text;
+}
+
 // Copies text into a caller's buffer of NUMBER_BUFFER_SIZE bytes, cutting it to fit.
 void store(const std::string& text, char* buffer) {
     const size_t length = text.size() < NUMBER_BUFFER_SIZE ? text.size() : NUMBER_BUFFER_SIZE - 1;
@@ -93,14 +97,14 @@ void store(const std::string& text, char* buffer) {
 
 std::string numberString(long long value) { return grouped(value); }
 std::string numberStringAbbr(long long value) { return abbreviated(value); }
-std::string moneyString(long long value) { return "$" + grouped(value); }
-std::string moneyStringAbbr(long long value) { return "$" + abbreviated(value); }
+std::string moneyString(long long value) { return withDollar(grouped(value)); }
+std::string moneyStringAbbr(long long value) { return withDollar(abbreviated(value)); }
 
 void makeNumberString(long long value, char* buffer) { store(grouped(value), buffer); }
 void makeNumberStringAbbr(long long value, char* buffer) { store(abbreviated(value), buffer); }
 void makeDecimalString(double value, unsigned int decimals, char* buffer) { store(decimal(value, decimals), buffer); }
 void makeMoneyString(long long value, char* buffer) { store(moneyString(value), buffer); }
 void makeMoneyStringAbbr(long long value, char* buffer) { store(moneyStringAbbr(value), buffer); }
-void makeMoneyStringWithCents(double value, char* buffer) { store("$" + decimal(value, 2), buffer); }
+void makeMoneyStringWithCents(double value, char* buffer) { store(withDollar(decimal(value, 2)), buffer); }
 
 } // namespace GWHelperFunctions

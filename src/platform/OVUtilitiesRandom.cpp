@@ -2,6 +2,7 @@
 // bounds cannot overflow.
 #include "platform/OVUtilities.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -43,5 +44,7 @@ long long OVUtilities::randomLongLong(long long min, long long max, bool reseed)
 float OVUtilities::randomFloat(float min, float max, bool reseed) {
     if (!(max > min)) return min;
     const double unit = static_cast<double>(drawOnce(reseed)) / 2147483648.0;
-    return min + static_cast<float>(unit * static_cast<double>(max - min));
+    const float value = min + static_cast<float>(unit * static_cast<double>(max - min));
+    // Rounding to float can land on max itself, which the range excludes.
+    return value < max ? value : std::nextafter(max, min);
 }

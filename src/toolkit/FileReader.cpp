@@ -79,7 +79,9 @@ bool FileReader::endOfFile() const {
     if (!opened) return true;
     if (mode == FileReaderModes::BINARY)
         return position < 0 || position >= static_cast<long long>(content.size());
-    return std::feof(file) != 0;
+    // A read error (a folder opened as a file) also ends it, so loops on
+    // readLine() until the end cannot stall.
+    return std::feof(file) != 0 || std::ferror(file) != 0;
 }
 
 const std::string& FileReader::readLine() {

@@ -1,4 +1,5 @@
 // The text form of a variable collection: reading and writing.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -35,6 +36,9 @@ std::unique_ptr<VariableCollection> VariableCollection::parse(const std::string&
 
 std::unique_ptr<VariableCollection> VariableCollection::readFrom(TextArg fileName) {
     if (fileName.isNull() || *fileName.get() == '\0') return nullptr;
+    // A folder opens as a stream but cannot be read.
+    std::error_code error;
+    if (std::filesystem::is_directory(fileName.get(), error)) return nullptr;
     std::ifstream file(fileName.get(), std::ios::binary);
     if (!file) return nullptr;
     std::ostringstream content;

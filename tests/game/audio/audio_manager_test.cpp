@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "audio/AudioManager.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/TempDir.h"
 
 namespace {
 
@@ -21,21 +19,18 @@ protected:
         auto backend = std::make_unique<engine::SilentAudio>();
         silent = backend.get();
         engine::AudioEngine::setBackend(std::move(backend));
-        root = std::filesystem::temp_directory_path() / ("audio_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "sfx");
-        for (const char* name : {"Win.wav", "aww1.wav", "theme.ogg"}) std::ofstream(root / "sfx" / name) << "RIFF";
-        engine::FileUtils::getInstance().setAssetRoot(root.string() + "/");
+        for (const char* name : {"Win.wav", "aww1.wav", "theme.ogg"}) assets.write(std::string("sfx/") + name, "RIFF");
+        engine::FileUtils::getInstance().setAssetRoot(assets.path());
         engine::FileUtils::getInstance().setSearchPaths({"sfx"});
     }
     void TearDown() override {
         engine::AudioEngine::setBackend(nullptr);
         engine::FileUtils::getInstance().reset();
-        std::filesystem::remove_all(root);
     }
 
     AudioManager audio;
     engine::SilentAudio* silent = nullptr;
-    std::filesystem::path root;
+    TempDir assets;
 };
 
 TEST_F(AudioManagerTest, TheFirstManagerBecomesTheSharedOne) {

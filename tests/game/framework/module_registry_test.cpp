@@ -21,7 +21,9 @@ TEST_F(ModuleRegistry, LooksUpByNameIgnoringCase) {
     EXPECT_EQ(framework.getMiniGame(std::string("LUCKY SCRATCH")), &scratch);
     EXPECT_EQ(framework.indexOfMiniGame("Lucky Scratch"), 1);
     EXPECT_TRUE(framework.hasMiniGame(wheel));
+    EXPECT_EQ(framework.getMiniGame(" lucky wheel\t"), &wheel);
     EXPECT_EQ(framework.getMiniGame(""), nullptr);
+    EXPECT_EQ(framework.getMiniGame("  "), nullptr);
     EXPECT_EQ(framework.getMiniGame(static_cast<const char*>(nullptr)), nullptr);
     EXPECT_EQ(framework.getMiniGame("Cards"), nullptr);
     EXPECT_EQ(framework.indexOfMiniGame("missing"), -1);

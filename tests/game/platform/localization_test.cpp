@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "engine/files/FileUtils.h"
+#include "engine/files/TempDir.h"
 #include "platform/LocalizedString.h"
 
 namespace {
@@ -49,21 +46,18 @@ TEST(LocalizationParser, LineRules) {
 class LocalizedStringFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / ("localization_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "languages");
-        engine::FileUtils::getInstance().setAssetRoot(root.string() + "/");
+        engine::FileUtils::getInstance().setAssetRoot(assets.path());
         engine::FileUtils::getInstance().setSearchPaths({});
         PurgeLocalizedStringCache();
     }
     void TearDown() override {
         PurgeLocalizedStringCache();
         engine::FileUtils::getInstance().reset();
-        std::filesystem::remove_all(root);
     }
     void write(const std::string& content) {
-        std::ofstream(root / "languages" / "Localized_en", std::ios::binary) << content;
+        assets.write("languages/Localized_en", content);
     }
-    std::filesystem::path root;
+    TempDir assets;
 };
 
 TEST_F(LocalizedStringFile, LooksUpKeysAndAnswersMissingOnesWithTheKey) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/OVUtilities.h"
 
@@ -42,6 +43,11 @@ TEST_F(OVUtilitiesRandom, DrawsStayInsideTheirRanges) {
     }
     EXPECT_TRUE(sawLow);
     EXPECT_TRUE(sawHigh);
+}
+
+TEST_F(OVUtilitiesRandom, FloatRoundingNeverReachesMax) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    for (int i = 0; i < 200; ++i) EXPECT_LT(OVUtilities::randomFloat(0.0f, tiny), tiny);
 }
 
 TEST_F(OVUtilitiesRandom, ExtremeBoundsDoNotOverflow) {

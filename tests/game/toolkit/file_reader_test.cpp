@@ -4,7 +4,7 @@
 #include <vector>
 #include <zlib.h>
 
-#include "TempFolder.h"
+#include "engine/files/TempDir.h"
 #include "toolkit/FileReader.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST(FileReader, InMemoryLineBreaks) {
 }
 
 TEST(FileReader, PlainFilesReadThroughAFileHandle) {
-    TempFolder folder("file_reader");
+    TempDir folder;
     const std::string path = folder.write("frames.def", "header\r\n  frame: 1\nlast");
     FileReader reader(" " + path + "\n", true);
     ASSERT_TRUE(reader.isOpen());
@@ -81,7 +81,7 @@ TEST(FileReader, PlainFilesReadThroughAFileHandle) {
 }
 
 TEST(FileReader, LongLinesArriveInPieces) {
-    TempFolder folder("file_reader_long");
+    TempDir folder;
     const std::string path = folder.write("long.def", std::string(300, 'x') + "\n");
     FileReader reader(path, true);
     EXPECT_EQ(reader.readLine().size(), 255u);
@@ -89,7 +89,7 @@ TEST(FileReader, LongLinesArriveInPieces) {
 }
 
 TEST(FileReader, ReopeningTheSameNameKeepsThePosition) {
-    TempFolder folder("file_reader_reopen");
+    TempDir folder;
     const std::string first = folder.write("a.def", "1\n2\n");
     const std::string second = folder.write("b.def", "x\n");
     FileReader reader(first, true);
@@ -100,12 +100,17 @@ TEST(FileReader, ReopeningTheSameNameKeepsThePosition) {
     EXPECT_TRUE(reader.open(second));
     EXPECT_EQ(reader.readLine(), "x");
 
-    FileReader missing(folder.path.string() + "/none.def");
+    FileReader missing(folder.path() + "none.def");
     EXPECT_FALSE(missing.open());
     EXPECT_FALSE(missing.isOpen());
     EXPECT_EQ(missing.readLine(), "");
     FileReader unnamed;
     EXPECT_FALSE(unnamed.open());
+
+    // Whatever opening a folder answers, reading it comes to an end.
+    FileReader folderReader(folder.path(), true);
+    for (int i = 0; i < 3 && !folderReader.endOfFile(); ++i) folderReader.readLine();
+    EXPECT_TRUE(folderReader.endOfFile());
 }
 
 TEST(FileReader, ReadersWithNamesDifferingInCaseAreEqual) {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
-#include "TempFolder.h"
+#include "engine/files/TempDir.h"
 #include "toolkit/VariableCollection.h"
 
 namespace {
@@ -55,8 +56,8 @@ TEST(VariableFile, ReadingLineRules) {
 }
 
 TEST(VariableFile, RoundTripIsFaithfulOnceSorted) {
-    TempFolder folder("variable_file");
-    const std::string path = (folder.path / "settings.txt").string();
+    TempDir folder;
+    const std::string path = folder.path() + "settings.txt";
     VariableCollection collection;
     collection.addVariable("name", "demo");
     collection.addVariable("volume", "0.8", "Audio");
@@ -77,18 +78,19 @@ TEST(VariableFile, RoundTripIsFaithfulOnceSorted) {
 }
 
 TEST(VariableFile, FailuresAreReported) {
-    TempFolder folder("variable_file_fail");
+    TempDir folder;
     VariableCollection collection;
     collection.addVariable("a", "1");
     EXPECT_EQ(VariableCollection::readFrom(""), nullptr);
     EXPECT_EQ(VariableCollection::readFrom(static_cast<const char*>(nullptr)), nullptr);
-    EXPECT_EQ(VariableCollection::readFrom((folder.path / "missing.txt").string()), nullptr);
+    EXPECT_EQ(VariableCollection::readFrom(folder.path() + "missing.txt"), nullptr);
+    EXPECT_EQ(VariableCollection::readFrom(folder.path()), nullptr);
     EXPECT_FALSE(collection.writeTo(""));
-    EXPECT_FALSE(collection.writeTo((folder.path / "no/such/folder/x.txt").string()));
+    EXPECT_FALSE(collection.writeTo(folder.path() + "no/such/folder/x.txt"));
 
     // A target that cannot be replaced (a folder) fails after the temporary
     // was written, and leaves what was there.
-    const std::filesystem::path target = folder.path / "settings";
+    const std::filesystem::path target = folder.path() + "settings";
     std::filesystem::create_directories(target / "inside");
     EXPECT_FALSE(collection.writeTo(target.string()));
     EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
