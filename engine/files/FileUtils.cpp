@@ -51,6 +51,14 @@ bool syncDirectoryOf(const std::string& path) {
     return ::close(fd) == 0 && synced;
 }
 
+// Renames a synced temporary over the target, then syncs the directory so the rename survives a crash.
+// The new file is whole once renamed, so a failed directory sync is not reported as a loss.
+bool renameDurably(const std::string& temporary, const std::string& target) {
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) return false;
+    syncDirectoryOf(target);
+    return true;
+}
+
 } // namespace
 
 FileUtils& FileUtils::getInstance() {
@@ -170,12 +178,17 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view da
     if (fd < 0) return false;
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return syncDirectoryOf(path);
+    ok = ok && renameDurably(temporary, path);
+    if (!ok) std::remove(temporary.c_str());
+    return ok;
+}
+
+bool FileUtils::replaceFileWith(const std::string& temporaryPath, const std::string& finalPath) const {
+    const int fd = ::open(temporaryPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    return synced && closed && renameDurably(temporaryPath, finalPath);
 }
 
 } // namespace engine

@@ -53,8 +53,13 @@ public:
     bool removeFile(const std::string& path) const;
     bool renameFile(const std::string& oldPath, const std::string& newPath) const;
     // Writes a temporary file beside `path`, syncs it, renames it over `path` and syncs the directory:
-    // after a crash the old or the new content is there, whole. False on any failed step.
+    // after a crash the old or the new content is there, whole. False, with `path` untouched and the
+    // temporary removed, when a step up to the rename fails.
     bool writeFileAtomically(const std::string& path, std::string_view data) const;
+    // The same commit for a temporary file its caller filled (a stream, a transfer): syncs it, renames
+    // it over `finalPath` (same directory) and syncs the directory. False, `finalPath` untouched, when
+    // the sync or the rename fails; the temporary is then the caller's to remove.
+    bool replaceFileWith(const std::string& temporaryPath, const std::string& finalPath) const;
 
     // Back to the defaults (tests).
     void reset();

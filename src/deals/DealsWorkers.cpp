@@ -1,7 +1,8 @@
 #include "deals/DealsWorkers.h"
 
+#include "engine/files/FileUtils.h"
+
 #include "deals/DealsAnswer.h"
-#include "platform/AtomicFile.h"
 
 #include <cstdio>
 #include <string>
@@ -46,7 +47,7 @@ JsonTree downloadAnswer(const DealsRequest& request) {
         std::printf("DEALS: cannot create %s\n", request.tempPath.c_str());
         return tree;
     }
-    const bool transferred = DealsTransfer::download(request.address, file, request.transfer);
+    const bool transferred = HttpTransfer::download(request.address, file, request.transfer);
     if (std::fclose(file) == 0 && transferred) {
         loadJSONFromFile(request.tempPath, tree);
     } else {
@@ -60,7 +61,7 @@ JsonTree downloadAnswer(const DealsRequest& request) {
 
 // Syncs the answer and moves it over the cache; on failure the cache stays and the temporary file goes.
 bool replaceCache(const DealsRequest& request) {
-    if (AtomicFile::replaceWith(request.tempPath, request.cachePath)) {
+    if (engine::FileUtils::getInstance().replaceFileWith(request.tempPath, request.cachePath)) {
         return true;
     }
     std::remove(request.tempPath.c_str());

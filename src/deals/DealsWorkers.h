@@ -2,7 +2,7 @@
 // and shares with the main thread only the atomics it is handed; nothing else of the game is touched.
 #pragma once
 
-#include "deals/DealsTransfer.h"
+#include "platform/HttpTransfer.h"
 
 #include <atomic>
 #include <memory>
@@ -22,7 +22,7 @@ struct DealsRequest {
     std::string address;
     std::string cachePath;
     std::string tempPath;
-    DealsTransfer::Settings transfer;
+    HttpTransfer::Settings transfer;
 };
 
 // Downloads the deals; replaces the cache only when the answer came with HTTP 200, is a JSON array and

@@ -29,14 +29,14 @@ OVDeals* OVDeals::sharedDeals() {
 }
 
 void OVDeals::config(const std::string& path, OVDealsPlatform newPlatform, const std::string& bundle) {
-    DealsTransfer::initializeOnce();
+    HttpTransfer::initializeOnce();
     writablePath = path;
     platform = newPlatform;
     bundleId = bundle;
     newDealsAvailable.store(false, std::memory_order_release);
     checkingForDeals.store(false, std::memory_order_release);
     baseAddress = environmentOr("DEALS_BASE_URL", DEALS_BASE_URL);
-    transfer = DealsTransfer::Settings{};
+    transfer = HttpTransfer::Settings{};
     transfer.caFile = environmentOr("DEALS_CA_FILE", "");
     const long timeout = std::atol(environmentOr("DEALS_TIMEOUT_MS", "0").c_str());
     if (timeout > 0) {

@@ -5,7 +5,7 @@
 
 #include "deals/DealsAddress.h"
 #include "deals/DealsAnswer.h"
-#include "deals/DealsTransfer.h"
+#include "platform/HttpTransfer.h"
 #include "deals/DealsWorkers.h"
 
 #include <atomic>
@@ -76,5 +76,5 @@ private:
     std::vector<OVDealsDealsListener*> listeners;
     float checkTimer = CHECK_INTERVAL;
     std::string baseAddress;
-    DealsTransfer::Settings transfer;
+    HttpTransfer::Settings transfer;
 };

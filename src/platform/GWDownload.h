@@ -7,7 +7,7 @@
 namespace GWHelperFunctions {
 
 // Fetches url into temporaryPath, then moves it over finalPath. True only
-// when the transfer succeeded (HTTP status below 400) and the file was
+// when the transfer succeeded (HTTP status 200) and the file was
 // replaced; otherwise finalPath is untouched and the temporary removed.
 bool downloadFile(const char* url, const char* temporaryPath, const char* finalPath);
 

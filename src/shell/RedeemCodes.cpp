@@ -1,7 +1,6 @@
 #include "shell/RedeemCodes.h"
 
 #include "engine/files/FileUtils.h"
-#include "platform/AtomicFile.h"
 
 #include <unistd.h>
 
@@ -152,7 +151,7 @@ std::string takeNextQueuedCode(const std::string& directory) {
     const bool complete = std::ferror(queue) == 0 && written;
     std::fclose(queue);
     const bool closed = std::fclose(temp) == 0;
-    if (!complete || !closed || !anyLeft || !AtomicFile::replaceWith(tempPath, queuePath)) {
+    if (!complete || !closed || !anyLeft || !engine::FileUtils::getInstance().replaceFileWith(tempPath, queuePath)) {
         std::remove(tempPath.c_str());
     }
     if (complete && closed && !anyLeft) {

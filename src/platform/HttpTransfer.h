@@ -1,11 +1,11 @@
-// One HTTP(S) GET through libcurl whose body goes into an open file. It knows nothing of the deals
-// service's addresses or answers; OVDeals builds those.
+// One HTTP(S) GET through libcurl whose body goes into an open file: the deals client's requests and
+// the utilities' file download. It knows nothing of addresses or answers; its callers build those.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
-namespace DealsTransfer {
+namespace HttpTransfer {
 
 struct Settings {
     std::string caFile;           // extra trust anchor (PEM) for tests; empty = the system's store
@@ -20,4 +20,4 @@ void initializeOnce();
 // when the transfer completed with HTTP status 200 and every byte reached the file.
 bool download(const std::string& url, std::FILE* file, const Settings& settings);
 
-}  // namespace DealsTransfer
+}  // namespace HttpTransfer

@@ -1,4 +1,6 @@
-#include "deals/DealsTransfer.h"
+#include "platform/HttpTransfer.h"
+
+#include "platform/GWDownload.h"
 
 #include <curl/curl.h>
 
@@ -6,18 +8,13 @@
 
 namespace {
 
-// The transfer's write callback: a short count makes libcurl fail the transfer with a write error.
-size_t write_data(char* buffer, size_t size, size_t count, void* file) {
-    return std::fwrite(buffer, size, count, static_cast<std::FILE*>(file));
-}
-
 struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
 }  // namespace
 
-namespace DealsTransfer {
+namespace HttpTransfer {
 
 void initializeOnce() {
     static const bool initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -31,7 +28,7 @@ bool download(const std::string& url, std::FILE* file, const Settings& settings)
     }
     CURL* handle = easy.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, write_data);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, GWHelperFunctions::write_data);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, file);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
@@ -54,4 +51,4 @@ bool download(const std::string& url, std::FILE* file, const Settings& settings)
     return status == 200;
 }
 
-}  // namespace DealsTransfer
+}  // namespace HttpTransfer
