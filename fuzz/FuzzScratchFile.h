@@ -16,8 +16,8 @@ struct FuzzScratchFolder {
     std::string path;
 
     FuzzScratchFolder() {
-        std::string pattern = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/fuzz_scratch_XXXXXX"
-                                                              : "/tmp/fuzz_scratch_XXXXXX";
+        std::string pattern =
+            ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/fuzz_scratch_XXXXXX" : "/tmp/fuzz_scratch_XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }

@@ -9,6 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FileReader reader;
     if (!reader.openData("fuzz.def", std::string(reinterpret_cast<const char*>(data), size))) return 0;
-    while (!reader.endOfFile()) reader.readLine();
+    while (!reader.endOfFile())
+        reader.readLine();
     return 0;
 }

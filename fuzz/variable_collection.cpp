@@ -17,7 +17,7 @@ void checkCategories(const VariableCollection& collection) {
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto collection = VariableCollection::parse(std::string(reinterpret_cast<const char*>(data), size));

@@ -11,7 +11,7 @@ engine::Scene* buildColorLayersScreen() {
     const engine::Size win = engine::Stage::getInstance().getWinSize();
     struct Panel {
         engine::Color4B color;
-        float x, y, w, h; // fractions of the window
+        float x, y, w, h;  // fractions of the window
     };
     const Panel panels[] = {
         {{200, 40, 40, 255}, 0.08f, 0.50f, 0.36f, 0.40f},
@@ -27,4 +27,4 @@ engine::Scene* buildColorLayersScreen() {
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

@@ -21,4 +21,4 @@ engine::Scene* buildDiscsScreen() {
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

@@ -17,4 +17,4 @@ engine::Scene* buildFadeScreen() {
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

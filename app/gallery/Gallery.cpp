@@ -27,8 +27,10 @@ void Gallery::show(std::size_t index) {
     addCaption(*scene);
     listenForNavigation(*scene);
     engine::Stage& stage = engine::Stage::getInstance();
-    if (stage.getRunningScene()) stage.replaceScene(scene);
-    else stage.runWithScene(scene);
+    if (stage.getRunningScene())
+        stage.replaceScene(scene);
+    else
+        stage.runWithScene(scene);
 }
 
 void Gallery::addCaption(engine::Node& scene) const {
@@ -51,9 +53,12 @@ void Gallery::listenForNavigation(engine::Node& scene) {
 
     engine::KeyListener* keys = engine::KeyListener::create();
     keys->onKeyReleased = [this](int code) {
-        if (code == engine::KEY_BACK) engine::Stage::getInstance().end();
-        else if (code == SDLK_RIGHT || code == SDLK_DOWN || code == SDLK_SPACE) next();
-        else if (code == SDLK_LEFT || code == SDLK_UP) previous();
+        if (code == engine::KEY_BACK)
+            engine::Stage::getInstance().end();
+        else if (code == SDLK_RIGHT || code == SDLK_DOWN || code == SDLK_SPACE)
+            next();
+        else if (code == SDLK_LEFT || code == SDLK_UP)
+            previous();
     };
     engine::EventDispatcher::getInstance().addListener(keys, &scene);
 }
@@ -85,4 +90,4 @@ bool Gallery::writeScreenshots(const std::string& directory) {
     return allWritten;
 }
 
-} // namespace gallery
+}  // namespace gallery

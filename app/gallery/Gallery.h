@@ -34,4 +34,4 @@ private:
     std::size_t current_ = 0;
 };
 
-} // namespace gallery
+}  // namespace gallery

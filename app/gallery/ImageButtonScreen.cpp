@@ -48,7 +48,7 @@ engine::ImageButton* makeButton(engine::Node& scene, const std::string& caption,
     return button;
 }
 
-} // namespace
+}  // namespace
 
 engine::Scene* buildImageButtonScreen() {
     engine::Scene* scene = makeScene(engine::Color4B(50, 35, 35, 255));
@@ -62,9 +62,8 @@ engine::Scene* buildImageButtonScreen() {
     zooming->setPressedActionEnabled(true);
     zooming->setZoomScale(0.15f);
     auto clicks = std::make_shared<int>(0);
-    zooming->addClickEventListener([counter, clicks](engine::Ref*) {
-        counter->setString("Clicks: " + std::to_string(++*clicks));
-    });
+    zooming->addClickEventListener(
+        [counter, clicks](engine::Ref*) { counter->setString("Clicks: " + std::to_string(++*clicks)); });
 
     makeButton(*scene, "Disabled", win.width * 0.5f, win.height * 0.5f)->setEnabled(false);
 
@@ -72,4 +71,4 @@ engine::Scene* buildImageButtonScreen() {
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

@@ -21,7 +21,7 @@ engine::Label* place(engine::Node& scene, engine::Label* label, float x, float y
     return label;
 }
 
-} // namespace
+}  // namespace
 
 engine::Scene* buildLabelsScreen() {
     engine::Scene* scene = makeScene(engine::Color4B(40, 70, 50, 255));
@@ -29,8 +29,9 @@ engine::Scene* buildLabelsScreen() {
     const float column = win.width / 4;
 
     for (int width = 1; width <= 3; ++width) {
-        engine::Label* outlined = place(*scene, engine::Label::create("Outline " + std::to_string(width), kBoldFont, 40),
-                                        column * static_cast<float>(width), win.height * 0.88f);
+        engine::Label* outlined =
+            place(*scene, engine::Label::create("Outline " + std::to_string(width), kBoldFont, 40),
+                  column * static_cast<float>(width), win.height * 0.88f);
         if (outlined) outlined->enableOutline(engine::Color4B(160, 20, 20, 255), width);
     }
 
@@ -58,13 +59,12 @@ engine::Scene* buildLabelsScreen() {
 
     const float kernings[] = {-3, 0, 6};
     for (int i = 0; i < 3; ++i) {
-        engine::Label* kerned = place(*scene,
-                                      engine::Label::create("KERNING " + std::to_string(static_cast<int>(kernings[i])),
-                                                            kBoldFont, 30),
-                                      column * static_cast<float>(i + 1), win.height * 0.15f);
+        engine::Label* kerned = place(
+            *scene, engine::Label::create("KERNING " + std::to_string(static_cast<int>(kernings[i])), kBoldFont, 30),
+            column * static_cast<float>(i + 1), win.height * 0.15f);
         if (kerned) kerned->setAdditionalKerning(kernings[i]);
     }
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

@@ -20,7 +20,8 @@ engine::Texture2D* cachedPicture(const std::string& key, int size, const Painter
     if (engine::Texture2D* texture = cache.getTextureForKey(key)) return texture;
     std::vector<std::uint8_t> pixels(static_cast<size_t>(size * size * 4));
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) paint(x, y, &pixels[static_cast<size_t>((y * size + x) * 4)]);
+        for (int x = 0; x < size; ++x)
+            paint(x, y, &pixels[static_cast<size_t>((y * size + x) * 4)]);
     engine::Texture2D* texture = engine::Texture2D::createWithPixels(pixels.data(), size, size);
     cache.addTexture(key, texture);
     return texture;
@@ -33,7 +34,7 @@ void set(std::uint8_t* p, int r, int g, int b, int a) {
     p[3] = static_cast<std::uint8_t>(a);
 }
 
-} // namespace
+}  // namespace
 
 engine::Texture2D* badgeTexture() {
     return cachedPicture("gallery:badge", 96, [](int x, int y, std::uint8_t* p) {
@@ -58,4 +59,4 @@ engine::Texture2D* discTexture() {
     });
 }
 
-} // namespace gallery
+}  // namespace gallery

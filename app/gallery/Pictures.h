@@ -13,4 +13,4 @@ engine::Texture2D* checkerTexture();
 // 32x32 white disc with a soft edge, for tinting.
 engine::Texture2D* discTexture();
 
-} // namespace gallery
+}  // namespace gallery

@@ -10,7 +10,7 @@ namespace {
 constexpr int kSettled = 70;
 // Three quarters through the fade: the incoming screen shows at half strength.
 constexpr int kFadingIn = 45;
-} // namespace
+}  // namespace
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
@@ -33,4 +33,4 @@ engine::Scene* makeScene(const engine::Color4B& background) {
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

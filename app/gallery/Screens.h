@@ -31,4 +31,4 @@ engine::Scene* buildLabelsScreen();
 engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
 
-} // namespace gallery
+}  // namespace gallery

@@ -39,7 +39,7 @@ engine::ScrollView* makeView(engine::ScrollDirection direction, bool bounce, con
     return view;
 }
 
-} // namespace
+}  // namespace
 
 engine::Scene* buildScrollListScreen() {
     engine::Scene* scene = makeScene(engine::Color4B(20, 25, 45, 255));
@@ -51,8 +51,8 @@ engine::Scene* buildScrollListScreen() {
     engine::ScrollView* list = makeView(engine::ScrollDirection::Vertical, true, listFrame);
     list->setInnerContainerSize(engine::Size(listFrame.size.width, kRows * kRowHeight));
     for (int i = 0; i < kRows; ++i) {
-        engine::Node* row = captionedBox("Row " + std::to_string(i + 1),
-                                         engine::Size(listFrame.size.width, kRowHeight - 4), i);
+        engine::Node* row =
+            captionedBox("Row " + std::to_string(i + 1), engine::Size(listFrame.size.width, kRowHeight - 4), i);
         row->setPosition(0, static_cast<float>(kRows - 1 - i) * kRowHeight);
         list->addChild(row);
     }
@@ -75,4 +75,4 @@ engine::Scene* buildScrollListScreen() {
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

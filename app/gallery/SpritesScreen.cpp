@@ -29,7 +29,7 @@ private:
     float speed_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 engine::Scene* buildSpritesScreen() {
     engine::Scene* scene = makeScene(engine::Color4B(30, 30, 40, 255));
@@ -85,4 +85,4 @@ engine::Scene* buildSpritesScreen() {
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

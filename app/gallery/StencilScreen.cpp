@@ -30,14 +30,15 @@ engine::ClippingNode* clippedCover(bool inverted, float width, float height, con
     return clip;
 }
 
-} // namespace
+}  // namespace
 
 engine::Scene* buildStencilScreen() {
     engine::Scene* scene = makeScene(engine::Color4B(0, 0, 0, 255));
     const engine::Size win = engine::Stage::getInstance().getWinSize();
     const float panelW = win.width * 0.44f, panelH = win.height * 0.8f;
 
-    engine::Sprite* checker = engine::Sprite::createWithTexture(checkerTexture(), engine::Rect(0, 0, win.width, win.height));
+    engine::Sprite* checker =
+        engine::Sprite::createWithTexture(checkerTexture(), engine::Rect(0, 0, win.width, win.height));
     checker->setAnchorPoint(engine::Vec2(0, 0));
     scene->addChild(checker);
 
@@ -51,4 +52,4 @@ engine::Scene* buildStencilScreen() {
     return scene;
 }
 
-} // namespace gallery
+}  // namespace gallery

@@ -11,10 +11,8 @@
 #include <string>
 
 namespace {
-bool isPngPath(const std::string& path) {
-    return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-}
-} // namespace
+bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
+}  // namespace
 
 int main(int argc, char** argv) {
     engine::HostOptions options;

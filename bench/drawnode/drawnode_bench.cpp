@@ -39,4 +39,4 @@ void BM_SubmitDiscs(benchmark::State& state) {
 }
 BENCHMARK(BM_SubmitDiscs)->Arg(1000)->Arg(5000)->Arg(20000);
 
-} // namespace
+}  // namespace

@@ -22,7 +22,8 @@ std::string variableFile(int categories, int perCategory) {
     std::string file;
     for (int c = 0; c < categories; ++c) {
         file += "\n[Category" + std::to_string(c) + "]\n";
-        for (int v = 0; v < perCategory; ++v) file += "id" + std::to_string(v) + ": " + std::to_string(v * 7) + "\n";
+        for (int v = 0; v < perCategory; ++v)
+            file += "id" + std::to_string(v) + ": " + std::to_string(v * 7) + "\n";
     }
     return file;
 }
@@ -63,11 +64,12 @@ BENCHMARK(BM_LocalizationLookUp);
 
 void BM_VariableFileParse(benchmark::State& state) {
     const std::string file = variableFile(10, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(VariableCollection::parse(file));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VariableCollection::parse(file));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_VariableFileParse)->Arg(10)->Arg(100);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

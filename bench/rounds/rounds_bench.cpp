@@ -22,16 +22,13 @@ struct FixedSettings final : SaveFileSettings {
     void setMusicEnabled(bool) override {}
 };
 
-std::string benchSavePath()
-{
+std::string benchSavePath() {
     std::string pattern = (std::filesystem::temp_directory_path() / "benchsaveXXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        return {};
+    if (mkdtemp(pattern.data()) == nullptr) return {};
     return pattern + "/" + SaveFile::FILE_NAME;
 }
 
-void BM_ShuffledRoundDealtAndSettled(benchmark::State& state)
-{
+void BM_ShuffledRoundDealtAndSettled(benchmark::State& state) {
     srand48(1);
     GWUserData record;
     record.chips = 1LL << 60;
@@ -43,21 +40,18 @@ void BM_ShuffledRoundDealtAndSettled(benchmark::State& state)
 }
 BENCHMARK(BM_ShuffledRoundDealtAndSettled);
 
-void BM_SaveUserData(benchmark::State& state)
-{
+void BM_SaveUserData(benchmark::State& state) {
     std::string path = benchSavePath();
     GWUserData record;
     FixedSettings settings;
     for (auto _ : state) {
-        if (!SaveFile::write(path, record, settings))
-            state.SkipWithError("save failed");
+        if (!SaveFile::write(path, record, settings)) state.SkipWithError("save failed");
     }
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 BENCHMARK(BM_SaveUserData)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadUserData(benchmark::State& state)
-{
+void BM_LoadUserData(benchmark::State& state) {
     std::string path = benchSavePath();
     GWUserData record;
     FixedSettings settings;
@@ -70,13 +64,12 @@ void BM_LoadUserData(benchmark::State& state)
 }
 BENCHMARK(BM_LoadUserData)->Unit(benchmark::kMicrosecond);
 
-void BM_ExactOdds(benchmark::State& state)
-{
+void BM_ExactOdds(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Baccarat::countOutcomes(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_ExactOdds)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -33,7 +33,8 @@ void BM_DrawFrame(benchmark::State& state) {
     NullRenderer renderer;
     buildScene(static_cast<int>(state.range(0)));
     Stage::getInstance().setRenderer(&renderer);
-    for (auto _ : state) Stage::getInstance().step(1.f / 60.f);
+    for (auto _ : state)
+        Stage::getInstance().step(1.f / 60.f);
     state.counters["quads"] = static_cast<double>(renderer.quads());
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Stage::getInstance().reset();
@@ -45,7 +46,8 @@ void BM_ActionPass(benchmark::State& state) {
     for (Node* child : scene->getChildren())
         child->runAction(RepeatForever::create(
             Sequence::create({MoveBy::create(0.5f, Vec2(5, 0)), MoveBy::create(0.5f, Vec2(-5, 0))})));
-    for (auto _ : state) Stage::getInstance().step(1.f / 60.f);
+    for (auto _ : state)
+        Stage::getInstance().step(1.f / 60.f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Stage::getInstance().reset();
 }
@@ -70,6 +72,6 @@ void BM_TouchDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchDispatch)->Arg(100)->Arg(1000)->Arg(10000);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -16,7 +16,8 @@ public:
     // "RESULT <renderer> <N> <wall ms/frame> <cpu ms/frame> <draw calls> <quads>";
     // a negative count prints as "n/a" (the renderer does not report it).
     void report(const char* renderer, int count, int frames, long drawCalls, long quads) const {
-        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
+        const double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
         const double cpu = threadCpuMs() - cpuStart_;
         std::printf("RESULT %s %d %.3f %.3f ", renderer, count, wall / frames, cpu / frames);
         printCount(drawCalls);
@@ -36,12 +37,14 @@ private:
     }
 
     static void printCount(long value) {
-        if (value < 0) std::printf("n/a");
-        else std::printf("%ld", value);
+        if (value < 0)
+            std::printf("n/a");
+        else
+            std::printf("%ld", value);
     }
 
     std::chrono::steady_clock::time_point wallStart_;
     double cpuStart_;
 };
 
-} // namespace bench
+}  // namespace bench

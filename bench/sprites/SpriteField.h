@@ -19,7 +19,7 @@ constexpr int kAtlasTiles = 4;
 struct MovingSprite {
     float x, y, vx, vy;
     float rotation;
-    int tile; // which of the atlas's tiles it shows
+    int tile;  // which of the atlas's tiles it shows
 };
 
 class SpriteField {
@@ -68,4 +68,4 @@ inline std::vector<uint8_t> makeAtlasPixels() {
     return pixels;
 }
 
-} // namespace bench
+}  // namespace bench

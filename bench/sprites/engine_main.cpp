@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     std::vector<engine::Sprite*> sprites;
     sprites.reserve(field.sprites().size());
     for (const bench::MovingSprite& s : field.sprites()) {
-        const engine::Rect tile(static_cast<float>(s.tile * bench::kSpriteSize), 0, bench::kSpriteSize, bench::kSpriteSize);
+        const engine::Rect tile(static_cast<float>(s.tile * bench::kSpriteSize), 0, bench::kSpriteSize,
+                                bench::kSpriteSize);
         engine::Sprite* sprite = engine::Sprite::createWithTexture(atlas.get(), tile);
         scene->addChild(sprite);
         sprites.push_back(sprite);
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
         scene->addChild(label);
     }
     stage.runWithScene(scene);
-    stage.step(0); // the first frame uploads the texture and builds the programs
+    stage.step(0);  // the first frame uploads the texture and builds the programs
 
     long drawCalls = 0, quads = 0;
     bench::FrameTimer timer;
@@ -71,7 +72,9 @@ int main(int argc, char** argv) {
         quads += static_cast<long>(host.renderer().quads());
         host.present();
     }
-    timer.report(labels ? "engine_atlas_labels" : tiles == 1 ? "engine" : "engine_atlas", count, bench::kFrames, drawCalls / bench::kFrames,
-                 quads / bench::kFrames);
+    timer.report(labels       ? "engine_atlas_labels"
+                 : tiles == 1 ? "engine"
+                              : "engine_atlas",
+                 count, bench::kFrames, drawCalls / bench::kFrames, quads / bench::kFrames);
     return 0;
 }

@@ -16,7 +16,8 @@ const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 std::string paragraph(int words) {
     const char* const vocabulary[] = {"Player", "Banker", "Tie", "draws", "stands", "natural", "eight", "nine"};
     std::string text;
-    for (int i = 0; i < words; ++i) text += std::string(vocabulary[i % 8]) + (i % 13 == 12 ? "\n" : " ");
+    for (int i = 0; i < words; ++i)
+        text += std::string(vocabulary[i % 8]) + (i % 13 == 12 ? "\n" : " ");
     return text;
 }
 
@@ -67,4 +68,4 @@ void drawLabel(benchmark::State& state) {
 }
 BENCHMARK(drawLabel);
 
-} // namespace
+}  // namespace

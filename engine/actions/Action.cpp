@@ -45,4 +45,4 @@ void ActionInterval::step(float dt) {
 
 bool ActionInterval::isDone() const { return !firstStep_ && elapsed_ >= getDuration(); }
 
-} // namespace engine
+}  // namespace engine

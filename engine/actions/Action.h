@@ -72,4 +72,4 @@ private:
     bool firstStep_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ struct ActionHandle {
     bool operator==(const ActionHandle&) const = default;
 };
 
-} // namespace engine
+}  // namespace engine

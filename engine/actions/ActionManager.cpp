@@ -64,9 +64,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 bool ActionManager::isRunning(ActionHandle handle, const Node* target) const {
-    return handle && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-               return e.id == handle.id && !e.removed && e.target == target;
-           });
+    return handle && std::any_of(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return e.id == handle.id && !e.removed && e.target == target; });
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -76,8 +75,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) { return !e.removed && e.target == target; }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [target](const Entry& e) { return !e.removed && e.target == target; }));
 }
 
 void ActionManager::beginFrame() { ++frame_; }
@@ -100,4 +99,4 @@ void ActionManager::update(float dt) {
     compact();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -54,4 +54,4 @@ private:
     int updateDepth_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ void Animate::update(float t) {
     animation_->showFrame(*target_, index);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -31,4 +31,4 @@ private:
     bool anyShown_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

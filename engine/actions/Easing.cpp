@@ -50,4 +50,4 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* inner, float period) {
     return createAutoreleased<EaseElasticOut>(inner, easeElasticOut, period);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-float easeIn(float t, float rate);               // t^rate
-float easeOut(float t, float rate);              // t^(1/rate)
-float easeElasticOut(float t, float period);     // 2^(−10t)·sin((t − p/4)·2π/p) + 1
+float easeIn(float t, float rate);            // t^rate
+float easeOut(float t, float rate);           // t^(1/rate)
+float easeElasticOut(float t, float period);  // 2^(−10t)·sin((t − p/4)·2π/p) + 1
 
 // Base of the easing actions: runs the inner action with a re-timed progress.
 class EaseAction : public ActionInterval {
@@ -48,4 +48,4 @@ public:
     static EaseElasticOut* create(ActionInterval* inner, float period = DEFAULT_PERIOD);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -21,9 +21,7 @@ bool SetOpacity::init(std::uint8_t opacity) {
 
 void SetOpacity::update(float) { target_->setOpacity(opacity_); }
 
-CallFunc* CallFunc::create(std::function<void()> function) {
-    return createAutoreleased<CallFunc>(std::move(function));
-}
+CallFunc* CallFunc::create(std::function<void()> function) { return createAutoreleased<CallFunc>(std::move(function)); }
 
 bool CallFunc::init(std::function<void()> function) {
     function_ = std::move(function);
@@ -45,4 +43,4 @@ bool RemoveSelf::init(bool cleanup) {
 
 void RemoveSelf::update(float) { target_->removeFromParent(cleanup_); }
 
-} // namespace engine
+}  // namespace engine

@@ -57,4 +57,4 @@ private:
     bool cleanup_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -8,8 +8,10 @@
 namespace engine {
 
 namespace {
-Vec2 lerp(const Vec2& from, const Vec2& to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
-} // namespace
+Vec2 lerp(const Vec2& from, const Vec2& to, float t) {
+    return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)};
+}
+}  // namespace
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) { return createAutoreleased<MoveTo>(duration, position); }
 
@@ -195,4 +197,4 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -120,4 +120,4 @@ private:
     RefPtr<ActionInterval> inner_;
 };
 
-} // namespace engine
+}  // namespace engine

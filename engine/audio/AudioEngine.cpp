@@ -9,7 +9,7 @@ std::unique_ptr<AudioEngine>& currentBackend() {
     static std::unique_ptr<AudioEngine> backend;
     return backend;
 }
-} // namespace
+}  // namespace
 
 AudioEngine& AudioEngine::getInstance() {
     std::unique_ptr<AudioEngine>& backend = currentBackend();
@@ -21,4 +21,4 @@ void AudioEngine::setBackend(std::unique_ptr<AudioEngine> backend) {
     currentBackend() = backend ? std::move(backend) : std::make_unique<SilentAudio>();
 }
 
-} // namespace engine
+}  // namespace engine

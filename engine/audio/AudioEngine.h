@@ -38,4 +38,4 @@ public:
     virtual float getBackgroundMusicVolume() const = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -26,7 +26,7 @@ void applyPan(int channel, float pan) {
     Mix_SetPanning(channel, left, right);
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<AudioEngine> MixerAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -45,16 +45,14 @@ std::unique_ptr<AudioEngine> MixerAudio::open() {
     return std::unique_ptr<AudioEngine>(new MixerAudio());
 }
 
-MixerAudio::MixerAudio()
-    : m_channelIds(CHANNELS, 0), m_channelGains(CHANNELS, 1.0f) {
-    Mix_AllocateChannels(CHANNELS);
-}
+MixerAudio::MixerAudio() : m_channelIds(CHANNELS, 0), m_channelGains(CHANNELS, 1.0f) { Mix_AllocateChannels(CHANNELS); }
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (m_music) Mix_FreeMusic(m_music);
-    for (auto& entry : m_chunks) Mix_FreeChunk(entry.second);
+    for (auto& entry : m_chunks)
+        Mix_FreeChunk(entry.second);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -167,4 +165,4 @@ void MixerAudio::setBackgroundMusicVolume(float volume) {
     Mix_VolumeMusic(mixerVolume(m_musicVolume));
 }
 
-} // namespace engine
+}  // namespace engine

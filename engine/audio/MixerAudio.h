@@ -56,8 +56,8 @@ private:
     int channelOf(unsigned id) const;
     void reportOnce(const std::string& file, const char* what);
 
-    std::map<std::string, Mix_Chunk*> m_chunks; // by full path
-    std::vector<unsigned> m_channelIds;        // id of the effect last started on each channel
+    std::map<std::string, Mix_Chunk*> m_chunks;  // by full path
+    std::vector<unsigned> m_channelIds;          // id of the effect last started on each channel
     std::vector<float> m_channelGains;
     std::set<std::string> m_reported;
     unsigned m_nextId = 1;
@@ -67,4 +67,4 @@ private:
     std::string m_musicPath;
 };
 
-} // namespace engine
+}  // namespace engine

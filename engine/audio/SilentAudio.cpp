@@ -24,7 +24,8 @@ void SilentAudio::stopEffect(unsigned id) {
 }
 
 void SilentAudio::stopAllEffects() {
-    for (Effect& e : effects_) e.state = EffectState::Stopped;
+    for (Effect& e : effects_)
+        e.state = EffectState::Stopped;
 }
 
 void SilentAudio::pauseAllEffects() {
@@ -59,4 +60,4 @@ void SilentAudio::resumeBackgroundMusic() { music_.paused = false; }
 
 void SilentAudio::setBackgroundMusicVolume(float volume) { musicVolume_ = std::clamp(volume, 0.f, 1.f); }
 
-} // namespace engine
+}  // namespace engine

@@ -65,4 +65,4 @@ private:
     float musicVolume_ = 1.f;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -26,8 +26,8 @@ AffineTransform AffineTransform::rotation(float degrees) {
 }
 
 AffineTransform AffineTransform::operator*(const AffineTransform& in) const {
-    return {a * in.a + c * in.b,       b * in.a + d * in.b,       a * in.c + c * in.d,
-            b * in.c + d * in.d,       a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+    return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+            b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
 }
 
 bool AffineTransform::isInvertible() const { return a * d - b * c != 0.f; }
@@ -56,4 +56,4 @@ Rect AffineTransform::apply(const Rect& rect) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -29,4 +29,4 @@ struct AffineTransform {
     bool operator==(const AffineTransform&) const = default;
 };
 
-} // namespace engine
+}  // namespace engine

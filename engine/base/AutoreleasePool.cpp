@@ -17,11 +17,12 @@ void AutoreleasePool::drain() {
     // Swap first: a destructor may autorelease new objects, which belong to the next drain.
     std::vector<Ref*> draining;
     draining.swap(objects_);
-    for (Ref* object : draining) object->release();
+    for (Ref* object : draining)
+        object->release();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {
     return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
 }
 
-} // namespace engine
+}  // namespace engine

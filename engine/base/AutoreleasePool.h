@@ -24,4 +24,4 @@ private:
     std::vector<Ref*> objects_;
 };
 
-} // namespace engine
+}  // namespace engine

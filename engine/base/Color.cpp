@@ -10,7 +10,7 @@ std::uint8_t toByte(float component) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.f, 1.f) * 255.f));
 }
 float toUnit(std::uint8_t component) { return static_cast<float>(component) / 255.f; }
-} // namespace
+}  // namespace
 
 const Color3B Color3B::WHITE(255, 255, 255);
 const Color3B Color3B::BLACK(0, 0, 0);
@@ -31,4 +31,4 @@ Color4B::Color4B(const Color4F& c) : r(toByte(c.r)), g(toByte(c.g)), b(toByte(c.
 Color4F::Color4F(const Color4B& c) : r(toUnit(c.r)), g(toUnit(c.g)), b(toUnit(c.b)), a(toUnit(c.a)) {}
 Color4F::Color4F(const Color3B& c, float alpha) : r(toUnit(c.r)), g(toUnit(c.g)), b(toUnit(c.b)), a(alpha) {}
 
-} // namespace engine
+}  // namespace engine

@@ -46,4 +46,4 @@ struct Color4F {
     static const Color4F WHITE, BLACK;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -33,4 +33,4 @@ Rect Rect::intersection(const Rect& other) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -61,4 +61,4 @@ struct Rect {
     Rect intersection(const Rect& other) const;
 };
 
-} // namespace engine
+}  // namespace engine

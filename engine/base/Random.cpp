@@ -12,4 +12,4 @@ std::mt19937& randomEngine() {
 
 void seedRandomEngine(std::uint32_t seed) { randomEngine().seed(seed); }
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ std::mt19937& randomEngine();
 // Reseeds the shared generator (tests and replays use fixed seeds).
 void seedRandomEngine(std::uint32_t seed);
 
-} // namespace engine
+}  // namespace engine

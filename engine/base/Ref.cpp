@@ -17,4 +17,4 @@ Ref* Ref::autorelease() {
     return this;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -75,4 +75,4 @@ private:
     T* object_ = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

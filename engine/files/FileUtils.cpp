@@ -59,7 +59,7 @@ bool renameDurably(const std::string& temporary, const std::string& target) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 FileUtils& FileUtils::getInstance() {
     static FileUtils files;
@@ -140,7 +140,8 @@ bool FileUtils::readFile(const std::string& filename, std::vector<std::uint8_t>&
     if (file == nullptr) return false;
     std::uint8_t buffer[64 * 1024];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.insert(out.end(), buffer, buffer + got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        out.insert(out.end(), buffer, buffer + got);
     const bool ok = std::ferror(file) == 0;
     std::fclose(file);
     if (!ok) out.clear();
@@ -191,4 +192,4 @@ bool FileUtils::replaceFileWith(const std::string& temporaryPath, const std::str
     return synced && closed && renameDurably(temporaryPath, finalPath);
 }
 
-} // namespace engine
+}  // namespace engine

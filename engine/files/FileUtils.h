@@ -75,4 +75,4 @@ private:
     bool writablePathCreated_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

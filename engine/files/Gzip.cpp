@@ -41,4 +41,4 @@ bool gunzipData(const std::uint8_t* data, std::size_t size, std::vector<std::uin
     return status == Z_STREAM_END;
 }
 
-} // namespace engine
+}  // namespace engine

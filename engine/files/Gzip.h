@@ -16,4 +16,4 @@ bool isGzipData(const std::uint8_t* data, std::size_t size);
 bool gunzipData(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out,
                 std::size_t maxOutput = GZIP_MAX_OUTPUT);
 
-} // namespace engine
+}  // namespace engine

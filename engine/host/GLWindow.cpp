@@ -70,9 +70,7 @@ void GLWindow::close() {
 
 GLWindow::~GLWindow() { close(); }
 
-void GLWindow::drawableSize(int& width, int& height) const {
-    SDL_GL_GetDrawableSize(window_, &width, &height);
-}
+void GLWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void GLWindow::toggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -81,4 +79,4 @@ void GLWindow::toggleFullscreen() {
 
 void GLWindow::swap() { SDL_GL_SwapWindow(window_); }
 
-} // namespace engine
+}  // namespace engine

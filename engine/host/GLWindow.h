@@ -46,4 +46,4 @@ private:
     bool initialisedVideo_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

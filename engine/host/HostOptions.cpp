@@ -26,7 +26,7 @@ bool fail(std::string* error, const std::string& why) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, std::string* error) {
     HostOptions parsed = out;
@@ -53,4 +53,4 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, st
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -21,4 +21,4 @@ struct HostOptions {
     static bool parse(int argc, const char* const argv[], HostOptions& out, std::string* error = nullptr);
 };
 
-} // namespace engine
+}  // namespace engine

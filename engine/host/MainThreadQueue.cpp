@@ -14,7 +14,8 @@ std::size_t MainThreadQueue::runPending() {
         std::lock_guard lock(mutex_);
         running.swap(tasks_);
     }
-    for (auto& task : running) task();
+    for (auto& task : running)
+        task();
     return running.size();
 }
 
@@ -29,4 +30,4 @@ void MainThreadQueue::clear() {
     dropped.swap(tasks_);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,4 +22,4 @@ private:
     std::vector<std::function<void()>> tasks_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -28,7 +28,8 @@ bool SdlHost::open(const std::string& title) {
 void SdlHost::updateFrameSize() {
     int width = 0, height = 0;
     window_.drawableSize(width, height);
-    if (width > 0 && height > 0) Stage::getInstance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    if (width > 0 && height > 0)
+        Stage::getInstance().setFrameSize(static_cast<float>(width), static_cast<float>(height));
 }
 
 int SdlHost::run(ApplicationDelegate* delegate) {
@@ -79,7 +80,8 @@ float SdlHost::nextFrameSeconds() {
 
 bool SdlHost::pollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event))
+        handle(event);
     return !quitting_;
 }
 
@@ -97,7 +99,8 @@ int SdlHost::touchIdFor(std::int64_t fingerId, bool create) {
     if (!create) return -1;
     // Mouse is touch 0; fingers take the smallest free id from 1.
     int id = 1;
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& entry) { return entry.second == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& entry) { return entry.second == id; }))
+        ++id;
     fingers_[fingerId] = id;
     return id;
 }
@@ -117,83 +120,91 @@ void SdlHost::enterForeground() {
 void SdlHost::handle(const SDL_Event& event) {
     Stage& stage = Stage::getInstance();
     switch (event.type) {
-    case SDL_QUIT:
-        // Closing saves through the background path, then the loop ends.
-        enterBackground();
-        quitting_ = true;
-        break;
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: updateFrameSize(); break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            enterBackground();
-            stage.stopAnimation();
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-            stage.startAnimation();
-            enterForeground();
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
-        case SDL_WINDOWEVENT_CLOSE:
+        case SDL_QUIT:
+            // Closing saves through the background path, then the loop ends.
             enterBackground();
             quitting_ = true;
             break;
-        default: break;
-        }
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: {
-        if (event.button.which == SDL_TOUCH_MOUSEID) break; // fingers arrive on their own
-        float x = static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x);
-        float y = static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y);
-        toPixels(x, y);
-        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
-            mouseDown_ = true;
-            stage.touchBegan(0, x, y);
-        } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-            mouseDown_ = false;
-            stage.touchEnded(0, x, y);
-        } else if (event.type == SDL_MOUSEMOTION && mouseDown_) {
-            stage.touchMoved(0, x, y);
-        }
-        break;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        int pixelsW = 0, pixelsH = 0;
-        window_.drawableSize(pixelsW, pixelsH);
-        const float x = event.tfinger.x * static_cast<float>(pixelsW);
-        const float y = event.tfinger.y * static_cast<float>(pixelsH);
-        const int id = touchIdFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-        if (id < 0) break;
-        if (event.type == SDL_FINGERDOWN) stage.touchBegan(id, x, y);
-        if (event.type == SDL_FINGERMOTION) stage.touchMoved(id, x, y);
-        if (event.type == SDL_FINGERUP) {
-            stage.touchEnded(id, x, y);
-            fingers_.erase(event.tfinger.fingerId);
-        }
-        break;
-    }
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_F11) {
-            if (event.type == SDL_KEYDOWN && !event.key.repeat) window_.toggleFullscreen();
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    updateFrameSize();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    enterBackground();
+                    stage.stopAnimation();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    stage.startAnimation();
+                    enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    enterBackground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    enterBackground();
+                    quitting_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive on their own
+            float x = static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x);
+            float y = static_cast<float>(event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y);
+            toPixels(x, y);
+            if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                mouseDown_ = true;
+                stage.touchBegan(0, x, y);
+            } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                stage.touchEnded(0, x, y);
+            } else if (event.type == SDL_MOUSEMOTION && mouseDown_) {
+                stage.touchMoved(0, x, y);
+            }
             break;
         }
-        const int code = key == SDLK_ESCAPE ? KEY_BACK : static_cast<int>(key);
-        if (event.type == SDL_KEYDOWN) {
-            if (!event.key.repeat) stage.keyPressed(code);
-        } else {
-            stage.keyReleased(code);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int pixelsW = 0, pixelsH = 0;
+            window_.drawableSize(pixelsW, pixelsH);
+            const float x = event.tfinger.x * static_cast<float>(pixelsW);
+            const float y = event.tfinger.y * static_cast<float>(pixelsH);
+            const int id = touchIdFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            if (event.type == SDL_FINGERDOWN) stage.touchBegan(id, x, y);
+            if (event.type == SDL_FINGERMOTION) stage.touchMoved(id, x, y);
+            if (event.type == SDL_FINGERUP) {
+                stage.touchEnded(id, x, y);
+                fingers_.erase(event.tfinger.fingerId);
+            }
+            break;
         }
-        break;
-    }
-    default: break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_F11) {
+                if (event.type == SDL_KEYDOWN && !event.key.repeat) window_.toggleFullscreen();
+                break;
+            }
+            const int code = key == SDLK_ESCAPE ? KEY_BACK : static_cast<int>(key);
+            if (event.type == SDL_KEYDOWN) {
+                if (!event.key.repeat) stage.keyPressed(code);
+            } else {
+                stage.keyReleased(code);
+            }
+            break;
+        }
+        default:
+            break;
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -82,4 +82,4 @@ private:
     std::map<std::int64_t, int> fingers_;
 };
 
-} // namespace engine
+}  // namespace engine

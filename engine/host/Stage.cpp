@@ -56,7 +56,7 @@ void exitScenes(const std::vector<RefPtr<Scene>>& scenes) {
         scene->cleanup();
     }
 }
-} // namespace
+}  // namespace
 
 Stage& Stage::getInstance() {
     static Stage stage;
@@ -212,14 +212,24 @@ void Stage::deliverInput() {
         RefPtr<Scene> root = composition_->scene;
         using Kind = InputEvent::Kind;
         switch (event.kind) {
-        case Kind::TouchBegan: dispatcher.dispatchTouch(root.get(), TouchPhase::Began, event.code, event.point); break;
-        case Kind::TouchMoved: dispatcher.dispatchTouch(root.get(), TouchPhase::Moved, event.code, event.point); break;
-        case Kind::TouchEnded: dispatcher.dispatchTouch(root.get(), TouchPhase::Ended, event.code, event.point); break;
-        case Kind::TouchCancelled:
-            dispatcher.dispatchTouch(root.get(), TouchPhase::Cancelled, event.code, event.point);
-            break;
-        case Kind::KeyPressed: dispatcher.dispatchKey(root.get(), true, event.code); break;
-        case Kind::KeyReleased: dispatcher.dispatchKey(root.get(), false, event.code); break;
+            case Kind::TouchBegan:
+                dispatcher.dispatchTouch(root.get(), TouchPhase::Began, event.code, event.point);
+                break;
+            case Kind::TouchMoved:
+                dispatcher.dispatchTouch(root.get(), TouchPhase::Moved, event.code, event.point);
+                break;
+            case Kind::TouchEnded:
+                dispatcher.dispatchTouch(root.get(), TouchPhase::Ended, event.code, event.point);
+                break;
+            case Kind::TouchCancelled:
+                dispatcher.dispatchTouch(root.get(), TouchPhase::Cancelled, event.code, event.point);
+                break;
+            case Kind::KeyPressed:
+                dispatcher.dispatchKey(root.get(), true, event.code);
+                break;
+            case Kind::KeyReleased:
+                dispatcher.dispatchKey(root.get(), false, event.code);
+                break;
         }
     }
 }
@@ -244,4 +254,4 @@ void Stage::reset() {
     AutoreleasePool::getInstance().drain();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -19,8 +19,8 @@ class Renderer;
 class Scene;
 
 enum class ResolutionPolicy {
-    FixedHeight, // window = (frameW × designH / frameH, designH)
-    FixedWidth,  // window = (designW, frameH × designW / frameW)
+    FixedHeight,  // window = (frameW × designH / frameH, designH)
+    FixedWidth,   // window = (designW, frameH × designW / frameW)
 };
 
 class Stage {
@@ -115,4 +115,4 @@ private:
     bool endRequested_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

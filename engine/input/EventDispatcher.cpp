@@ -14,16 +14,18 @@ namespace {
 void rankInDrawOrder(Node* node, std::unordered_map<const Node*, std::size_t>& drawIndex) {
     const std::vector<Node*> children = node->getChildrenInDrawOrder();
     auto child = children.begin();
-    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) rankInDrawOrder(*child, drawIndex);
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
+        rankInDrawOrder(*child, drawIndex);
     drawIndex.emplace(node, drawIndex.size());
-    for (; child != children.end(); ++child) rankInDrawOrder(*child, drawIndex);
+    for (; child != children.end(); ++child)
+        rankInDrawOrder(*child, drawIndex);
 }
 
 bool isLive(const EventListener& listener) {
     return listener.isRegistered() && listener.isEnabled() && listener.getNode()->isActive();
 }
 
-} // namespace
+}  // namespace
 
 EventDispatcher& EventDispatcher::getInstance() {
     static EventDispatcher dispatcher;
@@ -45,7 +47,8 @@ void EventDispatcher::removeListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeListenersForNode(Node* node) {
-    for (EventListener* listener : getListenersForNode(node)) removeListener(listener);
+    for (EventListener* listener : getListenersForNode(node))
+        removeListener(listener);
 }
 
 std::vector<EventListener*> EventDispatcher::getListenersForNode(const Node* node) const {
@@ -67,7 +70,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersByPriority(Node* ro
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<RefPtr<EventListener>> ordered;
     ordered.reserve(ranked.size());
-    for (auto& entry : ranked) ordered.push_back(std::move(entry.second));
+    for (auto& entry : ranked)
+        ordered.push_back(std::move(entry.second));
     return ordered;
 }
 
@@ -119,4 +123,4 @@ void EventDispatcher::dispatchKey(Node* root, bool pressed, int keyCode) {
 
 void EventDispatcher::forgetTouches() { touches_.clear(); }
 
-} // namespace engine
+}  // namespace engine

@@ -51,4 +51,4 @@ private:
     std::map<int, ActiveTouch> touches_;
 };
 
-} // namespace engine
+}  // namespace engine

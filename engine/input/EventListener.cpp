@@ -6,4 +6,4 @@ TouchListener* TouchListener::create() { return createAutoreleased<TouchListener
 
 KeyListener* KeyListener::create() { return createAutoreleased<KeyListener>(); }
 
-} // namespace engine
+}  // namespace engine

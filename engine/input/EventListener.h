@@ -56,4 +56,4 @@ public:
     std::function<void(int keyCode)> onKeyReleased;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -25,4 +25,4 @@ private:
     Vec2 start_, previous_, location_;
 };
 
-} // namespace engine
+}  // namespace engine

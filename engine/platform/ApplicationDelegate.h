@@ -12,4 +12,4 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 };
 
-} // namespace engine
+}  // namespace engine

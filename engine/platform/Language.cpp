@@ -12,11 +12,11 @@ LanguageType languageFromLocale(std::string_view locale) {
         LanguageType language;
     };
     static constexpr Code codes[] = {
-        {"en", LanguageType::English},   {"zh", LanguageType::Chinese},    {"fr", LanguageType::French},
-        {"it", LanguageType::Italian},   {"de", LanguageType::German},     {"es", LanguageType::Spanish},
-        {"nl", LanguageType::Dutch},     {"ru", LanguageType::Russian},    {"ko", LanguageType::Korean},
-        {"ja", LanguageType::Japanese},  {"hu", LanguageType::Hungarian},  {"pt", LanguageType::Portuguese},
-        {"ar", LanguageType::Arabic},    {"nb", LanguageType::Norwegian},  {"no", LanguageType::Norwegian},
+        {"en", LanguageType::English},  {"zh", LanguageType::Chinese},   {"fr", LanguageType::French},
+        {"it", LanguageType::Italian},  {"de", LanguageType::German},    {"es", LanguageType::Spanish},
+        {"nl", LanguageType::Dutch},    {"ru", LanguageType::Russian},   {"ko", LanguageType::Korean},
+        {"ja", LanguageType::Japanese}, {"hu", LanguageType::Hungarian}, {"pt", LanguageType::Portuguese},
+        {"ar", LanguageType::Arabic},   {"nb", LanguageType::Norwegian}, {"no", LanguageType::Norwegian},
         {"pl", LanguageType::Polish},
     };
     // The language part ends at the territory, codeset or modifier.
@@ -38,4 +38,4 @@ LanguageType getCurrentLanguage() {
     return LanguageType::English;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -29,4 +29,4 @@ LanguageType languageFromLocale(std::string_view locale);
 // From LC_ALL, LC_MESSAGES or LANG, in that order.
 LanguageType getCurrentLanguage();
 
-} // namespace engine
+}  // namespace engine

@@ -16,4 +16,4 @@ void logLine(std::string_view tag, std::string_view text) {
     std::fflush(stdout);
 }
 
-} // namespace engine
+}  // namespace engine

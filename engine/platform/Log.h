@@ -7,4 +7,4 @@ namespace engine {
 
 void logLine(std::string_view tag, std::string_view text);
 
-} // namespace engine
+}  // namespace engine

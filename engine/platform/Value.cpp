@@ -27,30 +27,36 @@ bool parseNumber(const std::string& text, double& number) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
-} // namespace
+}  // namespace
 
 bool Value::asBool() const {
     switch (type_) {
-    case Type::Bool: return bool_;
-    case Type::Number: return number_ != 0;
-    case Type::String: {
-        if (string_ == "true") return true;
-        double number = 0;
-        return parseNumber(string_, number) && number != 0;
-    }
-    default: return false;
+        case Type::Bool:
+            return bool_;
+        case Type::Number:
+            return number_ != 0;
+        case Type::String: {
+            if (string_ == "true") return true;
+            double number = 0;
+            return parseNumber(string_, number) && number != 0;
+        }
+        default:
+            return false;
     }
 }
 
 double Value::asDouble() const {
     switch (type_) {
-    case Type::Bool: return bool_ ? 1 : 0;
-    case Type::Number: return number_;
-    case Type::String: {
-        double number = 0;
-        return parseNumber(string_, number) ? number : 0;
-    }
-    default: return 0;
+        case Type::Bool:
+            return bool_ ? 1 : 0;
+        case Type::Number:
+            return number_;
+        case Type::String: {
+            double number = 0;
+            return parseNumber(string_, number) ? number : 0;
+        }
+        default:
+            return 0;
     }
 }
 
@@ -64,20 +70,26 @@ int Value::asInt() const {
 
 std::string Value::asString() const {
     switch (type_) {
-    case Type::Null: return "";
-    case Type::Bool: return bool_ ? "true" : "false";
-    case Type::Number: return numberText(number_);
-    case Type::String: return string_;
-    case Type::Vector: {
-        std::string text = "[";
-        for (std::size_t i = 0; i < vector_.size(); ++i) text += (i ? ", " : "") + vector_[i].asString();
-        return text + "]";
-    }
-    case Type::Map: {
-        std::string text = "{";
-        for (const auto& [key, value] : map_) text += (text.size() > 1 ? ", " : "") + key + ": " + value.asString();
-        return text + "}";
-    }
+        case Type::Null:
+            return "";
+        case Type::Bool:
+            return bool_ ? "true" : "false";
+        case Type::Number:
+            return numberText(number_);
+        case Type::String:
+            return string_;
+        case Type::Vector: {
+            std::string text = "[";
+            for (std::size_t i = 0; i < vector_.size(); ++i)
+                text += (i ? ", " : "") + vector_[i].asString();
+            return text + "]";
+        }
+        case Type::Map: {
+            std::string text = "{";
+            for (const auto& [key, value] : map_)
+                text += (text.size() > 1 ? ", " : "") + key + ": " + value.asString();
+            return text + "}";
+        }
     }
     return "";
 }
@@ -86,4 +98,4 @@ const ValueVector& Value::asValueVector() const { return type_ == Type::Vector ?
 
 const ValueMap& Value::asValueMap() const { return type_ == Type::Map ? map_ : emptyMap; }
 
-} // namespace engine
+}  // namespace engine

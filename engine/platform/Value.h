@@ -3,8 +3,8 @@
 #pragma once
 
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -54,4 +54,4 @@ private:
     ValueMap map_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -29,13 +29,13 @@ void GLBatcher::reserve(std::size_t vertexCount) {
     if (!gl::hasWideIndices() && pending_.size() + vertexCount > 65536) flush();
 }
 
-void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
-                        const Vertex quad[4]) {
+void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]) {
     switchTo(texture, program, blend);
     reserve(4);
     const auto base = static_cast<std::uint32_t>(pending_.size());
     pending_.insert(pending_.end(), quad, quad + 4);
-    for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices_.push_back(base + corner);
+    for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
+        indices_.push_back(base + corner);
     ++counters_.quads;
 }
 
@@ -49,7 +49,8 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
     reserve(vertexCount);
     const auto base = static_cast<std::uint32_t>(pending_.size());
     pending_.insert(pending_.end(), vertices, vertices + vertexCount);
-    for (size_t i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    for (size_t i = 0; i < indexCount; ++i)
+        indices_.push_back(base + indices[i]);
 }
 
 void GLBatcher::setProjection(const float projection[16]) {
@@ -121,4 +122,4 @@ GLBatcher::~GLBatcher() {
         gl::DeleteBuffers(2, buffers_);
 }
 
-} // namespace engine
+}  // namespace engine

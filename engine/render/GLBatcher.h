@@ -32,8 +32,8 @@ public:
     void addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]);
     // Appends indexed triangles; a count that is not a multiple of three or an
     // index out of range drops the whole call.
-    void addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
-                      const Vertex* vertices, size_t vertexCount, const std::uint16_t* indices, size_t indexCount);
+    void addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,
+                      size_t vertexCount, const std::uint16_t* indices, size_t indexCount);
 
     // A program used instead of every submitted one until cleared with null
     // (the stencil mask's alpha test).
@@ -60,9 +60,9 @@ private:
     const ShaderProgram* override_ = nullptr;
     BlendFunc blend_{};
     float projection_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    unsigned buffers_[2] = {0, 0}; // vertices, indices
+    unsigned buffers_[2] = {0, 0};  // vertices, indices
     unsigned bufferGeneration_ = 0;
     Counters counters_;
 };
 
-} // namespace engine
+}  // namespace engine

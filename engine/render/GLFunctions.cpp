@@ -24,15 +24,15 @@ void* lookUp(const char* baseName) {
     if (!address) address = SDL_GL_GetProcAddress((name + "EXT").c_str());
     return address;
 }
-} // namespace
+}  // namespace
 
 bool loadFunctions() {
     available = false;
-#define ENGINE_GL_LOAD(fn, type)                                               \
-    fn = reinterpret_cast<type>(lookUp(#fn));                                  \
-    if (!fn) {                                                                 \
-        std::printf("GL: missing entry point gl%s\n", #fn);                   \
-        return false;                                                          \
+#define ENGINE_GL_LOAD(fn, type)                            \
+    fn = reinterpret_cast<type>(lookUp(#fn));               \
+    if (!fn) {                                              \
+        std::printf("GL: missing entry point gl%s\n", #fn); \
+        return false;                                       \
     }
     ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
 #undef ENGINE_GL_LOAD
@@ -52,4 +52,4 @@ bool hasWideIndices() { return wideIndices; }
 bool isDesktop() { return desktop; }
 void setDesktop(bool isDesktopGL) { desktop = isDesktopGL; }
 
-} // namespace engine::gl
+}  // namespace engine::gl

@@ -11,6 +11,7 @@
 namespace engine::gl {
 
 // X-list of every GL function the renderer calls: X(NameWithoutGlPrefix, PFN type).
+// clang-format off
 #define ENGINE_GL_FUNCTIONS(X)                                          \
     X(ActiveTexture, PFNGLACTIVETEXTUREPROC)                            \
     X(AttachShader, PFNGLATTACHSHADERPROC)                              \
@@ -68,6 +69,7 @@ namespace engine::gl {
     X(UseProgram, PFNGLUSEPROGRAMPROC)                                  \
     X(VertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC)                \
     X(Viewport, PFNGLVIEWPORTPROC)
+// clang-format on
 
 #define ENGINE_GL_DECLARE(name, type) extern type name;
 ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)
@@ -95,4 +97,4 @@ bool hasWideIndices();
 bool isDesktop();
 void setDesktop(bool desktop);
 
-} // namespace engine::gl
+}  // namespace engine::gl

@@ -17,7 +17,7 @@ constexpr int kStencilLevels = 8;
 
 unsigned stencilBit(int depth) { return 1u << (depth - 1); }
 unsigned stencilBitsBelow(int depth) { return (1u << (depth - 1)) - 1u; }
-} // namespace
+}  // namespace
 
 void GLRenderer::setViewport(int width, int height, const Size& designSize) {
     viewportWidth_ = width;
@@ -52,7 +52,8 @@ void GLRenderer::beginFrame(const FrameInfo& frame) {
 
 void GLRenderer::endFrame() {
     batcher_.flush();
-    while (!targets_.empty()) popTarget();
+    while (!targets_.empty())
+        popTarget();
     finishCaptures();
 }
 
@@ -189,8 +190,8 @@ bool GLRenderer::pushTarget(Texture2D* target, const Size& designSize) {
         gl::DeleteRenderbuffers(1, &stencil);
         return false;
     }
-    targets_.push_back({framebuffer, stencil, framebuffer_, viewportWidth_, viewportHeight_, designSize_, scissors_,
-                        stencilDepth_});
+    targets_.push_back(
+        {framebuffer, stencil, framebuffer_, viewportWidth_, viewportHeight_, designSize_, scissors_, stencilDepth_});
     framebuffer_ = framebuffer;
     scissors_.clear();
     stencilDepth_ = 0;
@@ -263,4 +264,4 @@ GLRenderer::~GLRenderer() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -24,9 +24,8 @@ public:
     void endFrame() override;
     void drawQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                   const Vertex quad[4]) override;
-    void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
-                       const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                       std::size_t indexCount) override;
+    void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,
+                       std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) override;
     void pushScissor(const Rect& worldRect) override;
     void popScissor() override;
     void beginStencilMask(bool inverted) override;
@@ -91,4 +90,4 @@ private:
     std::vector<Capture> pendingCaptures_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -27,7 +27,8 @@ void NullRenderer::submit(Submission submission) {
     submission.writingStencilMask = !stencils_.empty() && stencils_.back().writingMask;
     submission.stencilInverted = !stencils_.empty() && stencils_.back().inverted;
     const bool joins = batchOpen_ && !submissions_.empty() && submissions_.back().texture == submission.texture &&
-                       submissions_.back().program == submission.program && submissions_.back().blend == submission.blend;
+                       submissions_.back().program == submission.program &&
+                       submissions_.back().blend == submission.blend;
     if (!joins) ++drawCalls_;
     batchOpen_ = true;
     submissions_.push_back(std::move(submission));
@@ -50,8 +51,7 @@ void NullRenderer::drawTriangles(const Texture2D* texture, const ShaderProgram* 
                                  std::size_t indexCount) {
     // Nothing to draw, or indices outside the vertices: dropped, as the GL renderer must.
     if (vertices == nullptr || indices == nullptr || indexCount == 0 || indexCount % 3 != 0) return;
-    if (std::any_of(indices, indices + indexCount, [vertexCount](std::uint16_t i) { return i >= vertexCount; }))
-        return;
+    if (std::any_of(indices, indices + indexCount, [vertexCount](std::uint16_t i) { return i >= vertexCount; })) return;
     Submission submission;
     submission.kind = Kind::Triangles;
     submission.texture = texture;
@@ -87,4 +87,4 @@ void NullRenderer::endStencil() {
     breakBatch();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -20,8 +20,8 @@ public:
         std::vector<Vertex> vertices;
         std::vector<std::uint16_t> indices;
         bool scissored = false;
-        Rect scissor;         // intersection of the open scissor rectangles, when scissored
-        int stencilDepth = 0; // open stencil clips
+        Rect scissor;          // intersection of the open scissor rectangles, when scissored
+        int stencilDepth = 0;  // open stencil clips
         bool writingStencilMask = false;
         bool stencilInverted = false;  // of the innermost open stencil clip
     };
@@ -30,9 +30,8 @@ public:
     void endFrame() override;
     void drawQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                   const Vertex quad[4]) override;
-    void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
-                       const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                       std::size_t indexCount) override;
+    void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,
+                       std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) override;
     void pushScissor(const Rect& worldRect) override;
     void popScissor() override;
     void beginStencilMask(bool inverted) override;
@@ -66,4 +65,4 @@ private:
     bool batchOpen_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -17,7 +17,8 @@ bool writePng(const std::string& path, const uint8_t* rgba, int width, int heigh
         const int source = order == RowOrder::TopFirst ? row : height - 1 - row;
         uint8_t* out = rows.data() + rowBytes * static_cast<size_t>(row);
         std::memcpy(out, rgba + rowBytes * static_cast<size_t>(source), rowBytes);
-        for (size_t alpha = 3; alpha < rowBytes; alpha += 4) out[alpha] = 255;
+        for (size_t alpha = 3; alpha < rowBytes; alpha += 4)
+            out[alpha] = 255;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), width, height, 32,
                                                               static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32);
@@ -31,4 +32,4 @@ bool writePng(const std::string& path, const uint8_t* rgba, int width, int heigh
     return ok;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -12,4 +12,4 @@ enum class RowOrder { TopFirst, BottomFirst };
 // False, with the reason on stdout, when the file cannot be written.
 bool writePng(const std::string& path, const uint8_t* rgba, int width, int height, RowOrder order);
 
-} // namespace engine
+}  // namespace engine

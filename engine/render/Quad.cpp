@@ -16,4 +16,4 @@ void makeQuad(const AffineTransform& toWorld, const Rect& rect, const Color4B& c
     }
 }
 
-} // namespace engine
+}  // namespace engine

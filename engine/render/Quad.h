@@ -10,4 +10,4 @@ namespace engine {
 // Texture coordinates span the unit square with v = 0 at the top edge (image rows start at the top).
 void makeQuad(const AffineTransform& toWorld, const Rect& rect, const Color4B& color, Vertex quad[4]);
 
-} // namespace engine
+}  // namespace engine

@@ -76,4 +76,4 @@ public:
     virtual std::size_t quads() const = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -19,4 +19,4 @@ void captureScreen(const std::string& fileName, CaptureCallback done) {
     });
 }
 
-} // namespace engine
+}  // namespace engine

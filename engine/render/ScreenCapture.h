@@ -14,4 +14,4 @@ using CaptureCallback = std::function<void(bool ok, const std::string& path)>;
 // false when the file could not be written or nothing draws with GL.
 void captureScreen(const std::string& fileName, CaptureCallback done);
 
-} // namespace engine
+}  // namespace engine

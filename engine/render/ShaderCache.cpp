@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-
 namespace engine {
 
 namespace {
@@ -22,7 +21,7 @@ const BuiltIn kBuiltIns[] = {
     {ShaderCache::kPositionColor, shaders::kPositionColorVertex, shaders::kPositionColorFragment},
 };
 
-} // namespace
+}  // namespace
 
 ShaderCache& ShaderCache::getInstance() {
     static ShaderCache cache;
@@ -64,4 +63,4 @@ void ShaderCache::addProgram(const std::string& name, ShaderProgram* program) {
 
 void ShaderCache::clear() { programs_.clear(); }
 
-} // namespace engine
+}  // namespace engine

@@ -35,4 +35,4 @@ private:
     std::map<std::string, RefPtr<ShaderProgram>> programs_;
 };
 
-} // namespace engine
+}  // namespace engine

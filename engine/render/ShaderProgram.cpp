@@ -12,12 +12,16 @@ namespace {
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    if (isProgram) gl::GetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-    else gl::GetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (isProgram)
+        gl::GetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        gl::GetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     if (length <= 1) return "";
     std::vector<char> text(static_cast<size_t>(length));
-    if (isProgram) gl::GetProgramInfoLog(object, length, nullptr, text.data());
-    else gl::GetShaderInfoLog(object, length, nullptr, text.data());
+    if (isProgram)
+        gl::GetProgramInfoLog(object, length, nullptr, text.data());
+    else
+        gl::GetShaderInfoLog(object, length, nullptr, text.data());
     return std::string(text.data());
 }
 
@@ -31,15 +35,15 @@ GLuint compile(GLenum kind, const std::string& source) {
     GLint ok = GL_FALSE;
     gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::printf("SHADER: %s shader does not compile: %s\n",
-                    kind == GL_VERTEX_SHADER ? "vertex" : "fragment", infoLog(shader, false).c_str());
+        std::printf("SHADER: %s shader does not compile: %s\n", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                    infoLog(shader, false).c_str());
         gl::DeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
-} // namespace
+}  // namespace
 
 ShaderProgram* ShaderProgram::create(const std::string& vertexSource, const std::string& fragmentSource) {
     auto* program = new ShaderProgram();
@@ -120,4 +124,4 @@ void ShaderProgram::deleteProgram() {
 
 ShaderProgram::~ShaderProgram() { deleteProgram(); }
 
-} // namespace engine
+}  // namespace engine

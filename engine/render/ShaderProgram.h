@@ -47,4 +47,4 @@ private:
     mutable int samplerLocation_ = -1;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -6,17 +6,17 @@ namespace engine::shaders {
 
 // The textured vertex shader projecting through the named matrix uniform; a
 // literal, so the sources exist before any code runs.
-#define ENGINE_TEXTURED_VERTEX(MATRIX)                                                                      \
-    "attribute vec4 a_position;\n"                                                                          \
-    "attribute vec4 a_color;\n"                                                                             \
-    "attribute vec2 a_texCoord;\n"                                                                          \
-    "uniform mat4 " MATRIX ";\n"                                                                            \
-    "varying vec4 v_fragmentColor;\n"                                                                       \
-    "varying vec2 v_texCoord;\n"                                                                            \
-    "void main() {\n"                                                                                       \
-    "    gl_Position = " MATRIX " * a_position;\n"                                                          \
-    "    v_fragmentColor = a_color;\n"                                                                      \
-    "    v_texCoord = a_texCoord;\n"                                                                        \
+#define ENGINE_TEXTURED_VERTEX(MATRIX)             \
+    "attribute vec4 a_position;\n"                 \
+    "attribute vec4 a_color;\n"                    \
+    "attribute vec2 a_texCoord;\n"                 \
+    "uniform mat4 " MATRIX ";\n"                   \
+    "varying vec4 v_fragmentColor;\n"              \
+    "varying vec2 v_texCoord;\n"                   \
+    "void main() {\n"                              \
+    "    gl_Position = " MATRIX " * a_position;\n" \
+    "    v_fragmentColor = a_color;\n"             \
+    "    v_texCoord = a_texCoord;\n"               \
     "}\n"
 
 const char* const kPositionTextureColorVertex = ENGINE_TEXTURED_VERTEX("u_mvp");
@@ -56,7 +56,7 @@ bool startsWithWord(const std::string& line, const char* word) {
     size_t first = line.find_first_not_of(" \t");
     return first != std::string::npos && line.compare(first, std::char_traits<char>::length(word), word) == 0;
 }
-} // namespace
+}  // namespace
 
 std::string withPrelude(const std::string& source, Stage stage, bool desktopGL) {
     std::string out;
@@ -77,4 +77,4 @@ std::string withPrelude(const std::string& source, Stage stage, bool desktopGL) 
     return out;
 }
 
-} // namespace engine::shaders
+}  // namespace engine::shaders

@@ -36,4 +36,4 @@ enum class Stage { Vertex, Fragment };
 // #version line removed (and its precision lines on desktop GL).
 std::string withPrelude(const std::string& source, Stage stage, bool desktopGL);
 
-} // namespace engine::shaders
+}  // namespace engine::shaders

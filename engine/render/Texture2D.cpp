@@ -31,7 +31,8 @@ Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row) {
         std::memcpy(texture->pixels_.data() + rowBytes * static_cast<size_t>(row),
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(rgba->pitch) * static_cast<size_t>(row),
+                    static_cast<const uint8_t*>(rgba->pixels) +
+                        static_cast<size_t>(rgba->pitch) * static_cast<size_t>(row),
                     rowBytes);
     }
     SDL_UnlockSurface(rgba);
@@ -62,9 +63,7 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
     return texture;
 }
 
-bool Texture2D::isUploaded() const {
-    return name_ != 0 && generation_ == gl::contextGeneration() && gl::isAvailable();
-}
+bool Texture2D::isUploaded() const { return name_ != 0 && generation_ == gl::contextGeneration() && gl::isAvailable(); }
 
 bool Texture2D::updatePixels(int x, int y, int width, int height, const void* rgba) {
     if (renderTarget_ || !rgba || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
@@ -106,4 +105,4 @@ Texture2D::~Texture2D() {
     if (isUploaded()) gl::DeleteTextures(1, &name_);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -55,4 +55,4 @@ private:
     mutable unsigned generation_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -29,8 +29,10 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
 
 void TextureCache::removeTexture(const Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.get() == texture) it = textures_.erase(it);
-        else ++it;
+        if (it->second.get() == texture)
+            it = textures_.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -38,4 +40,4 @@ void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
-} // namespace engine
+}  // namespace engine

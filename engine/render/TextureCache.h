@@ -31,4 +31,4 @@ private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
 };
 
-} // namespace engine
+}  // namespace engine

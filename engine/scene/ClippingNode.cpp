@@ -50,12 +50,14 @@ void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorl
         return;
     }
     const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
-    if (alphaThreshold_ < 1.0f) renderer.beginStencilMaskWithAlphaTest(inverted_, alphaThreshold_);
-    else renderer.beginStencilMask(inverted_);
+    if (alphaThreshold_ < 1.0f)
+        renderer.beginStencilMaskWithAlphaTest(inverted_, alphaThreshold_);
+    else
+        renderer.beginStencilMask(inverted_);
     stencil_->visit(renderer, nodeToWorld);
     renderer.endStencilMask();
     Node::visit(renderer, parentToWorld);
     renderer.endStencil();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -38,4 +38,4 @@ private:
     float alphaThreshold_ = 1.0f;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -29,4 +29,4 @@ void ClippingRectangleNode::visit(Renderer& renderer, const AffineTransform& par
     renderer.popScissor();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -27,4 +27,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace engine
+}  // namespace engine

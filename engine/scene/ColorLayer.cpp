@@ -36,4 +36,4 @@ void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     renderer.drawQuad(nullptr, nullptr, BlendFunc::ALPHA, quad);
 }
 
-} // namespace engine
+}  // namespace engine

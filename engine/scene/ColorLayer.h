@@ -20,4 +20,4 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -61,4 +61,4 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

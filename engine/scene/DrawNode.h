@@ -40,4 +40,4 @@ private:
     BlendFunc blend_ = BlendFunc::ALPHA;
 };
 
-} // namespace engine
+}  // namespace engine

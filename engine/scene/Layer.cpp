@@ -11,4 +11,4 @@ bool Layer::init() {
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,10 +13,8 @@ namespace engine {
 namespace {
 std::uint64_t nextOrderOfArrival = 1;
 
-std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& nodes) {
-    return {nodes.begin(), nodes.end()};
-}
-} // namespace
+std::vector<RefPtr<Node>> retainedCopy(const std::vector<Node*>& nodes) { return {nodes.begin(), nodes.end()}; }
+}  // namespace
 
 Node* Node::create() { return createAutoreleased<Node>(); }
 
@@ -97,11 +95,13 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
 }
 
 void Node::propagateDisplayedOpacity() {
-    for (Node* child : children_) child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    for (Node* child : children_)
+        child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
 }
 
 void Node::propagateDisplayedColor() {
-    for (Node* child : children_) child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
+    for (Node* child : children_)
+        child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
 }
 
 // ---- children
@@ -173,7 +173,8 @@ void Node::removeChild(Node* child, bool cleanup) {
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
 void Node::removeAllChildren(bool cleanup) {
-    for (const RefPtr<Node>& child : retainedCopy(children_)) removeChild(child.get(), cleanup);
+    for (const RefPtr<Node>& child : retainedCopy(children_))
+        removeChild(child.get(), cleanup);
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -208,7 +209,8 @@ AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentT
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform transform = getNodeToParentTransform();
-    for (const Node* p = parent_; p != nullptr; p = p->parent_) transform = p->getNodeToParentTransform() * transform;
+    for (const Node* p = parent_; p != nullptr; p = p->parent_)
+        transform = p->getNodeToParentTransform() * transform;
     return transform;
 }
 
@@ -259,7 +261,8 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleUpdate();
     EventDispatcher::getInstance().removeListenersForNode(this);
-    for (const RefPtr<Node>& child : retainedCopy(children_)) child->cleanup();
+    for (const RefPtr<Node>& child : retainedCopy(children_))
+        child->cleanup();
 }
 
 void Node::pause() { paused_ = true; }
@@ -278,9 +281,7 @@ void Node::stopActionByTag(int tag) { ActionManager::getInstance().removeActionB
 
 void Node::stopAllActions() { ActionManager::getInstance().removeAllActionsFromTarget(this); }
 
-bool Node::isActionRunning(ActionHandle handle) const {
-    return ActionManager::getInstance().isRunning(handle, this);
-}
+bool Node::isActionRunning(ActionHandle handle) const { return ActionManager::getInstance().isRunning(handle, this); }
 
 Action* Node::getActionByTag(int tag) const { return ActionManager::getInstance().getActionByTag(tag, this); }
 
@@ -303,11 +304,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
     sortChildrenIfNeeded();
     std::size_t i = 0;
-    for (; i < drawOrder_.size() && drawOrder_[i]->localZOrder_ < 0; ++i) drawOrder_[i]->visit(renderer, nodeToWorld);
+    for (; i < drawOrder_.size() && drawOrder_[i]->localZOrder_ < 0; ++i)
+        drawOrder_[i]->visit(renderer, nodeToWorld);
     draw(renderer, nodeToWorld);
-    for (; i < drawOrder_.size(); ++i) drawOrder_[i]->visit(renderer, nodeToWorld);
+    for (; i < drawOrder_.size(); ++i)
+        drawOrder_[i]->visit(renderer, nodeToWorld);
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}
 
-} // namespace engine
+}  // namespace engine

@@ -207,4 +207,4 @@ private:
     bool paused_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-RenderTexture* RenderTexture::create(int width, int height) {
-    return createAutoreleased<RenderTexture>(width, height);
-}
+RenderTexture* RenderTexture::create(int width, int height) { return createAutoreleased<RenderTexture>(width, height); }
 
 bool RenderTexture::init(int width, int height) {
     if (!Node::init()) return false;
@@ -45,4 +43,4 @@ bool RenderTexture::render(Node* content, bool clear, const Color4F& clearColor)
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

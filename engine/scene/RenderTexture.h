@@ -39,4 +39,4 @@ private:
     GLRenderer* drawing_ = nullptr;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -11,4 +11,4 @@ bool Scene::init() {
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ public:
     bool init() override;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -49,4 +49,4 @@ void Scheduler::update(float dt) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -24,4 +24,4 @@ private:
     bool removedDuringUpdate_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

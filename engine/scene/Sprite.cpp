@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t kMaxRepeatQuads = 16384;
 
 struct Span {
-    float from, to;   // in rectangle pixels, from the rectangle's start
-    float tFrom, tTo; // texture coordinates 0..1
+    float from, to;    // in rectangle pixels, from the rectangle's start
+    float tFrom, tTo;  // texture coordinates 0..1
 };
 
 // Splits [start, start + length) at multiples of the texture extent.
@@ -35,7 +35,7 @@ std::vector<Span> splitAtTextureEdges(float start, float length, float extent) {
     return spans;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 // create() for the named initialisers, which createAutoreleased cannot reach.
@@ -49,7 +49,7 @@ template <class Init> Sprite* build(Init init) {
     sprite->autorelease();
     return sprite;
 }
-} // namespace
+}  // namespace
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 Sprite* Sprite::create(const std::string& fileName) {
@@ -104,9 +104,9 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
-    const Rect whole = texture ? Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
-                                      static_cast<float>(texture->getPixelsHigh()))
-                               : Rect();
+    const Rect whole =
+        texture ? Rect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()))
+                : Rect();
     setTextureRect(whole);
 }
 
@@ -185,8 +185,9 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (pieces_.empty()) return;
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     for (const Piece& piece : pieces_) {
-        const Vec2 corners[4] = {nodeToWorld.apply(Vec2(piece.x0, piece.y0)), nodeToWorld.apply(Vec2(piece.x1, piece.y0)),
-                                 nodeToWorld.apply(Vec2(piece.x0, piece.y1)), nodeToWorld.apply(Vec2(piece.x1, piece.y1))};
+        const Vec2 corners[4] = {
+            nodeToWorld.apply(Vec2(piece.x0, piece.y0)), nodeToWorld.apply(Vec2(piece.x1, piece.y0)),
+            nodeToWorld.apply(Vec2(piece.x0, piece.y1)), nodeToWorld.apply(Vec2(piece.x1, piece.y1))};
         const Vertex quad[4] = {{corners[0].x, corners[0].y, color, piece.u0, piece.v0},
                                 {corners[1].x, corners[1].y, color, piece.u1, piece.v0},
                                 {corners[2].x, corners[2].y, color, piece.u0, piece.v1},
@@ -213,4 +214,4 @@ void SpriteAnimation::showFrame(Node& target, std::size_t index) {
     if (sprite && index < frames_.size()) sprite->setSpriteFrame(frames_[index].get());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -96,4 +96,4 @@ private:
     std::vector<RefPtr<SpriteFrame>> frames_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rectInPixels) {
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

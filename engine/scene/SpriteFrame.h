@@ -23,4 +23,4 @@ private:
     Rect rect_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -20,4 +20,4 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames
 
 void SpriteFrameCache::removeAllSpriteFrames() { frames_.clear(); }
 
-} // namespace engine
+}  // namespace engine

@@ -23,4 +23,4 @@ private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
 };
 
-} // namespace engine
+}  // namespace engine

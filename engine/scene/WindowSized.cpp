@@ -11,4 +11,4 @@ void makeWindowSized(Node& node) {
     node.setContentSize(Stage::getInstance().getWinSize());
 }
 
-} // namespace engine
+}  // namespace engine

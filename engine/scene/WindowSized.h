@@ -8,4 +8,4 @@ class Node;
 // Centred anchor ignored for positioning, content size = the Stage's window size.
 void makeWindowSized(Node& node);
 
-} // namespace engine
+}  // namespace engine

@@ -16,7 +16,8 @@ bool AtlasPacker::insert(int w, int h, int& x, int& y) {
     }
     const int needed = m_shelfY + std::max(m_shelfHeight, h);
     if (needed > m_maxHeight) return false;
-    while (m_height < needed) m_height = std::min(m_height * 2, m_maxHeight);
+    while (m_height < needed)
+        m_height = std::min(m_height * 2, m_maxHeight);
     x = m_cursorX;
     y = m_shelfY;
     m_cursorX += w;
@@ -24,4 +25,4 @@ bool AtlasPacker::insert(int w, int h, int& x, int& y) {
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

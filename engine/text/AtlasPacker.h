@@ -18,9 +18,9 @@ private:
     int m_width;
     int m_height;
     int m_maxHeight;
-    int m_shelfY = 0;      // top of the current shelf
-    int m_shelfHeight = 0; // tallest rectangle on it
-    int m_cursorX = 0;     // next free column on it
+    int m_shelfY = 0;       // top of the current shelf
+    int m_shelfHeight = 0;  // tallest rectangle on it
+    int m_cursorX = 0;      // next free column on it
 };
 
-} // namespace engine
+}  // namespace engine

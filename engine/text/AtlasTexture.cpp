@@ -17,11 +17,12 @@ std::vector<std::uint8_t> whiteWithAlpha(const GlyphAtlas& atlas, int first, int
     const std::size_t begin = static_cast<std::size_t>(first) * static_cast<std::size_t>(atlas.width());
     const std::size_t pixels = static_cast<std::size_t>(count) * static_cast<std::size_t>(atlas.width());
     std::vector<std::uint8_t> rgba(pixels * 4, 255);
-    for (std::size_t i = 0; i < pixels; ++i) rgba[i * 4 + 3] = atlas.coverage()[begin + i];
+    for (std::size_t i = 0; i < pixels; ++i)
+        rgba[i * 4 + 3] = atlas.coverage()[begin + i];
     return rgba;
 }
 
-} // namespace
+}  // namespace
 
 Texture2D* textureForAtlas(GlyphAtlas& atlas) {
     // Lives as long as the atlases (process-wide).
@@ -45,4 +46,4 @@ Texture2D* textureForAtlas(GlyphAtlas& atlas) {
     return texture.get();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -11,4 +11,4 @@ class Texture2D;
 // The texture showing the atlas's current pixels; null only when it cannot be made.
 Texture2D* textureForAtlas(GlyphAtlas& atlas);
 
-} // namespace engine
+}  // namespace engine

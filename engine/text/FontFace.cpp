@@ -26,13 +26,13 @@ FT_Library library() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 struct FontFace::Handles {
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     std::unordered_map<char32_t, unsigned> indices;
-    std::unordered_map<char32_t, float> advances; // loading a glyph is costly, layout asks often
+    std::unordered_map<char32_t, float> advances;  // loading a glyph is costly, layout asks often
     ~Handles() {
         if (stroker) FT_Stroker_Done(stroker);
         if (face) FT_Done_Face(face);
@@ -121,11 +121,11 @@ bool FontFace::rasterise(char32_t codePoint, float strokePixels, GlyphBitmap& ou
     out.coverage.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
     for (int row = 0; row < out.height; ++row) {
         const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::memcpy(out.coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(out.width),
-                    source, static_cast<std::size_t>(out.width));
+        std::memcpy(out.coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(out.width), source,
+                    static_cast<std::size_t>(out.width));
     }
     FT_Done_Glyph(glyph);
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

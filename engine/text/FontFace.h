@@ -17,7 +17,7 @@ struct GlyphBitmap {
     int height = 0;
     int left = 0;
     int top = 0;
-    std::vector<std::uint8_t> coverage; // row-major, first row is the top
+    std::vector<std::uint8_t> coverage;  // row-major, first row is the top
 };
 
 class FontFace {
@@ -54,4 +54,4 @@ private:
     float m_lineHeight = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,14 +14,14 @@ namespace {
 constexpr int kAtlasWidth = 1024;
 constexpr int kInitialHeight = 256;
 constexpr int kMaxHeight = 4096;
-constexpr int kGutter = 1; // empty pixels around each glyph so filtering never picks up a neighbour
+constexpr int kGutter = 1;  // empty pixels around each glyph so filtering never picks up a neighbour
 
 std::uint64_t glyphKey(char32_t codePoint, GlyphVariant variant, int blurRadius) {
     return (static_cast<std::uint64_t>(codePoint) << 32) | (static_cast<std::uint64_t>(variant) << 24) |
            static_cast<std::uint64_t>(blurRadius & 0xFFFFFF);
 }
 
-} // namespace
+}  // namespace
 
 GlyphAtlas* GlyphAtlas::shared(const std::string& fontPath, int pixelSize, int outlinePixels) {
     using Key = std::tuple<std::string, int, int>;
@@ -92,4 +92,4 @@ void GlyphAtlas::blit(const GlyphBitmap& bitmap, int x, int y) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

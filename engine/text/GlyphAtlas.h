@@ -19,9 +19,9 @@ enum class GlyphVariant : std::uint8_t { Fill, Outline };
 
 // A glyph's place in the atlas (pixels) and its placement relative to the pen.
 struct AtlasGlyph {
-    int x = 0, y = 0;          // top-left in the atlas image
-    int width = 0, height = 0; // 0 x 0 for blanks
-    int left = 0, top = 0;     // offset from the pen on the baseline, y up
+    int x = 0, y = 0;           // top-left in the atlas image
+    int width = 0, height = 0;  // 0 x 0 for blanks
+    int left = 0, top = 0;      // offset from the pen on the baseline, y up
 };
 
 class GlyphAtlas {
@@ -57,8 +57,8 @@ private:
     std::vector<std::uint8_t> m_coverage;
     std::unordered_map<std::uint64_t, AtlasGlyph> m_glyphs;
     std::uint64_t m_revision = 1;
-    int m_dirtyBegin = 0; // [begin, end) rows not yet taken
+    int m_dirtyBegin = 0;  // [begin, end) rows not yet taken
     int m_dirtyEnd = 0;
 };
 
-} // namespace engine
+}  // namespace engine

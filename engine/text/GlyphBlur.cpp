@@ -13,7 +13,8 @@ void boxPass(const std::vector<int>& in, std::vector<int>& out, int count, int l
     for (int line = 0; line < count; ++line) {
         const int base = line * lineStep;
         int sum = 0;
-        for (int k = 0; k < radius && k < length; ++k) sum += in[static_cast<std::size_t>(base + k * step)];
+        for (int k = 0; k < radius && k < length; ++k)
+            sum += in[static_cast<std::size_t>(base + k * step)];
         for (int k = 0; k < length; ++k) {
             const int enter = k + radius;
             const int leave = k - radius - 1;
@@ -24,7 +25,7 @@ void boxPass(const std::vector<int>& in, std::vector<int>& out, int count, int l
     }
 }
 
-} // namespace
+}  // namespace
 
 GlyphBitmap blurGlyph(const GlyphBitmap& source, int radius) {
     if (radius <= 0 || source.width == 0 || source.height == 0) return source;
@@ -43,8 +44,9 @@ GlyphBitmap blurGlyph(const GlyphBitmap& source, int radius) {
     boxPass(a, b, result.height, result.width, 1, result.width, radius);
     boxPass(b, a, result.width, result.height, result.width, 1, radius);
     result.coverage.resize(pixels);
-    for (std::size_t i = 0; i < pixels; ++i) result.coverage[i] = static_cast<std::uint8_t>(a[i]);
+    for (std::size_t i = 0; i < pixels; ++i)
+        result.coverage[i] = static_cast<std::uint8_t>(a[i]);
     return result;
 }
 
-} // namespace engine
+}  // namespace engine

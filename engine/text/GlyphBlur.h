@@ -9,4 +9,4 @@ namespace engine {
 // Returns `source` blurred with a box of (2 * radius + 1) pixels; radius <= 0 copies it.
 GlyphBitmap blurGlyph(const GlyphBitmap& source, int radius);
 
-} // namespace engine
+}  // namespace engine

@@ -39,18 +39,21 @@ std::u32string displayable(const std::u32string& text) {
     std::u32string out;
     out.reserve(text.size());
     for (char32_t c : text) {
-        if (c == U'\t') out.push_back(U' ');
-        else if (c == U'\n' || !(c < 0x20 || (c >= 0x7F && c < 0xA0))) out.push_back(c);
+        if (c == U'\t')
+            out.push_back(U' ');
+        else if (c == U'\n' || !(c < 0x20 || (c >= 0x7F && c < 0xA0)))
+            out.push_back(c);
     }
     return out;
 }
 
 Color4B modulate(const Color4B& color, const Color3B& tint, std::uint8_t opacity) {
     return Color4B(static_cast<std::uint8_t>(color.r * tint.r / 255), static_cast<std::uint8_t>(color.g * tint.g / 255),
-                   static_cast<std::uint8_t>(color.b * tint.b / 255), static_cast<std::uint8_t>(color.a * opacity / 255));
+                   static_cast<std::uint8_t>(color.b * tint.b / 255),
+                   static_cast<std::uint8_t>(color.a * opacity / 255));
 }
 
-} // namespace
+}  // namespace
 
 Label* Label::create(const std::string& text, const std::string& fontFile, int fontSize, const Size& dimensions,
                      TextHAlign hAlign, TextVAlign vAlign) {
@@ -156,7 +159,8 @@ void Label::rebuildQuads(float pixelScale) {
     m_quads.clear();
     m_quadsScale = pixelScale;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(m_fontSize) * pixelScale)));
-    const int outlinePixels = m_outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * pixelScale))) : 0;
+    const int outlinePixels =
+        m_outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(m_outlineWidth * pixelScale))) : 0;
     m_drawAtlas = GlyphAtlas::shared(m_fontPath, pixelSize, outlinePixels);
     if (!m_drawAtlas) return;
     const float ppp = pointsPerPixel(m_fontSize, *m_drawAtlas);
@@ -201,4 +205,4 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -113,4 +113,4 @@ private:
     float m_quadsScale = 0;
 };
 
-} // namespace engine
+}  // namespace engine

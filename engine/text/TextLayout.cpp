@@ -27,7 +27,8 @@ public:
     }
     float width(std::size_t begin, std::size_t end) {
         float pen = 0;
-        for (std::size_t i = begin; i < end; ++i) pen = penBefore(begin, i, pen) + m_metrics.advance(m_text[i]);
+        for (std::size_t i = begin; i < end; ++i)
+            pen = penBefore(begin, i, pen) + m_metrics.advance(m_text[i]);
         return pen;
     }
 
@@ -48,7 +49,7 @@ void breakParagraph(std::size_t begin, std::size_t end, float limit, LineMeasure
     std::size_t lineStart = begin;
     while (true) {
         float pen = 0;
-        std::size_t wordEnd = end; // first blank after a word on this line
+        std::size_t wordEnd = end;  // first blank after a word on this line
         std::size_t lineEnd = end;
         std::size_t next = end;
         for (std::size_t i = lineStart; i < end; ++i) {
@@ -64,8 +65,10 @@ void breakParagraph(std::size_t begin, std::size_t end, float limit, LineMeasure
             lines.push_back({lineStart, end, measure.width(lineStart, end)});
             return;
         }
-        while (lineEnd > lineStart && isBlank(text[lineEnd - 1])) --lineEnd;
-        while (next < end && isBlank(text[next])) ++next;
+        while (lineEnd > lineStart && isBlank(text[lineEnd - 1]))
+            --lineEnd;
+        while (next < end && isBlank(text[next]))
+            ++next;
         lines.push_back({lineStart, lineEnd, measure.width(lineStart, lineEnd)});
         if (next == end) return;
         lineStart = next;
@@ -74,30 +77,38 @@ void breakParagraph(std::size_t begin, std::size_t end, float limit, LineMeasure
 
 float alignFactor(TextHAlign align) {
     switch (align) {
-    case TextHAlign::Left: return 0.0f;
-    case TextHAlign::Center: return 0.5f;
-    case TextHAlign::Right: return 1.0f;
+        case TextHAlign::Left:
+            return 0.0f;
+        case TextHAlign::Center:
+            return 0.5f;
+        case TextHAlign::Right:
+            return 1.0f;
     }
     return 0.0f;
 }
 
 float alignFactor(TextVAlign align) {
     switch (align) {
-    case TextVAlign::Top: return 0.0f;
-    case TextVAlign::Center: return 0.5f;
-    case TextVAlign::Bottom: return 1.0f;
+        case TextVAlign::Top:
+            return 0.0f;
+        case TextVAlign::Center:
+            return 0.5f;
+        case TextVAlign::Bottom:
+            return 1.0f;
     }
     return 0.0f;
 }
 
-} // namespace
+}  // namespace
 
 TextLayoutResult layoutText(const std::u32string& text, TextMetrics& metrics, const TextLayoutOptions& options) {
     TextLayoutResult result;
     const float pad = std::max(0.0f, options.padding);
     float limit = 0;
-    if (options.boxWidth > 0) limit = std::max(options.boxWidth - 2 * pad, 0.0f);
-    else if (options.maxLineWidth > 0) limit = options.maxLineWidth;
+    if (options.boxWidth > 0)
+        limit = std::max(options.boxWidth - 2 * pad, 0.0f);
+    else if (options.maxLineWidth > 0)
+        limit = options.maxLineWidth;
     // A box narrower than its padding still wraps as tightly as it can.
     if (options.boxWidth > 0 && limit == 0) limit = 1e-3f;
 
@@ -114,15 +125,15 @@ TextLayoutResult layoutText(const std::u32string& text, TextMetrics& metrics, co
     }
 
     float textWidth = 0;
-    for (const Line& line : lines) textWidth = std::max(textWidth, line.width);
+    for (const Line& line : lines)
+        textWidth = std::max(textWidth, line.width);
     const float textHeight = static_cast<float>(lines.size()) * metrics.lineHeight();
     result.lineCount = static_cast<int>(lines.size());
     result.width = options.boxWidth > 0 ? options.boxWidth : (lines.empty() ? 0 : textWidth + 2 * pad);
     result.height = options.boxHeight > 0 ? options.boxHeight : (lines.empty() ? 0 : textHeight + 2 * pad);
 
     const float innerWidth = result.width - 2 * pad;
-    const float blockTop =
-        result.height - pad - (result.height - 2 * pad - textHeight) * alignFactor(options.vAlign);
+    const float blockTop = result.height - pad - (result.height - 2 * pad - textHeight) * alignFactor(options.vAlign);
     LineMeasure measure(text, metrics, options.additionalKerning);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const Line& line = lines[n];
@@ -138,4 +149,4 @@ TextLayoutResult layoutText(const std::u32string& text, TextMetrics& metrics, co
     return result;
 }
 
-} // namespace engine
+}  // namespace engine

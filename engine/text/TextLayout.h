@@ -23,11 +23,11 @@ public:
 };
 
 struct TextLayoutOptions {
-    float boxWidth = 0;         // > 0: fixed width, lines wrap inside it
-    float boxHeight = 0;        // > 0: fixed height, the block is aligned inside it
-    float maxLineWidth = 0;     // > 0 and no box width: wrap here, width fits the text
-    float additionalKerning = 0; // added between neighbouring glyphs of a line, may be negative
-    float padding = 0;          // room kept on every side (outline, shadow)
+    float boxWidth = 0;           // > 0: fixed width, lines wrap inside it
+    float boxHeight = 0;          // > 0: fixed height, the block is aligned inside it
+    float maxLineWidth = 0;       // > 0 and no box width: wrap here, width fits the text
+    float additionalKerning = 0;  // added between neighbouring glyphs of a line, may be negative
+    float padding = 0;            // room kept on every side (outline, shadow)
     TextHAlign hAlign = TextHAlign::Left;
     TextVAlign vAlign = TextVAlign::Top;
 };
@@ -40,12 +40,12 @@ struct PlacedGlyph {
 };
 
 struct TextLayoutResult {
-    std::vector<PlacedGlyph> glyphs; // blanks and line feeds are not listed
-    float width = 0;                 // the content size
+    std::vector<PlacedGlyph> glyphs;  // blanks and line feeds are not listed
+    float width = 0;                  // the content size
     float height = 0;
     int lineCount = 0;
 };
 
 TextLayoutResult layoutText(const std::u32string& text, TextMetrics& metrics, const TextLayoutOptions& options);
 
-} // namespace engine
+}  // namespace engine

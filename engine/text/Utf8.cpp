@@ -15,7 +15,7 @@ int sequenceLength(unsigned char lead) {
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-} // namespace
+}  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
@@ -44,11 +44,10 @@ std::u32string decodeUtf8(std::string_view text) {
         const bool complete = taken == length;
         const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
         const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-        out.push_back(complete && !overlong && !surrogate && value <= 0x10FFFF ? value
-                                                                              : kReplacementCharacter);
+        out.push_back(complete && !overlong && !surrogate && value <= 0x10FFFF ? value : kReplacementCharacter);
         i += taken;
     }
     return out;
 }
 
-} // namespace engine
+}  // namespace engine

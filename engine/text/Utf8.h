@@ -13,4 +13,4 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // U+10FFFF are replaced rather than passed through.
 std::u32string decodeUtf8(std::string_view text);
 
-} // namespace engine
+}  // namespace engine

@@ -6,9 +6,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kPictureZ = -1; // behind any label the caller adds
+constexpr int kPictureZ = -1;  // behind any label the caller adds
 
-} // namespace
+}  // namespace
 
 ImageButton* ImageButton::create(const std::string& normal, const std::string& pressed, const std::string& disabled) {
     return createAutoreleased<ImageButton>(normal, pressed, disabled);
@@ -57,7 +57,8 @@ bool ImageButton::loadTextures(const std::string& normal, const std::string& pre
     RefPtr<Sprite> loaded[LookCount];
     for (int look = 0; look < LookCount; ++look)
         if (!loadPicture(*files[look], loaded[look])) return false;
-    for (int look = 0; look < LookCount; ++look) installPicture(static_cast<Look>(look), loaded[look].get());
+    for (int look = 0; look < LookCount; ++look)
+        installPicture(static_cast<Look>(look), loaded[look].get());
     refreshLook();
     return true;
 }
@@ -100,8 +101,10 @@ void ImageButton::setContentSize(const Size& size) {
 
 Sprite* ImageButton::getShownPicture() const {
     Look look = Normal;
-    if (!isEnabled()) look = Disabled;
-    else if (m_highlighted) look = Pressed;
+    if (!isEnabled())
+        look = Disabled;
+    else if (m_highlighted)
+        look = Pressed;
     return m_pictures[look] ? m_pictures[look] : m_pictures[Normal];
 }
 
@@ -145,4 +148,4 @@ void ImageButton::onTouchEndedHook(const Vec2&) {
 
 void ImageButton::onTouchCanceledHook() { setHighlighted(false); }
 
-} // namespace engine
+}  // namespace engine

@@ -76,4 +76,4 @@ private:
     bool m_sizeSet = false;
 };
 
-} // namespace engine
+}  // namespace engine

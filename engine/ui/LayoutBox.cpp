@@ -12,4 +12,4 @@ bool LayoutBox::init(const Size& size) {
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

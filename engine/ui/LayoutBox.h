@@ -14,4 +14,4 @@ public:
     bool init() override { return init(Size()); }
 };
 
-} // namespace engine
+}  // namespace engine

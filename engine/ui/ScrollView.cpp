@@ -9,10 +9,10 @@ namespace engine {
 
 namespace {
 
-constexpr float kInertiaDecayPerSecond = 3.0f;  // speed falls by e^-3 each second of coasting
-constexpr float kPastEndDecayPerSecond = 18.0f; // much faster once past an end
-constexpr float kSpringPerSecond = 10.0f;       // share of the overshoot taken back, exponentially
-constexpr float kStopSpeed = 10.0f;             // points per second
+constexpr float kInertiaDecayPerSecond = 3.0f;   // speed falls by e^-3 each second of coasting
+constexpr float kPastEndDecayPerSecond = 18.0f;  // much faster once past an end
+constexpr float kSpringPerSecond = 10.0f;        // share of the overshoot taken back, exponentially
+constexpr float kStopSpeed = 10.0f;              // points per second
 constexpr float kSnapDistance = 0.5f;
 constexpr float kDragResistancePastEnd = 0.5f;  // a finger past an end moves the content half as far
 constexpr float kVelocitySmoothing = 0.6f;      // weight of the latest frame in the drag speed
@@ -44,7 +44,7 @@ bool coastAxis(float& position, float& velocity, float low, float high, float dt
     return true;
 }
 
-} // namespace
+}  // namespace
 
 ScrollView* ScrollView::create() { return createAutoreleased<ScrollView>(); }
 
@@ -100,9 +100,12 @@ Vec2 ScrollView::maxPosition() const { return Vec2(); }
 
 Vec2 ScrollView::maskToDirection(const Vec2& v) const {
     switch (m_direction) {
-    case ScrollDirection::Vertical: return Vec2(0, v.y);
-    case ScrollDirection::Horizontal: return Vec2(v.x, 0);
-    case ScrollDirection::Both: return v;
+        case ScrollDirection::Vertical:
+            return Vec2(0, v.y);
+        case ScrollDirection::Horizontal:
+            return Vec2(v.x, 0);
+        case ScrollDirection::Both:
+            return v;
     }
     return v;
 }
@@ -114,8 +117,10 @@ void ScrollView::addChild(Node* child, int localZOrder) { m_inner->addChild(chil
 void ScrollView::addChild(Node* child, int localZOrder, int tag) { m_inner->addChild(child, localZOrder, tag); }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
-    if (child && child->getParent() == m_inner) m_inner->removeChild(child, cleanup);
-    else Widget::removeChild(child, cleanup);
+    if (child && child->getParent() == m_inner)
+        m_inner->removeChild(child, cleanup);
+    else
+        Widget::removeChild(child, cleanup);
 }
 
 void ScrollView::removeAllChildren(bool cleanup) { m_inner->removeAllChildren(cleanup); }
@@ -158,7 +163,7 @@ void ScrollView::onTouchCanceledHook() { release(); }
 void ScrollView::release() {
     m_dragging = false;
     if (!m_inertia) m_velocity = Vec2();
-    m_coasting = true; // also brings content that lies past an end back
+    m_coasting = true;  // also brings content that lies past an end back
 }
 
 void ScrollView::update(float dt) {
@@ -192,4 +197,4 @@ void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     renderer.popScissor();
 }
 
-} // namespace engine
+}  // namespace engine

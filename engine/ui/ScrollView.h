@@ -77,4 +77,4 @@ private:
     Vec2 m_velocity;     // points per second
 };
 
-} // namespace engine
+}  // namespace engine

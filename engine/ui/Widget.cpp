@@ -77,4 +77,4 @@ void Widget::notify(TouchEventType type) {
     m_touchEventCallback(this, type);
 }
 
-} // namespace engine
+}  // namespace engine

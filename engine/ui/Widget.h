@@ -60,4 +60,4 @@ private:
 // Whether the node and each of its ancestors is visible.
 bool isVisibleInTree(const Node& node);
 
-} // namespace engine
+}  // namespace engine

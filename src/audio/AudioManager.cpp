@@ -24,7 +24,7 @@ void writeId(unsigned int* soundId, unsigned int id) {
 
 std::string trimmedName(const char* name) { return name == nullptr ? std::string() : OVUtilities::trimString(name); }
 
-} // namespace
+}  // namespace
 
 AudioManager::AudioManager() {
     if (instance == nullptr) instance = this;
@@ -39,7 +39,8 @@ AudioManager::AudioManager(const AudioManager& other) : AudioManager() { *this =
 AudioManager& AudioManager::operator=(const AudioManager& other) {
     if (this == &other) return *this;
     groups.clear();
-    for (const auto& group : other.groups) groups.push_back(std::make_unique<SoundGroup>(*group));
+    for (const auto& group : other.groups)
+        groups.push_back(std::make_unique<SoundGroup>(*group));
     soundEnabled = other.soundEnabled;
     musicEnabled = other.musicEnabled;
     return *this;
@@ -55,7 +56,8 @@ SoundGroup* AudioManager::addSoundGroup(const char* name) {
 SoundGroup* AudioManager::addSoundGroup(const char* name, std::initializer_list<const char*> sounds) {
     SoundGroup* group = addSoundGroup(name);
     if (group != nullptr)
-        for (const char* sound : sounds) group->addSound(sound);
+        for (const char* sound : sounds)
+            group->addSound(sound);
     return group;
 }
 
@@ -158,13 +160,17 @@ void AudioManager::stopAllSoundsAndMusic() {
 void AudioManager::setSoundEnabled(bool enabled) {
     if (enabled == soundEnabled) return;
     soundEnabled = enabled;
-    if (enabled) resumeAllSounds();
-    else pauseAllSounds();
+    if (enabled)
+        resumeAllSounds();
+    else
+        pauseAllSounds();
 }
 
 void AudioManager::setMusicEnabled(bool enabled) {
     if (enabled == musicEnabled) return;
     musicEnabled = enabled;
-    if (enabled) resumeMusic();
-    else pauseMusic();
+    if (enabled)
+        resumeMusic();
+    else
+        pauseMusic();
 }

@@ -34,4 +34,4 @@ std::string toDecimalString(OddsCount count);
 // toward zero depends on the stake), from exact counts.
 long double expectedReturn(const OutcomeCounts& counts, eBetZone zone, long long stake);
 
-} // namespace Baccarat
+}  // namespace Baccarat

@@ -16,10 +16,8 @@ class CardFeed {
 public:
     explicit CardFeed(std::span<const int> cards) : cards_(cards) {}
 
-    bool dealTo(BaccaratHand& hand)
-    {
-        if (next_ >= cards_.size())
-            return false;
+    bool dealTo(BaccaratHand& hand) {
+        if (next_ >= cards_.size()) return false;
         hand.cards[static_cast<std::size_t>(hand.count++)] = cards_[next_++];
         return true;
     }
@@ -31,38 +29,30 @@ private:
     std::size_t next_ = 0;
 };
 
-bool isBetZone(eBetZone zone)
-{
-    return zone == BET_ZONE_PLAYER || zone == BET_ZONE_TIE || zone == BET_ZONE_BANKER;
-}
+bool isBetZone(eBetZone zone) { return zone == BET_ZONE_PLAYER || zone == BET_ZONE_TIE || zone == BET_ZONE_BANKER; }
 
-} // namespace
+}  // namespace
 
-std::optional<DealtRound> dealRound(std::span<const int> cards)
-{
+std::optional<DealtRound> dealRound(std::span<const int> cards) {
     DealtRound round;
     CardFeed feed(cards);
     for (int i = 0; i < 2; ++i) {
-        if (!feed.dealTo(round.player) || !feed.dealTo(round.banker))
-            return std::nullopt;
+        if (!feed.dealTo(round.player) || !feed.dealTo(round.banker)) return std::nullopt;
     }
     if (!isNatural(round.player.total(), round.banker.total())) {
         int playerThird = PLAYER_STOOD;
         if (playerDraws(round.player.total())) {
-            if (!feed.dealTo(round.player))
-                return std::nullopt;
+            if (!feed.dealTo(round.player)) return std::nullopt;
             playerThird = cardPointValue(round.player.cards[2]);
         }
-        if (bankerDraws(round.banker.total(), playerThird) && !feed.dealTo(round.banker))
-            return std::nullopt;
+        if (bankerDraws(round.banker.total(), playerThird) && !feed.dealTo(round.banker)) return std::nullopt;
     }
     round.outcome = handOutcome(round.player.total(), round.banker.total());
     round.cardsUsed = feed.used();
     return round;
 }
 
-std::vector<int> shuffledDeck()
-{
+std::vector<int> shuffledDeck() {
     std::vector<int> deck;
     deck.reserve(VALUES_PER_DECK * SUITS);
     for (int value = 0; value < VALUES_PER_DECK; ++value) {
@@ -74,27 +64,21 @@ std::vector<int> shuffledDeck()
     return deck;
 }
 
-std::optional<PlayedRound> playRound(GWUserData& record, eBetZone zone, long long stake,
-                                     std::span<const int> cards)
-{
-    if (!isBetZone(zone) || stake <= 0 || stake > record.chips)
-        return std::nullopt;
+std::optional<PlayedRound> playRound(GWUserData& record, eBetZone zone, long long stake, std::span<const int> cards) {
+    if (!isBetZone(zone) || stake <= 0 || stake > record.chips) return std::nullopt;
     std::optional<DealtRound> deal = dealRound(cards);
-    if (!deal)
-        return std::nullopt;
+    if (!deal) return std::nullopt;
 
     record.subtractChips(stake);
     PlayedRound played{*deal, settleBet(zone, stake, deal->outcome)};
     record.addChips(played.settlement.credit);
-    if (played.settlement.winnings > 0)
-        record.trackChips(played.settlement.winnings, CURRENCY_SOURCE_TABLES);
+    if (played.settlement.winnings > 0) record.trackChips(played.settlement.winnings, CURRENCY_SOURCE_TABLES);
     return played;
 }
 
-std::optional<PlayedRound> playShuffledRound(GWUserData& record, eBetZone zone, long long stake)
-{
+std::optional<PlayedRound> playShuffledRound(GWUserData& record, eBetZone zone, long long stake) {
     std::vector<int> deck = shuffledDeck();
     return playRound(record, zone, stake, deck);
 }
 
-} // namespace Baccarat
+}  // namespace Baccarat

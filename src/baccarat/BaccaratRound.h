@@ -15,7 +15,7 @@ class GWUserData;
 namespace Baccarat {
 
 struct BaccaratHand {
-    std::array<int, 3> cards{}; // card value codes, the first `count` are dealt
+    std::array<int, 3> cards{};  // card value codes, the first `count` are dealt
     int count = 0;
 
     std::span<const int> dealt() const { return {cards.data(), static_cast<std::size_t>(count)}; }
@@ -48,10 +48,9 @@ std::vector<int> shuffledDeck();
 // Takes the stake, deals from `cards`, credits the settlement and records the
 // winnings as table chips. Refused (empty, record untouched) for no zone, a stake
 // of 0 or less, a stake above the balance, or too few cards.
-std::optional<PlayedRound> playRound(GWUserData& record, eBetZone zone, long long stake,
-                                     std::span<const int> cards);
+std::optional<PlayedRound> playRound(GWUserData& record, eBetZone zone, long long stake, std::span<const int> cards);
 
 // playRound on a freshly shuffled deck.
 std::optional<PlayedRound> playShuffledRound(GWUserData& record, eBetZone zone, long long stake);
 
-} // namespace Baccarat
+}  // namespace Baccarat

@@ -36,8 +36,8 @@ bool bankerDraws(int bankerTotal, int playerThirdCardPoint);
 eBetZone handOutcome(int playerTotal, int bankerTotal);
 
 struct Settlement {
-    long long credit = 0;   // chips handed back to the player
-    long long winnings = 0; // chips won, recorded as table winnings
+    long long credit = 0;    // chips handed back to the player
+    long long winnings = 0;  // chips won, recorded as table winnings
 };
 
 // Pays Player 1 to 1, Tie 8 to 1, Banker 19 to 20 cut toward zero; a Player or
@@ -45,4 +45,4 @@ struct Settlement {
 // Credits that would pass the largest chip count stop there.
 Settlement settleBet(eBetZone zone, long long stake, eBetZone outcome);
 
-} // namespace Baccarat
+}  // namespace Baccarat

@@ -7,7 +7,7 @@ namespace {
 
 bool validSpeed(int index) { return index >= 0 && index < ModuleCards::NUMBER_OF_DEAL_SPEEDS; }
 
-} // namespace
+}  // namespace
 
 ModuleCards::ModuleCards() {
     setName(MODULE_NAME);
@@ -48,9 +48,7 @@ int ModuleCards::decrementDealSpeedIndex() {
     return dealSpeedIndex;
 }
 
-float ModuleCards::getDealSpeedValue(int index) const {
-    return validSpeed(index) ? dealSpeedValues[index] : 0.0f;
-}
+float ModuleCards::getDealSpeedValue(int index) const { return validSpeed(index) ? dealSpeedValues[index] : 0.0f; }
 
 bool ModuleCards::setDealSpeedValue(int index, float seconds) {
     if (!validSpeed(index) || seconds < 0) return false;

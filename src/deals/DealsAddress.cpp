@@ -21,8 +21,8 @@ const char* platformString(OVDealsPlatform platform) {
 
 std::optional<std::string> build(const std::string& base, const char* endpoint, OVDealsPlatform platform,
                                  const std::string& bundleId, const std::string* code) {
-    std::string address = base + "/" + INTERFACE_VERSION + "/" + endpoint + "?p=" +
-                          platformString(platform) + "&b=" + WebAddress::percentEncode(bundleId);
+    std::string address = base + "/" + INTERFACE_VERSION + "/" + endpoint + "?p=" + platformString(platform) +
+                          "&b=" + WebAddress::percentEncode(bundleId);
     if (code != nullptr) {
         address += "&c=" + WebAddress::percentEncode(*code);
     }

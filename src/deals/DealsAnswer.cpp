@@ -12,9 +12,7 @@ constexpr std::time_t GRACE_SECONDS = 300;
 constexpr double MAX_CHIPS_GRANT = 9007199254740992.0;
 constexpr double MAX_TICKETS_GRANT = INT_MAX;
 
-const cJSON* member(const cJSON* object, const char* name) {
-    return cJSON_GetObjectItemCaseSensitive(object, name);
-}
+const cJSON* member(const cJSON* object, const char* name) { return cJSON_GetObjectItemCaseSensitive(object, name); }
 
 bool numberMember(const cJSON* object, const char* name, double& out) {
     const cJSON* item = member(object, name);
@@ -36,9 +34,7 @@ bool intMember(const cJSON* object, const char* name, bool whole, int& out) {
     return true;
 }
 
-bool integerMember(const cJSON* object, const char* name, int& out) {
-    return intMember(object, name, true, out);
-}
+bool integerMember(const cJSON* object, const char* name, int& out) { return intMember(object, name, true, out); }
 
 bool dateMember(const cJSON* object, const char* name, std::tm& out) {
     const cJSON* item = member(object, name);
@@ -62,8 +58,7 @@ void forEachActiveDeal(const cJSON* deals, int currency, int type, std::time_t n
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, deals) {
         Deal deal;
-        if (readDeal(item, deal) && deal.targetCurrency == currency && deal.type == type &&
-            dealIsActive(deal, now)) {
+        if (readDeal(item, deal) && deal.targetCurrency == currency && deal.type == type && dealIsActive(deal, now)) {
             visit(deal);
         }
     }
@@ -125,8 +120,7 @@ bool dateIsValid(bool isStart, const std::tm& date, std::time_t now) {
 
 bool readDeal(const cJSON* item, Deal& out) {
     return cJSON_IsObject(item) && dateMember(item, "startDate", out.startDate) &&
-           dateMember(item, "endDate", out.endDate) &&
-           integerMember(item, "dealTargetCurrency", out.targetCurrency) &&
+           dateMember(item, "endDate", out.endDate) && integerMember(item, "dealTargetCurrency", out.targetCurrency) &&
            integerMember(item, "dealType", out.type) && numberMember(item, "dealValue", out.value) &&
            intMember(item, "dealCurrency", false, out.bonusCurrency);
 }
@@ -159,8 +153,7 @@ RedeemGrant readRedeemAnswer(const cJSON* answer) {
     const cJSON* first = cJSON_GetArrayItem(answer, 0);
     double value = 0;
     int currency = 0;
-    if (!cJSON_IsObject(first) || !numberMember(first, "value", value) ||
-        !integerMember(first, "currency", currency)) {
+    if (!cJSON_IsObject(first) || !numberMember(first, "value", value) || !integerMember(first, "currency", currency)) {
         return grant;
     }
     const double limit = currency == REDEEM_CURRENCY_TICKETS ? MAX_TICKETS_GRANT : MAX_CHIPS_GRANT;

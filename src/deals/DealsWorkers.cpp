@@ -9,9 +9,7 @@
 
 namespace {
 
-long fileSize(std::FILE* file) {
-    return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-}
+long fileSize(std::FILE* file) { return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1; }
 
 // Sizes first; the bytes only when the sizes agree. A missing file matches nothing.
 bool sameContents(const std::string& a, const std::string& b) {

@@ -72,35 +72,24 @@ void OVDeals::checkForNewDeals() {
     }
     checkingForDeals.store(true, std::memory_order_release);
     newDealsAvailable.store(false, std::memory_order_release);
-    std::thread(doCheckForNewDeals, std::move(request), std::ref(newDealsAvailable),
-                std::ref(checkingForDeals))
+    std::thread(doCheckForNewDeals, std::move(request), std::ref(newDealsAvailable), std::ref(checkingForDeals))
         .detach();
 }
 
-void OVDeals::forceCheckForNewDeals() {
-    tick(2 * CHECK_INTERVAL);
-}
+void OVDeals::forceCheckForNewDeals() { tick(2 * CHECK_INTERVAL); }
 
-bool OVDeals::isCheckingForDeals() const {
-    return checkingForDeals.load(std::memory_order_acquire);
-}
+bool OVDeals::isCheckingForDeals() const { return checkingForDeals.load(std::memory_order_acquire); }
 
-bool OVDeals::loadJSONData() {
-    return loadJSONFromFile(writablePath + "deals_cache.json", dealsData);
-}
+bool OVDeals::loadJSONData() { return loadJSONFromFile(writablePath + "deals_cache.json", dealsData); }
 
 double OVDeals::currencyMultiplierForCurrency(int currency) {
     loadJSONData();
     return multiplierForCurrency(dealsData.get(), currency, std::time(nullptr));
 }
 
-double OVDeals::currencyMultiplierForCurrency1() {
-    return currencyMultiplierForCurrency(1);
-}
+double OVDeals::currencyMultiplierForCurrency1() { return currencyMultiplierForCurrency(1); }
 
-double OVDeals::currencyMultiplierForCurrency2() {
-    return currencyMultiplierForCurrency(2);
-}
+double OVDeals::currencyMultiplierForCurrency2() { return currencyMultiplierForCurrency(2); }
 
 double OVDeals::currencyBonusForCurrency(int currency, int& bonusCurrencyOut) {
     bonusCurrencyOut = 0;
@@ -122,8 +111,7 @@ std::shared_ptr<const OVRedeemResult> OVDeals::redeemCode(const std::string& cod
     }
     auto result = std::make_shared<OVRedeemResult>();
     result->code = code;
-    DealsRequest request =
-        makeRequest("redeem", &code, "deals_redeem_cache.json", "deals_redeem_tmp_cache.json");
+    DealsRequest request = makeRequest("redeem", &code, "deals_redeem_cache.json", "deals_redeem_tmp_cache.json");
     if (request.address.empty()) {
         result->ready.store(true, std::memory_order_release);
         return result;
@@ -133,9 +121,7 @@ std::shared_ptr<const OVRedeemResult> OVDeals::redeemCode(const std::string& cod
     return result;
 }
 
-void OVDeals::addDealsListener(OVDealsDealsListener* listener) {
-    listeners.push_back(listener);
-}
+void OVDeals::addDealsListener(OVDealsDealsListener* listener) { listeners.push_back(listener); }
 
 void OVDeals::removeDealsListener(OVDealsDealsListener* listener) {
     listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());

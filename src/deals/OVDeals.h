@@ -5,8 +5,8 @@
 
 #include "deals/DealsAddress.h"
 #include "deals/DealsAnswer.h"
-#include "platform/HttpTransfer.h"
 #include "deals/DealsWorkers.h"
+#include "platform/HttpTransfer.h"
 
 #include <atomic>
 #include <memory>

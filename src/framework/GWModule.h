@@ -22,8 +22,7 @@ private:
 
 // Builds a module: constructs it, runs init(), and gives null (destroying
 // the module) when init() fails.
-template <class T, class... Args>
-T* createModule(Args&&... args) {
+template <class T, class... Args> T* createModule(Args&&... args) {
     T* module = new T(static_cast<Args&&>(args)...);
     if (!module->init()) {
         delete module;

@@ -19,9 +19,7 @@ bool GWModuleFramework::init() {
     return true;
 }
 
-std::string GWModuleFramework::getResourcePath(const std::string& name) const {
-    return "FrameworkResources/" + name;
-}
+std::string GWModuleFramework::getResourcePath(const std::string& name) const { return "FrameworkResources/" + name; }
 
 void GWModuleFramework::startGame(GWModuleGame* game, bool showSplash) {
     gameModule = game;
@@ -40,8 +38,10 @@ std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) c
     if (gameModule != nullptr) addFolders(*gameModule);
     addFolders(*this);
     paths.insert(paths.end(), {size, "sfx", "fonts"});
-    for (const GWModuleMiniGame* miniGame : getMiniGames()) addFolders(*miniGame);
-    for (const GWModule* module : getModules()) addFolders(*module);
+    for (const GWModuleMiniGame* miniGame : getMiniGames())
+        addFolders(*miniGame);
+    for (const GWModule* module : getModules())
+        addFolders(*module);
     return paths;
 }
 

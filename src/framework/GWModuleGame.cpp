@@ -5,8 +5,8 @@ GWModuleGame::GWModuleGame() {
     setName(MODULE_NAME);
     // The chip files are numbered without a 2.
     audio.addSoundGroup("Chips Handle", {"chipsHandle1.wav", "chipsHandle3.wav", "chipsHandle4.wav"});
-    audio.addSoundGroup("Chips Stack",
-                        {"chipsStack1.wav", "chipsStack3.wav", "chipsStack4.wav", "chipsStack5.wav", "chipsStack6.wav"});
+    audio.addSoundGroup(
+        "Chips Stack", {"chipsStack1.wav", "chipsStack3.wav", "chipsStack4.wav", "chipsStack5.wav", "chipsStack6.wav"});
     audio.addSoundGroup("Error", {"Error40.wav", "Error41.wav"});
 }
 

@@ -9,15 +9,12 @@
 #include "framework/GWModule.h"
 #include "platform/OVUtilities.h"
 
-template <class T>
-class GWModuleList {
+template <class T> class GWModuleList {
 public:
     const std::vector<T*>& entries() const { return items; }
     int size() const { return static_cast<int>(items.size()); }
 
-    T* get(int index) const {
-        return index >= 0 && index < size() ? items[static_cast<size_t>(index)] : nullptr;
-    }
+    T* get(int index) const { return index >= 0 && index < size() ? items[static_cast<size_t>(index)] : nullptr; }
 
     // Position of the first entry named name (trimmed, ignoring case), or -1;
     // null, empty and blank names match nothing.
@@ -26,8 +23,7 @@ public:
         const std::string wanted = OVUtilities::trimString(name);
         if (wanted.empty()) return -1;
         for (int i = 0; i < size(); ++i)
-            if (OVUtilities::compareStringsIgnoreCase(items[static_cast<size_t>(i)]->getName(), wanted) == 0)
-                return i;
+            if (OVUtilities::compareStringsIgnoreCase(items[static_cast<size_t>(i)]->getName(), wanted) == 0) return i;
         return -1;
     }
 

@@ -16,9 +16,7 @@ namespace {
 
 constexpr const char* LOG_TAG = "PLATFORM";
 
-void logCall(const std::string& call) {
-    engine::logLine(LOG_TAG, call);
-}
+void logCall(const std::string& call) { engine::logLine(LOG_TAG, call); }
 
 void openLogged(const char* call, const std::string& address) {
     if (!BrowserLauncher::open(address, nullptr)) {
@@ -37,45 +35,28 @@ void DesktopPlatformBridge::goToURL(const std::string& url, const std::string& a
     openLogged("goToURL", url);
 }
 
-void DesktopPlatformBridge::trackScreen(const std::string& name) {
-    logCall("trackScreen " + name);
-}
+void DesktopPlatformBridge::trackScreen(const std::string& name) { logCall("trackScreen " + name); }
 
-void DesktopPlatformBridge::trackEvent(const std::string& name) {
-    logCall("trackEvent " + name);
-}
+void DesktopPlatformBridge::trackEvent(const std::string& name) { logCall("trackEvent " + name); }
 
-void DesktopPlatformBridge::removeTicketNotification() {
-    logCall("removeTicketNotification");
-}
+void DesktopPlatformBridge::removeTicketNotification() { logCall("removeTicketNotification"); }
 
-void DesktopPlatformBridge::scheduleTicketNotification() {
-    logCall("scheduleTicketNotification");
-}
+void DesktopPlatformBridge::scheduleTicketNotification() { logCall("scheduleTicketNotification"); }
 
-void DesktopPlatformBridge::enablePush() {
-    logCall("enablePush");
-}
+void DesktopPlatformBridge::enablePush() { logCall("enablePush"); }
 
-void DesktopPlatformBridge::disablePush() {
-    logCall("disablePush");
-}
+void DesktopPlatformBridge::disablePush() { logCall("disablePush"); }
 
-void DesktopPlatformBridge::enableScreenSleep() {
-    logCall("enableScreenSleep");
-}
+void DesktopPlatformBridge::enableScreenSleep() { logCall("enableScreenSleep"); }
 
-void DesktopPlatformBridge::disableScreenSleep() {
-    logCall("disableScreenSleep");
-}
+void DesktopPlatformBridge::disableScreenSleep() { logCall("disableScreenSleep"); }
 
 void DesktopPlatformBridge::reportBug() {
     logCall("reportBug");
     openLogged("reportBug", settings.bugReportAddress);
 }
 
-void DesktopPlatformBridge::tweet(const std::string& message, const std::string& imagePath,
-                                  TweetCallback callback) {
+void DesktopPlatformBridge::tweet(const std::string& message, const std::string& imagePath, TweetCallback callback) {
     pendingTweet->replace(std::move(callback));
     logCall("tweet " + message + " with " + imagePath);
     const std::string address = settings.shareAddress + WebAddress::percentEncode(message);
@@ -86,8 +67,7 @@ void DesktopPlatformBridge::tweet(const std::string& message, const std::string&
             alive->complete(result);
         }
     };
-    const bool started =
-        BrowserLauncher::open(address, [complete](bool opened) { complete(opened ? 0 : 1); });
+    const bool started = BrowserLauncher::open(address, [complete](bool opened) { complete(opened ? 0 : 1); });
     if (!started) {
         logCall("tweet not shared: cannot open " + address);
         engine::Stage::getInstance().runOnMainThread([complete]() { complete(1); });

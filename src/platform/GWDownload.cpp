@@ -21,9 +21,10 @@ bool downloadFile(const char* url, const char* temporaryPath, const char* finalP
     const bool received = HttpTransfer::download(url, file, HttpTransfer::Settings{});
     const bool flushed = std::fflush(file) == 0;
     const bool closed = std::fclose(file) == 0;
-    if (received && flushed && closed && engine::FileUtils::getInstance().replaceFileWith(temporaryPath, finalPath)) return true;
+    if (received && flushed && closed && engine::FileUtils::getInstance().replaceFileWith(temporaryPath, finalPath))
+        return true;
     std::remove(temporaryPath);
     return false;
 }
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

@@ -14,4 +14,4 @@ bool downloadFile(const char* url, const char* temporaryPath, const char* finalP
 // The transfer's write callback: writes to the open FILE* and answers the items written.
 std::size_t write_data(void* data, std::size_t size, std::size_t count, void* file);
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

@@ -12,7 +12,7 @@ namespace {
 struct Unit {
     long long threshold;
     char letter;
-    int cut; // characters of ",ddd" groups dropped from the grouped text
+    int cut;  // characters of ",ddd" groups dropped from the grouped text
 };
 
 constexpr Unit UNITS[] = {
@@ -54,7 +54,7 @@ std::string abbreviated(long long value) {
 
 // The integer part toward zero, saturated to the 64-bit range.
 long long integerPart(double value) {
-    constexpr double limit = 9223372036854775808.0; // 2^63
+    constexpr double limit = 9223372036854775808.0;  // 2^63
     if (std::isnan(value)) return 0;
     if (value >= limit) return std::numeric_limits<long long>::max();
     if (value < -limit) return std::numeric_limits<long long>::min();
@@ -93,7 +93,7 @@ void store(const std::string& text, char* buffer) {
     buffer[length] = '\0';
 }
 
-} // namespace
+}  // namespace
 
 std::string numberString(long long value) { return grouped(value); }
 std::string numberStringAbbr(long long value) { return abbreviated(value); }
@@ -107,4 +107,4 @@ void makeMoneyString(long long value, char* buffer) { store(moneyString(value), 
 void makeMoneyStringAbbr(long long value, char* buffer) { store(moneyStringAbbr(value), buffer); }
 void makeMoneyStringWithCents(double value, char* buffer) { store(withDollar(decimal(value, 2)), buffer); }
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

@@ -25,4 +25,4 @@ std::string numberStringAbbr(long long value);
 std::string moneyString(long long value);
 std::string moneyStringAbbr(long long value);
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

@@ -6,26 +6,16 @@
 namespace GWHelperFunctions {
 
 namespace {
-std::string text(const char* value) {
-    return value != nullptr ? std::string(value) : std::string();
-}
+std::string text(const char* value) { return value != nullptr ? std::string(value) : std::string(); }
 }  // namespace
 
-void goToURL(const char* url, const char* appUrl) {
-    PlatformBridge::current().goToURL(text(url), text(appUrl));
-}
+void goToURL(const char* url, const char* appUrl) { PlatformBridge::current().goToURL(text(url), text(appUrl)); }
 
-void trackScreen(const char* name) {
-    PlatformBridge::current().trackScreen(text(name));
-}
+void trackScreen(const char* name) { PlatformBridge::current().trackScreen(text(name)); }
 
-void trackEvent(const char* name) {
-    PlatformBridge::current().trackEvent(text(name));
-}
+void trackEvent(const char* name) { PlatformBridge::current().trackEvent(text(name)); }
 
-void removeTicketNotification() {
-    PlatformBridge::current().removeTicketNotification();
-}
+void removeTicketNotification() { PlatformBridge::current().removeTicketNotification(); }
 
 void scheduleTicketNotification() {
     removeTicketNotification();
@@ -44,16 +34,10 @@ void disablePush() {
     PlatformBridge::current().disablePush();
 }
 
-void enableScreenSleep() {
-    PlatformBridge::current().enableScreenSleep();
-}
+void enableScreenSleep() { PlatformBridge::current().enableScreenSleep(); }
 
-void disableScreenSleep() {
-    PlatformBridge::current().disableScreenSleep();
-}
+void disableScreenSleep() { PlatformBridge::current().disableScreenSleep(); }
 
-void reportBug() {
-    PlatformBridge::current().reportBug();
-}
+void reportBug() { PlatformBridge::current().reportBug(); }
 
 }  // namespace GWHelperFunctions

@@ -26,7 +26,8 @@ void applyFadeToAllDescendants(engine::Node* node, float seconds, unsigned char 
     }
     // A copy: a fade may change the child list while we walk it.
     const std::vector<engine::Node*> children = node->getChildren();
-    for (engine::Node* child : children) applyFadeToAllDescendants(child, seconds, opacity, true);
+    for (engine::Node* child : children)
+        applyFadeToAllDescendants(child, seconds, opacity, true);
 }
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

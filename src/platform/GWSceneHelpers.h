@@ -18,4 +18,4 @@ int getHighestZOrder(const engine::Node* node);
 // seconds, replacing any fade this function started before.
 void applyFadeToAllDescendants(engine::Node* node, float seconds, unsigned char opacity, bool includeSelf);
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

@@ -12,9 +12,11 @@ int cachedResourceSize = RESOURCE_SIZE_UNKNOWN;
 constexpr DesignSize LANDSCAPE_SIZES[] = {{480, 320}, {960, 640}, {1024, 768}, {2048, 1536}};
 constexpr const char* FOLDER_NAMES[] = {"Small", "Medium", "Large", "XLarge"};
 
-bool validClass(int resourceSize) { return resourceSize >= RESOURCE_SIZE_SMALL && resourceSize <= RESOURCE_SIZE_XLARGE; }
+bool validClass(int resourceSize) {
+    return resourceSize >= RESOURCE_SIZE_SMALL && resourceSize <= RESOURCE_SIZE_XLARGE;
+}
 
-} // namespace
+}  // namespace
 
 int classifyScreen(float frameWidth, float frameHeight) {
     const float measure = frameWidth > frameHeight ? frameHeight : frameWidth;
@@ -29,9 +31,7 @@ DesignSize designSizeFor(int resourceSize, bool landscape) {
     return landscape ? size : DesignSize{size.height, size.width};
 }
 
-std::string resourceFolderName(int resourceSize) {
-    return validClass(resourceSize) ? FOLDER_NAMES[resourceSize] : "";
-}
+std::string resourceFolderName(int resourceSize) { return validClass(resourceSize) ? FOLDER_NAMES[resourceSize] : ""; }
 
 int getResourceSizeForScreen() {
     if (cachedResourceSize != RESOURCE_SIZE_UNKNOWN) return cachedResourceSize;
@@ -66,4 +66,4 @@ float dynamicSize(float x) { return x * engine::Stage::getInstance().getWinSize(
 
 int dynamicFontSize(int size) { return static_cast<int>(dynamicSize(static_cast<float>(size))); }
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

@@ -39,4 +39,4 @@ bool isUsingPhoneResolution();
 float dynamicSize(float x);
 int dynamicFontSize(int size);
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

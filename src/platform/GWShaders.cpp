@@ -16,7 +16,7 @@ constexpr const char* VERTICAL_GRADIENT_FILE = "GWVerticalGradient.fsh";
 // context at exit.
 engine::ShaderProgram* m_ShaderVerticalGradient = nullptr;
 
-} // namespace
+}  // namespace
 
 bool loadShader(const char* name, engine::ShaderProgram* program) {
     if (name == nullptr || program == nullptr) return false;
@@ -42,4 +42,4 @@ engine::ShaderProgram* getShader(int kind) {
     return m_ShaderVerticalGradient;
 }
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

@@ -24,4 +24,4 @@ void reloadCustomShaders();
 // The program of a kind, created and loaded on first use; null for unknown kinds.
 engine::ShaderProgram* getShader(int kind);
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

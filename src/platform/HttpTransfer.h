@@ -8,7 +8,7 @@
 namespace HttpTransfer {
 
 struct Settings {
-    std::string caFile;           // extra trust anchor (PEM) for tests; empty = the system's store
+    std::string caFile;  // extra trust anchor (PEM) for tests; empty = the system's store
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
 };

@@ -69,7 +69,7 @@ void loadTable() {
     Localization::parseInto(files.getStringFromFile(path), table());
 }
 
-} // namespace
+}  // namespace
 
 void Localization::parseInto(const std::string& content, std::map<std::string, std::string>& texts) {
     // The last byte is the file's closing line feed; an empty file has none.

@@ -23,4 +23,4 @@ namespace Localization {
 // Parses the bytes of a localisation file into table (first definition wins).
 void parseInto(const std::string& content, std::map<std::string, std::string>& table);
 
-} // namespace Localization
+}  // namespace Localization

@@ -14,8 +14,10 @@ float OVUtilities::lerp(float a, float b, float t) {
 std::string OVUtilities::makeDistanceString(double metres) {
     char buffer[352];
     if (metres <= 0) return "0 m";
-    if (metres < 1000) std::snprintf(buffer, sizeof buffer, "%.0f m", metres);
-    else std::snprintf(buffer, sizeof buffer, "%.2f km", metres / 1000.0);
+    if (metres < 1000)
+        std::snprintf(buffer, sizeof buffer, "%.0f m", metres);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.2f km", metres / 1000.0);
     return buffer;
 }
 

@@ -11,13 +11,12 @@ bool onlyOf(const std::string& text, const char* allowed) {
     return !text.empty() && text.find_first_not_of(allowed) == std::string::npos;
 }
 
-template <class T>
-T report(bool* success, bool ok, T value) {
+template <class T> T report(bool* success, bool ok, T value) {
     if (success != nullptr) *success = ok;
     return ok ? value : T();
 }
 
-} // namespace
+}  // namespace
 
 bool OVUtilities::parseBoolean(const char* text, bool* success) {
     if (text == nullptr) return report(success, false, false);

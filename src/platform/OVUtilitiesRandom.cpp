@@ -18,7 +18,7 @@ long drawOnce(bool reseed) {
     return lrand48();
 }
 
-} // namespace
+}  // namespace
 
 void OVUtilities::randomizeSeed() { srand48(static_cast<long>(time(nullptr))); }
 

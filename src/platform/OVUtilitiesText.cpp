@@ -10,10 +10,7 @@ const char* const OVUtilities::newLine = "\n";
 
 namespace {
 
-template <class T>
-int decimalLength(T value) {
-    return static_cast<int>(std::to_string(value).size());
-}
+template <class T> int decimalLength(T value) { return static_cast<int>(std::to_string(value).size()); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
@@ -21,7 +18,7 @@ bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 // Index of the first ':' or '=' in text, or npos.
 size_t variableSeparator(const std::string& text) { return text.find_first_of(":="); }
 
-} // namespace
+}  // namespace
 
 int OVUtilities::byteLength(char value) { return decimalLength(static_cast<int>(value)); }
 int OVUtilities::unsignedByteLength(unsigned char value) { return decimalLength(static_cast<unsigned>(value)); }
@@ -76,8 +73,10 @@ std::string OVUtilities::trimString(const std::string& text, bool blanks, bool l
     const auto trimmed = [&](char c) { return (blanks && isBlank(c)) || (lineBreaks && isLineBreak(c)); };
     size_t begin = 0;
     size_t end = text.size();
-    while (begin < end && trimmed(text[begin])) ++begin;
-    while (end > begin && trimmed(text[end - 1])) --end;
+    while (begin < end && trimmed(text[begin]))
+        ++begin;
+    while (end > begin && trimmed(text[end - 1]))
+        --end;
     return text.substr(begin, end - begin);
 }
 
@@ -121,7 +120,8 @@ int OVUtilities::lastIndexOf(const char* text, char c) {
 
 bool OVUtilities::isComment(const char* line, const char* prefix) {
     if (line == nullptr || prefix == nullptr || *prefix == '\0') return false;
-    while (isBlank(*line)) ++line;
+    while (isBlank(*line))
+        ++line;
     return std::strncmp(line, prefix, std::strlen(prefix)) == 0;
 }
 

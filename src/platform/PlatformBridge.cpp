@@ -19,6 +19,4 @@ PlatformBridge& PlatformBridge::current() {
     return *bridge;
 }
 
-void PlatformBridge::install(std::unique_ptr<PlatformBridge> bridge) {
-    installed() = std::move(bridge);
-}
+void PlatformBridge::install(std::unique_ptr<PlatformBridge> bridge) { installed() = std::move(bridge); }

@@ -4,8 +4,7 @@
 
 namespace {
 
-bool isToday(const CalendarDate& date)
-{
+bool isToday(const CalendarDate& date) {
     CalendarDate today;
     today.local.tm_hour = 0;
     today.local.tm_min = 0;
@@ -14,18 +13,12 @@ bool isToday(const CalendarDate& date)
     return today.dayText() == date.dayText();
 }
 
-} // namespace
+}  // namespace
 
 namespace GWHelperFunctions {
 
-bool userPlayedToday()
-{
-    return isToday(GWUserData::sharedUserData()->lastPlayed);
-}
+bool userPlayedToday() { return isToday(GWUserData::sharedUserData()->lastPlayed); }
 
-bool userSharedToday()
-{
-    return isToday(GWUserData::sharedUserData()->lastShared);
-}
+bool userSharedToday() { return isToday(GWUserData::sharedUserData()->lastShared); }
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

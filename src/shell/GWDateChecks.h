@@ -9,4 +9,4 @@ bool userPlayedToday();
 // The record's lastShared (share reward) falls on today.
 bool userSharedToday();
 
-} // namespace GWHelperFunctions
+}  // namespace GWHelperFunctions

@@ -14,59 +14,44 @@ namespace {
 // The settings as their owners hold them; an owner not built yet keeps its defaults.
 class GameSettings final : public SaveFileSettings {
 public:
-    int getDealSpeed() const override
-    {
+    int getDealSpeed() const override {
         ModuleCards* cards = module();
         return cards != nullptr ? cards->getDealSpeed() : CARD_DEAL_SPEED_NORMAL;
     }
-    void setDealSpeed(int speed) override
-    {
-        if (ModuleCards* cards = module())
-            cards->setDealSpeed(speed);
+    void setDealSpeed(int speed) override {
+        if (ModuleCards* cards = module()) cards->setDealSpeed(speed);
     }
-    bool isSoundEnabled() const override
-    {
+    bool isSoundEnabled() const override {
         AudioManager* audio = AudioManager::getInstance();
         return audio == nullptr || audio->isSoundEnabled();
     }
-    void setSoundEnabled(bool enabled) override
-    {
-        if (AudioManager* audio = AudioManager::getInstance())
-            audio->setSoundEnabled(enabled);
+    void setSoundEnabled(bool enabled) override {
+        if (AudioManager* audio = AudioManager::getInstance()) audio->setSoundEnabled(enabled);
     }
-    bool isMusicEnabled() const override
-    {
+    bool isMusicEnabled() const override {
         AudioManager* audio = AudioManager::getInstance();
         return audio == nullptr || audio->isMusicEnabled();
     }
-    void setMusicEnabled(bool enabled) override
-    {
-        if (AudioManager* audio = AudioManager::getInstance())
-            audio->setMusicEnabled(enabled);
+    void setMusicEnabled(bool enabled) override {
+        if (AudioManager* audio = AudioManager::getInstance()) audio->setMusicEnabled(enabled);
     }
 
 private:
-    static ModuleCards* module()
-    {
+    static ModuleCards* module() {
         return dynamic_cast<ModuleCards*>(GWModuleFramework::sharedFramework()->getModule(ModuleCards::MODULE_NAME));
     }
 };
 
-} // namespace
+}  // namespace
 
-std::string getSaveFilePath()
-{
-    return engine::FileUtils::getInstance().getWritablePath() + SaveFile::FILE_NAME;
-}
+std::string getSaveFilePath() { return engine::FileUtils::getInstance().getWritablePath() + SaveFile::FILE_NAME; }
 
-void saveUserData()
-{
+void saveUserData() {
     GameSettings settings;
     SaveFile::write(getSaveFilePath(), *GWUserData::sharedUserData(), settings);
 }
 
-void loadUserData()
-{
+void loadUserData() {
     GWUserData* record = GWUserData::sharedUserData();
     GameSettings settings;
     SaveFile::read(getSaveFilePath(), *record, &settings, SaveFileFormat::Keys::All);
@@ -80,7 +65,6 @@ void loadUserData()
         GWHelperFunctions::disablePush();
 }
 
-extern "C" void loadWatchData()
-{
+extern "C" void loadWatchData() {
     SaveFile::read(getSaveFilePath(), *GWUserData::sharedUserData(), nullptr, SaveFileFormat::Keys::Watch);
 }

@@ -54,9 +54,7 @@ bool appendLine(const std::string& path, const std::string& code) {
     return std::fclose(file) == 0 && written;
 }
 
-bool isWhiteSpace(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isWhiteSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The next white-space separated word of at most MAX_CODE_LENGTH characters; longer words are skipped.
 // False at end of file.
@@ -166,8 +164,6 @@ void runQueueCheck() {
     }
 }
 
-void setQueueCheck(std::function<void()> check) {
-    queueCheck() = std::move(check);
-}
+void setQueueCheck(std::function<void()> check) { queueCheck() = std::move(check); }
 
 }  // namespace RedeemCodes

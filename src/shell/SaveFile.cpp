@@ -15,39 +15,33 @@ namespace SaveFile {
 namespace {
 
 // Today's date for a firstPlayed that is still unset; false when it was set already.
-bool stampFirstPlayed(GWUserData& record)
-{
-    if (!GWUserData::isDateUnset(record.firstPlayed))
-        return false;
+bool stampFirstPlayed(GWUserData& record) {
+    if (!GWUserData::isDateUnset(record.firstPlayed)) return false;
     CalendarDate today;
     record.firstPlayed.setDate(today.year(), today.month(), today.day());
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool write(const std::string& path, GWUserData& record, const SaveFileSettings& settings)
-{
+bool write(const std::string& path, GWUserData& record, const SaveFileSettings& settings) {
     CalendarDate firstPlayed = record.firstPlayed;
     bool stamped = stampFirstPlayed(record);
     errno = 0;
     if (engine::FileUtils::getInstance().writeFileAtomically(path, SaveFileFormat::formatSaveText(record, settings)))
         return true;
     // Nothing was saved, so the first day is stamped by the first save that succeeds.
-    if (stamped)
-        record.firstPlayed = firstPlayed;
+    if (stamped) record.firstPlayed = firstPlayed;
     std::printf("SAVE: could not write %s: %s\n", path.c_str(), errno != 0 ? std::strerror(errno) : "failed");
     return false;
 }
 
-bool read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys)
-{
+bool read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys) {
     std::vector<std::uint8_t> bytes;
-    if (!engine::FileUtils::getInstance().readFile(path, bytes))
-        return false;
+    if (!engine::FileUtils::getInstance().readFile(path, bytes)) return false;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     SaveFileFormat::applySaveText(text, record, settings, keys);
     return true;
 }
 
-} // namespace SaveFile
+}  // namespace SaveFile

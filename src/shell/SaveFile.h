@@ -21,4 +21,4 @@ bool write(const std::string& path, GWUserData& record, const SaveFileSettings& 
 // Applies the file's lines; false (nothing applied) when it is missing or unreadable.
 bool read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys);
 
-} // namespace SaveFile
+}  // namespace SaveFile

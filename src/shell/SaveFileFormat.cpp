@@ -14,45 +14,29 @@ namespace SaveFileFormat {
 
 namespace {
 
-void appendLine(std::string& text, const char* format, const char* key, auto... values)
-{
+void appendLine(std::string& text, const char* format, const char* key, auto... values) {
     std::array<char, 64> line{};
     int length = std::snprintf(line.data(), line.size(), format, key, values...);
-    if (length > 0)
-        text.append(line.data(), std::min(static_cast<std::size_t>(length), line.size() - 1));
+    if (length > 0) text.append(line.data(), std::min(static_cast<std::size_t>(length), line.size() - 1));
 }
 
-void appendNumber(std::string& text, const char* key, long long value)
-{
-    appendLine(text, "%s=%lld\n", key, value);
-}
+void appendNumber(std::string& text, const char* key, long long value) { appendLine(text, "%s=%lld\n", key, value); }
 
-void appendNumber(std::string& text, const char* key, int value)
-{
-    appendLine(text, "%s=%d\n", key, value);
-}
+void appendNumber(std::string& text, const char* key, int value) { appendLine(text, "%s=%d\n", key, value); }
 
-void appendFlag(std::string& text, const char* key, bool value)
-{
-    appendNumber(text, key, value ? 1 : 0);
-}
+void appendFlag(std::string& text, const char* key, bool value) { appendNumber(text, key, value ? 1 : 0); }
 
-void appendDate(std::string& text, const char* key, const CalendarDate& date)
-{
+void appendDate(std::string& text, const char* key, const CalendarDate& date) {
     appendLine(text, "%s=%04d/%02d/%02d\n", key, date.year(), date.month() + 1, date.day());
 }
 
 // Numbers read like atoi, without its overflow: out-of-range values stop at the limits.
-int readInt(const char* value)
-{
+int readInt(const char* value) {
     long n = std::strtol(value, nullptr, 10);
     return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
 }
 
-bool readFlag(const char* value)
-{
-    return readInt(value) != 0;
-}
+bool readFlag(const char* value) { return readInt(value) != 0; }
 
 // Year, month 1 to 12 and day as read so far; -1 for a part not read yet.
 struct DateParts {
@@ -60,10 +44,8 @@ struct DateParts {
 
     void scan(const char* value) { std::sscanf(value, "%04d/%02d/%02d", &parts[0], &parts[1], &parts[2]); }
 
-    void applyTo(CalendarDate& date) const
-    {
-        if (parts[0] != -1 && parts[1] != -1 && parts[2] != -1)
-            date.setDate(parts[0], parts[1] - 1, parts[2]);
+    void applyTo(CalendarDate& date) const {
+        if (parts[0] != -1 && parts[1] != -1 && parts[2] != -1) date.setDate(parts[0], parts[1] - 1, parts[2]);
     }
 };
 
@@ -92,8 +74,7 @@ struct Loader {
     bool sawTableChips = false;
     DateParts firstPlayed, lastPlayed, lastShared;
 
-    void applyWatchKey(const std::string& key, const char* value)
-    {
+    void applyWatchKey(const std::string& key, const char* value) {
         if (key == "chips")
             record.setChips(std::strtoll(value, nullptr, 10));
         else if (key == "tickets")
@@ -111,22 +92,16 @@ struct Loader {
             lastPlayed.scan(value);
     }
 
-    void applyOtherKey(const std::string& key, const char* value)
-    {
-        if (key == "lastShared")
-            lastShared.scan(value);
-        if (key == "dealSpeed" || key == "sound" || key == "music")
-            applySetting(key, value);
+    void applyOtherKey(const std::string& key, const char* value) {
+        if (key == "lastShared") lastShared.scan(value);
+        if (key == "dealSpeed" || key == "sound" || key == "music") applySetting(key, value);
         for (const FlagKey& flag : FLAG_KEYS) {
-            if (key == flag.name)
-                record.*flag.field = readFlag(value);
+            if (key == flag.name) record.*flag.field = readFlag(value);
         }
     }
 
-    void applySetting(const std::string& key, const char* value)
-    {
-        if (settings == nullptr)
-            return;
+    void applySetting(const std::string& key, const char* value) {
+        if (settings == nullptr) return;
         if (key == "dealSpeed")
             settings->setDealSpeed(readInt(value));
         else if (key == "sound")
@@ -135,33 +110,26 @@ struct Loader {
             settings->setMusicEnabled(readFlag(value));
     }
 
-    void applyLine(const char* line)
-    {
+    void applyLine(const char* line) {
         const char* equals = std::strchr(line, '=');
-        if (equals == nullptr)
-            return;
+        if (equals == nullptr) return;
         std::string key(line, static_cast<std::size_t>(equals - line));
         const char* value = equals + 1;
         applyWatchKey(key, value);
-        if (keys == Keys::All)
-            applyOtherKey(key, value);
+        if (keys == Keys::All) applyOtherKey(key, value);
     }
 
-    void finish()
-    {
+    void finish() {
         firstPlayed.applyTo(record.firstPlayed);
         lastPlayed.applyTo(record.lastPlayed);
-        if (keys == Keys::All)
-            lastShared.applyTo(record.lastShared);
-        if (!sawTableChips)
-            record.tableChips = record.chips;
+        if (keys == Keys::All) lastShared.applyTo(record.lastShared);
+        if (!sawTableChips) record.tableChips = record.chips;
     }
 };
 
 // The next piece of a line, as a fixed-size line read gives it: up to and including a
 // line feed, at most LINE_PIECE_LENGTH bytes, seen as text up to its first NUL.
-std::string nextPiece(std::string_view text, std::size_t& position)
-{
+std::string nextPiece(std::string_view text, std::size_t& position) {
     std::size_t limit = std::min(text.size(), position + LINE_PIECE_LENGTH);
     std::size_t end = position;
     while (end < limit && text[end++] != '\n') {
@@ -174,10 +142,9 @@ std::string nextPiece(std::string_view text, std::size_t& position)
     return piece;
 }
 
-} // namespace
+}  // namespace
 
-std::string formatSaveText(const GWUserData& record, const SaveFileSettings& settings)
-{
+std::string formatSaveText(const GWUserData& record, const SaveFileSettings& settings) {
     std::string text;
     appendNumber(text, "chips", record.chips);
     appendNumber(text, "tickets", record.tickets);
@@ -201,8 +168,7 @@ std::string formatSaveText(const GWUserData& record, const SaveFileSettings& set
     return text;
 }
 
-void applySaveText(std::string_view text, GWUserData& record, SaveFileSettings* settings, Keys keys)
-{
+void applySaveText(std::string_view text, GWUserData& record, SaveFileSettings* settings, Keys keys) {
     Loader loader(record, settings, keys);
     std::size_t position = 0;
     while (position < text.size())
@@ -210,4 +176,4 @@ void applySaveText(std::string_view text, GWUserData& record, SaveFileSettings* 
     loader.finish();
 }
 
-} // namespace SaveFileFormat
+}  // namespace SaveFileFormat

@@ -17,12 +17,12 @@ inline constexpr std::size_t LINE_PIECE_LENGTH = 1022;
 std::string formatSaveText(const GWUserData& record, const SaveFileSettings& settings);
 
 enum class Keys {
-    All,   // everything, handing the settings to `settings`
-    Watch, // the chip, ticket and statistic keys and the first two dates only
+    All,    // everything, handing the settings to `settings`
+    Watch,  // the chip, ticket and statistic keys and the first two dates only
 };
 
 // Applies each known line of `text` to `record` (and, for Keys::All, to `settings`
 // when it is not null). Without a "tableChips" line, tableChips becomes the balance.
 void applySaveText(std::string_view text, GWUserData& record, SaveFileSettings* settings, Keys keys);
 
-} // namespace SaveFileFormat
+}  // namespace SaveFileFormat

@@ -22,7 +22,7 @@ std::string inflateIfCompressed(const std::string& bytes) {
     return std::string(out.begin(), out.end());
 }
 
-} // namespace
+}  // namespace
 
 FileReader::FileReader(TextArg name, bool openNow) : fileName(trimmedName(name)) {
     if (openNow) open();
@@ -77,8 +77,7 @@ void FileReader::close() {
 
 bool FileReader::endOfFile() const {
     if (!opened) return true;
-    if (mode == FileReaderModes::BINARY)
-        return position < 0 || position >= static_cast<long long>(content.size());
+    if (mode == FileReaderModes::BINARY) return position < 0 || position >= static_cast<long long>(content.size());
     // A read error (a folder opened as a file) also ends it, so loops on
     // readLine() until the end cannot stall.
     return std::feof(file) != 0 || std::ferror(file) != 0;
@@ -87,8 +86,10 @@ bool FileReader::endOfFile() const {
 const std::string& FileReader::readLine() {
     currentLine.clear();
     if (!opened) return currentLine;
-    if (mode == FileReaderModes::TEXT) readTextLine();
-    else if (mode == FileReaderModes::BINARY) readContentLine();
+    if (mode == FileReaderModes::TEXT)
+        readTextLine();
+    else if (mode == FileReaderModes::BINARY)
+        readContentLine();
     return currentLine;
 }
 

@@ -18,4 +18,4 @@ const char* toString(int mode);
 // Trimmed, ignoring case; INVALID for anything else, null or empty.
 int parseFrom(TextArg text);
 
-} // namespace FileReaderModes
+}  // namespace FileReaderModes

@@ -7,7 +7,7 @@ namespace {
 
 std::string trimBlanks(TextArg text) { return OVUtilities::trimString(text.str(), true, false); }
 
-} // namespace
+}  // namespace
 
 Variable::Variable(TextArg newId, TextArg newValue, int newCategory) {
     setID(newId);

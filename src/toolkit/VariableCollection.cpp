@@ -10,15 +10,17 @@ std::string trimmedName(TextArg name) { return OVUtilities::trimString(name.str(
 
 bool sameName(const char* a, const std::string& b) { return OVUtilities::compareStringsIgnoreCase(a, b) == 0; }
 
-} // namespace
+}  // namespace
 
 VariableCollection::VariableCollection(const VariableCollection& other) { *this = other; }
 
 VariableCollection& VariableCollection::operator=(const VariableCollection& other) {
     if (this == &other) return *this;
     clearVariables();
-    for (const std::string& name : other.categories) categories.push_back(trimmedName(name));
-    for (const auto& variable : other.variables) variables.push_back(std::make_unique<Variable>(*variable));
+    for (const std::string& name : other.categories)
+        categories.push_back(trimmedName(name));
+    for (const auto& variable : other.variables)
+        variables.push_back(std::make_unique<Variable>(*variable));
     return *this;
 }
 
@@ -128,8 +130,10 @@ void VariableCollection::setEverywhere(TextArg id, const std::string& value) {
 
 void VariableCollection::setInCategory(TextArg id, const std::string& value, TextArg category) {
     Variable* variable = getVariable(id, category);
-    if (variable != nullptr) variable->setValue(value);
-    else addVariable(id, value, category);
+    if (variable != nullptr)
+        variable->setValue(value);
+    else
+        addVariable(id, value, category);
 }
 
 bool VariableCollection::removeVariable(int index) {
@@ -160,12 +164,15 @@ void mergeSort(VariableList& list) {
     mergeSort(second);
     size_t a = 0, b = 0, out = 0;
     while (a < first.size() && b < second.size())
-        list[out++] = second[b]->getCategory() < first[a]->getCategory() ? std::move(second[b++]) : std::move(first[a++]);
-    while (a < first.size()) list[out++] = std::move(first[a++]);
-    while (b < second.size()) list[out++] = std::move(second[b++]);
+        list[out++] =
+            second[b]->getCategory() < first[a]->getCategory() ? std::move(second[b++]) : std::move(first[a++]);
+    while (a < first.size())
+        list[out++] = std::move(first[a++]);
+    while (b < second.size())
+        list[out++] = std::move(second[b++]);
 }
 
-} // namespace
+}  // namespace
 
 void VariableCollection::sortVariables() { mergeSort(variables); }
 

@@ -50,13 +50,9 @@ public:
     bool addVariable(Variable* variable);
 
     // Sets every variable with that id in all categories, or adds an uncategorised one.
-    template <class V>
-    void setValue(TextArg id, V value) {
-        setEverywhere(id, textOf(value));
-    }
+    template <class V> void setValue(TextArg id, V value) { setEverywhere(id, textOf(value)); }
     // Sets the first variable with that id in the category, or adds it there.
-    template <class V>
-    void setValue(TextArg id, V value, TextArg category) {
+    template <class V> void setValue(TextArg id, V value, TextArg category) {
         setInCategory(id, textOf(value), category);
     }
 

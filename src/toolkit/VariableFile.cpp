@@ -12,7 +12,7 @@ namespace {
 // Longer lines are skipped whole, never split into pieces.
 constexpr size_t MAX_LINE_LENGTH = 1023;
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<VariableCollection> VariableCollection::parse(const std::string& content) {
     auto collection = std::make_unique<VariableCollection>();

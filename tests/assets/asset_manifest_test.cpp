@@ -40,10 +40,9 @@ private:
     std::string prefix_;
 };
 
-constexpr std::array<int, 4> kSizeClasses = {GWHelperFunctions::RESOURCE_SIZE_SMALL,
-                                             GWHelperFunctions::RESOURCE_SIZE_MEDIUM,
-                                             GWHelperFunctions::RESOURCE_SIZE_LARGE,
-                                             GWHelperFunctions::RESOURCE_SIZE_XLARGE};
+constexpr std::array<int, 4> kSizeClasses = {
+    GWHelperFunctions::RESOURCE_SIZE_SMALL, GWHelperFunctions::RESOURCE_SIZE_MEDIUM,
+    GWHelperFunctions::RESOURCE_SIZE_LARGE, GWHelperFunctions::RESOURCE_SIZE_XLARGE};
 
 struct PngSize {
     bool ok = false;
@@ -115,7 +114,7 @@ TEST_F(AssetManifestTest, FontsOpenInFreeType) {
         const std::string path = resolve(name);
         ASSERT_EQ(FT_New_Face(library, path.c_str(), 0, &face), 0) << name;
         std::string lacking;
-        for (char c = '!'; c <= '~'; ++c) { // the game's texts are printable ASCII
+        for (char c = '!'; c <= '~'; ++c) {  // the game's texts are printable ASCII
             if (FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) == 0) {
                 lacking += c;
             }
@@ -132,13 +131,13 @@ TEST_F(AssetManifestTest, EveryPictureExistsInEachSizeClassWithOneShape) {
         pictures.push_back(card);
     }
     std::map<std::string, std::vector<PngSize>> sizes;
-    std::map<std::string, std::string> missing; // name -> the classes that lack it
+    std::map<std::string, std::string> missing;  // name -> the classes that lack it
     for (int sizeClass : kSizeClasses) {
         useSizeClass(sizeClass);
         const std::string folder = "/" + GWHelperFunctions::resourceFolderName(sizeClass) + "/";
         for (const std::string& name : pictures) {
             const std::string path = resolve(name);
-            if (path.find(folder) == std::string::npos) { // missing, or only another class's art
+            if (path.find(folder) == std::string::npos) {  // missing, or only another class's art
                 missing[name] += " " + GWHelperFunctions::resourceFolderName(sizeClass);
                 continue;
             }
@@ -159,10 +158,10 @@ TEST_F(AssetManifestTest, EveryPictureExistsInEachSizeClassWithOneShape) {
             const double ratio = double(size.width) / size.height;
             const double firstRatio = double(first.width) / first.height;
             const double tolerance = (1.0 + ratio) / size.height + (1.0 + firstRatio) / first.height;
-            EXPECT_NEAR(ratio, firstRatio, tolerance) << name << " " << size.width << "x" << size.height
-                                                      << " against " << first.width << "x" << first.height;
+            EXPECT_NEAR(ratio, firstRatio, tolerance)
+                << name << " " << size.width << "x" << size.height << " against " << first.width << "x" << first.height;
         }
     }
 }
 
-} // namespace
+}  // namespace

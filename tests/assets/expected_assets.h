@@ -9,6 +9,8 @@
 namespace expected_assets {
 
 // Pictures named literally by the screens (cards come from cardPictures()).
+// Packed name lists, kept out of the formatter.
+// clang-format off
 inline const std::vector<std::string> kPictures = {
     // splash, backgrounds, logos
     "DMCsplash.png", "DMCsplashLogo.png", "background.png", "gameLogo.png", "dunmoorWhiteCornerLogo.png",
@@ -85,5 +87,6 @@ inline const std::vector<std::string> kFonts = {
 inline const std::vector<std::string> kTextFiles = {
     "languages/Localized_en", "shaders/Shadow.fsh", "shaders/GWVerticalGradient.fsh",
 };
+// clang-format on
 
-} // namespace expected_assets
+}  // namespace expected_assets

@@ -16,6 +16,8 @@
 
 namespace {
 
+// Packed name lists, kept out of the formatter.
+// clang-format off
 const std::set<std::string> kKeysTheScreensUse = {
     ".SELECT_A", ".MINIGAME", ".LUCKYSCRATCH", ".LUCKYWHEEL", ".LUCKYSCRATCH_TICKETSPERPLAY",
     ".LUCKYWHEEL_TICKETSPERPLAY", ".GETMORE", ".ON", ".OFF", ".Options", ".ReportABug", ".REPORT", ".ViewRules",
@@ -28,6 +30,7 @@ const std::set<std::string> kKeysTheScreensUse = {
     ".BaccaratDrawingRules", ".PlayerThirdCard", ".BankerScore",
     ".3TICKETS", ".X2MULTI", // the wheel's prize texts
 };
+// clang-format on
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,7 +64,7 @@ std::string localisationFile() {
     return readAll(engine::FileUtils::getInstance().fullPathForFilename("languages/Localized_en"));
 }
 
-} // namespace
+}  // namespace
 
 TEST(LocalizedKeys, SourceScanFindsKeyLiteralsOnly) {
     const std::string source = R"(label(".DEAL"); load("chip.png"); prize(".3TICKETS"); title(".Options");)"

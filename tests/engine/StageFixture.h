@@ -25,6 +25,7 @@ protected:
     }
 
     void frames(int count, float dt = FRAME) {
-        for (int i = 0; i < count; ++i) stage().step(dt);
+        for (int i = 0; i < count; ++i)
+            stage().step(dt);
     }
 };

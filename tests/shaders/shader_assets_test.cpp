@@ -48,8 +48,7 @@ protected:
     void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
 
     // Draws the texture over the whole frame, on white, through the program; reads the frame back.
-    std::vector<std::uint8_t> draw(engine::ShaderProgram* program, engine::Texture2D* texture,
-                                   engine::Color4B colour) {
+    std::vector<std::uint8_t> draw(engine::ShaderProgram* program, engine::Texture2D* texture, engine::Color4B colour) {
         engine::GLRenderer renderer;
         engine::FrameInfo frame;
         frame.winSize = engine::Size(kSide, kSide);
@@ -57,8 +56,8 @@ protected:
         frame.clearColor = engine::Color4F(1, 1, 1, 1);
         renderer.beginFrame(frame);
         // Corners bottom-left, bottom-right, top-left, top-right; texture rows run top first.
-        const engine::Vertex quad[4] = {{0, 0, colour, 0, 1}, {kSide, 0, colour, 1, 1},
-                                        {0, kSide, colour, 0, 0}, {kSide, kSide, colour, 1, 0}};
+        const engine::Vertex quad[4] = {
+            {0, 0, colour, 0, 1}, {kSide, 0, colour, 1, 1}, {0, kSide, colour, 0, 0}, {kSide, kSide, colour, 1, 0}};
         renderer.drawQuad(texture, program, engine::BlendFunc::ALPHA, quad);
         renderer.endFrame();
         std::vector<std::uint8_t> pixels(kSide * kSide * 4);
@@ -80,8 +79,8 @@ engine::GLWindow ShaderAssetsTest::window_;
 bool ShaderAssetsTest::opened_ = false;
 
 TEST_F(ShaderAssetsTest, ShadowDrawsADarkSoftSilhouette) {
-    engine::ShaderProgram* program = engine::ShaderProgram::create(
-        engine::shaders::kPositionTextureColorNoMvpVertex, shaderSource("Shadow.fsh"));
+    engine::ShaderProgram* program =
+        engine::ShaderProgram::create(engine::shaders::kPositionTextureColorNoMvpVertex, shaderSource("Shadow.fsh"));
     ASSERT_NE(program, nullptr);
     engine::Texture2D* texture = squareTexture(16);
     const auto pixels = draw(program, texture, engine::Color4B(255, 0, 0, 255));
@@ -102,8 +101,8 @@ TEST_F(ShaderAssetsTest, ShadowDrawsADarkSoftSilhouette) {
 }
 
 TEST_F(ShaderAssetsTest, VerticalGradientDarkensTowardsTheBottom) {
-    engine::ShaderProgram* program = engine::ShaderProgram::create(
-        engine::shaders::kPositionTextureColorVertex, shaderSource("GWVerticalGradient.fsh"));
+    engine::ShaderProgram* program = engine::ShaderProgram::create(engine::shaders::kPositionTextureColorVertex,
+                                                                   shaderSource("GWVerticalGradient.fsh"));
     ASSERT_NE(program, nullptr);
     const auto pixels = draw(program, squareTexture(0), engine::Color4B(255, 0, 0, 255));
     const Rgba top = at(pixels, 32, kSide - 1);
@@ -117,4 +116,4 @@ TEST_F(ShaderAssetsTest, VerticalGradientDarkensTowardsTheBottom) {
     EXPECT_EQ(at(clear, 32, 32).g, 255) << "coverage comes from the texture's alpha";
 }
 
-} // namespace
+}  // namespace

@@ -36,8 +36,7 @@ LoopbackHttpServer::LoopbackHttpServer() {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::listen(listener_, 16) == 0 &&
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(listener_, 16) == 0 &&
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
         port_ = ntohs(address.sin_port);
     }
@@ -50,9 +49,7 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     ::close(listener_);
 }
 
-std::string LoopbackHttpServer::baseAddress() const {
-    return "http://127.0.0.1:" + std::to_string(port_);
-}
+std::string LoopbackHttpServer::baseAddress() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 void LoopbackHttpServer::setReply(const std::string& path, Reply reply) {
     const std::lock_guard<std::mutex> lock(mutex_);

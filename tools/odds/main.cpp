@@ -23,8 +23,7 @@ constexpr ZoneRow ZONES[] = {
     {"Tie", Baccarat::BET_ZONE_TIE},
 };
 
-void printReport(int decks)
-{
+void printReport(int decks) {
     using namespace Baccarat;
     OutcomeCounts counts = countOutcomes(decks);
     long double total = static_cast<long double>(counts.total());
@@ -47,10 +46,9 @@ void printReport(int decks)
     }
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::vector<int> decks;
     for (int i = 1; i < argc; ++i) {
         char* end = nullptr;
@@ -61,8 +59,7 @@ int main(int argc, char** argv)
         }
         decks.push_back(static_cast<int>(n));
     }
-    if (decks.empty())
-        decks = {1, 8};
+    if (decks.empty()) decks = {1, 8};
     for (int d : decks)
         printReport(d);
     return 0;

@@ -10,8 +10,7 @@
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_dunmoor_baccarat_DMActivity_queueRedeemCode(JNIEnv* env, jobject,
-                                                                           jstring code) {
+JNIEXPORT void JNICALL Java_com_dunmoor_baccarat_DMActivity_queueRedeemCode(JNIEnv* env, jobject, jstring code) {
     std::string copy = wendle::jni::Helper::jString2String(env, code);
     engine::Stage::getInstance().runOnMainThread(
         [copy = std::move(copy)]() { GWUserData::sharedUserData()->addRedeemCodeToQueue(copy); });

@@ -31,8 +31,7 @@ jmethodID method(JNIEnv* env, jclass cls, const char* name, const char* signatur
     if (cls == nullptr) {
         return nullptr;
     }
-    jmethodID id = isStatic ? env->GetStaticMethodID(cls, name, signature)
-                            : env->GetMethodID(cls, name, signature);
+    jmethodID id = isStatic ? env->GetStaticMethodID(cls, name, signature) : env->GetMethodID(cls, name, signature);
     if (id == nullptr) {
         Helper::clearException(env);
     }
@@ -77,10 +76,9 @@ void Helper::initialize(JNIEnv* env) {
         method(env, jBundleClassID, "putString", "(Ljava/lang/String;Ljava/lang/String;)V", false);
     jBundlePutBundleMethodID =
         method(env, jBundleClassID, "putBundle", "(Ljava/lang/String;Landroid/os/Bundle;)V", false);
-    jBundlePutStringArrayMethodID = method(env, jBundleClassID, "putStringArray",
-                                           "(Ljava/lang/String;[Ljava/lang/String;)V", false);
-    jTwitterTweetMethodID =
-        method(env, jTwitterClassID, "tweet", "(Ljava/lang/String;Ljava/lang/String;)V", true);
+    jBundlePutStringArrayMethodID =
+        method(env, jBundleClassID, "putStringArray", "(Ljava/lang/String;[Ljava/lang/String;)V", false);
+    jTwitterTweetMethodID = method(env, jTwitterClassID, "tweet", "(Ljava/lang/String;Ljava/lang/String;)V", true);
 }
 
 JNIEnv* Helper::getEnv() {
@@ -126,8 +124,7 @@ std::string Helper::jString2String(JNIEnv* env, jstring text) {
 }
 
 jobjectArray Helper::stringList2jStringArray(JNIEnv* env, const std::list<std::string>& strings) {
-    return newArray(env, jStringClassID, strings,
-                    [env](const std::string& text) { return string2jString(env, text); });
+    return newArray(env, jStringClassID, strings, [env](const std::string& text) { return string2jString(env, text); });
 }
 
 std::list<std::string> Helper::jStringArray2StringList(JNIEnv* env, jobjectArray array) {
@@ -155,9 +152,8 @@ std::list<std::string> Helper::valueVector2StringList(const engine::ValueVector&
 jobject Helper::valueToObject(JNIEnv* env, const engine::Value& value, bool vectorAsStrings) {
     switch (value.getType()) {
         case engine::Value::Type::Vector:
-            return vectorAsStrings
-                       ? stringList2jStringArray(env, valueVector2StringList(value.asValueVector()))
-                       : valueVector2jObjectArray(env, value.asValueVector());
+            return vectorAsStrings ? stringList2jStringArray(env, valueVector2StringList(value.asValueVector()))
+                                   : valueVector2jObjectArray(env, value.asValueVector());
         case engine::Value::Type::Map:
             return valueMap2jBundle(env, value.asValueMap());
         default:

@@ -63,43 +63,24 @@ void JniPlatformBridge::goToURL(const std::string& url, const std::string& appUr
     callActivity("goToURL", TWO_STRINGS, {url, appUrl});
 }
 
-void JniPlatformBridge::trackScreen(const std::string& name) {
-    callActivity("trackScreen", ONE_STRING, {name});
-}
+void JniPlatformBridge::trackScreen(const std::string& name) { callActivity("trackScreen", ONE_STRING, {name}); }
 
-void JniPlatformBridge::trackEvent(const std::string& name) {
-    callActivity("trackEvent", ONE_STRING, {name});
-}
+void JniPlatformBridge::trackEvent(const std::string& name) { callActivity("trackEvent", ONE_STRING, {name}); }
 
-void JniPlatformBridge::removeTicketNotification() {
-    callActivity("removeTicketNotification", NO_ARGUMENTS, {});
-}
+void JniPlatformBridge::removeTicketNotification() { callActivity("removeTicketNotification", NO_ARGUMENTS, {}); }
 
-void JniPlatformBridge::scheduleTicketNotification() {
-    callActivity("scheduleTicketNotification", NO_ARGUMENTS, {});
-}
+void JniPlatformBridge::scheduleTicketNotification() { callActivity("scheduleTicketNotification", NO_ARGUMENTS, {}); }
 
-void JniPlatformBridge::enablePush() {
-    callActivity("enablePush", NO_ARGUMENTS, {});
-}
+void JniPlatformBridge::enablePush() { callActivity("enablePush", NO_ARGUMENTS, {}); }
 
-void JniPlatformBridge::disablePush() {
-    callActivity("disablePush", NO_ARGUMENTS, {});
-}
+void JniPlatformBridge::disablePush() { callActivity("disablePush", NO_ARGUMENTS, {}); }
 
-void JniPlatformBridge::enableScreenSleep() {
-    callActivity("enableScreenSleep", NO_ARGUMENTS, {});
-}
+void JniPlatformBridge::enableScreenSleep() { callActivity("enableScreenSleep", NO_ARGUMENTS, {}); }
 
-void JniPlatformBridge::disableScreenSleep() {
-    callActivity("disableScreenSleep", NO_ARGUMENTS, {});
-}
+void JniPlatformBridge::disableScreenSleep() { callActivity("disableScreenSleep", NO_ARGUMENTS, {}); }
 
-void JniPlatformBridge::reportBug() {
-    callActivity("reportBug", NO_ARGUMENTS, {});
-}
+void JniPlatformBridge::reportBug() { callActivity("reportBug", NO_ARGUMENTS, {}); }
 
-void JniPlatformBridge::tweet(const std::string& message, const std::string& imagePath,
-                              TweetCallback callback) {
+void JniPlatformBridge::tweet(const std::string& message, const std::string& imagePath, TweetCallback callback) {
     wendle::jni::TwitterAndroid::tweet(message, imagePath, std::move(callback));
 }

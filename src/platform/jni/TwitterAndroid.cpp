@@ -21,8 +21,6 @@ void TwitterAndroid::tweet(const std::string& message, const std::string& imageP
     env->DeleteLocalRef(jMessage);
 }
 
-void TwitterAndroid::onComplete(int result) {
-    _currentCallback.complete(result);
-}
+void TwitterAndroid::onComplete(int result) { _currentCallback.complete(result); }
 
 }  // namespace wendle::jni

@@ -92,8 +92,8 @@ TEST_F(CompositeActions, TagStopsFirstMatchOnlyAndStaleHandlesAreHarmless) {
 
 TEST_F(CompositeActions, PartsMayStopOrRemoveTheirOwnNode) {
     bool afterStop = false;
-    node->runAction(Sequence::create({CallFunc::create([this] { node->stopAllActions(); }),
-                                      CallFunc::create([&] { afterStop = true; })}));
+    node->runAction(Sequence::create(
+        {CallFunc::create([this] { node->stopAllActions(); }), CallFunc::create([&] { afterStop = true; })}));
     frames(2);
     EXPECT_FALSE(afterStop);
 
@@ -129,4 +129,4 @@ TEST_F(CompositeActions, AnimateShowsEachFrameOnceOverTheDuration) {
     EXPECT_EQ(Animate::create(nullptr, 1.f), nullptr);
 }
 
-} // namespace
+}  // namespace

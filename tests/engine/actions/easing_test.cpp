@@ -13,9 +13,12 @@ namespace {
 
 TEST(Easing, CurvesAreExactAtBothEnds) {
     const std::function<float(float)> curves[] = {
-        [](float t) { return easeIn(t, 2); },  [](float t) { return easeIn(t, 3); },
-        [](float t) { return easeIn(t, 4); },  [](float t) { return easeOut(t, 2); },
-        [](float t) { return easeOut(t, 3); }, [](float t) { return easeOut(t, 4); },
+        [](float t) { return easeIn(t, 2); },
+        [](float t) { return easeIn(t, 3); },
+        [](float t) { return easeIn(t, 4); },
+        [](float t) { return easeOut(t, 2); },
+        [](float t) { return easeOut(t, 3); },
+        [](float t) { return easeOut(t, 4); },
         [](float t) { return easeElasticOut(t, 0.3f); },
     };
     for (const auto& curve : curves) {
@@ -48,4 +51,4 @@ TEST_F(EasingActions, EaseRetimesItsInnerAction) {
     EXPECT_EQ(EaseElasticOut::create(nullptr), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -79,10 +79,8 @@ TEST_F(ActionTiming, InstantsAndFades) {
         bool visible;
         int opacity;
     } cases[] = {
-        {[] { return Hide::create(); }, false, 0},
-        {[] { return Show::create(); }, true, 0},
-        {[] { return SetOpacity::create(77); }, true, 77},
-        {[] { return FadeIn::create(0.5f); }, true, 255},
+        {[] { return Hide::create(); }, false, 0},         {[] { return Show::create(); }, true, 0},
+        {[] { return SetOpacity::create(77); }, true, 77}, {[] { return FadeIn::create(0.5f); }, true, 255},
         {[] { return FadeOut::create(0.5f); }, true, 0},
     };
     for (const Case& c : cases) {
@@ -134,4 +132,4 @@ TEST_F(ActionTiming, UpdatesRunAfterActionsWhileActive) {
     stage().step(0.1f);
 }
 
-} // namespace
+}  // namespace

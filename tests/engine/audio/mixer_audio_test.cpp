@@ -34,7 +34,8 @@ void writeWav(const fs::path& path, float seconds) {
     u16(16);
     out.write("data", 4);
     u32(dataBytes);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>((i / 50) % 2 ? 1000 : -1000));
+    for (std::uint32_t i = 0; i < frames; ++i)
+        u16(static_cast<std::uint16_t>((i / 50) % 2 ? 1000 : -1000));
 }
 
 class MixerAudioTest : public ::testing::Test {
@@ -90,7 +91,7 @@ TEST_F(MixerAudioTest, EffectsGetIdsAndStopOneOrAll) {
 
     mixer->stopEffect(looping);
     EXPECT_FALSE(mixer->isEffectPlaying(looping));
-    mixer->stopEffect(looping); // already stopped: harmless
+    mixer->stopEffect(looping);  // already stopped: harmless
     mixer->stopEffect(0);
     EXPECT_TRUE(mixer->isEffectPlaying(once));
     mixer->stopAllEffects();
@@ -105,8 +106,10 @@ TEST_F(MixerAudioTest, AWheelCanTickOncePerSegmentAtOnce) {
     auto* mixer = dynamic_cast<engine::MixerAudio*>(backend.get());
     ASSERT_NE(mixer, nullptr) << printed;
     std::vector<unsigned> ids;
-    for (int i = 0; i < 64; ++i) ids.push_back(mixer->playEffect(file("loop.wav"), true, 1, 0, 1));
-    for (unsigned id : ids) EXPECT_TRUE(mixer->isEffectPlaying(id)) << id;
+    for (int i = 0; i < 64; ++i)
+        ids.push_back(mixer->playEffect(file("loop.wav"), true, 1, 0, 1));
+    for (unsigned id : ids)
+        EXPECT_TRUE(mixer->isEffectPlaying(id)) << id;
 }
 
 TEST_F(MixerAudioTest, PauseAllThenResumeAll) {
@@ -138,4 +141,4 @@ TEST_F(MixerAudioTest, MusicPlaysPausesResumesAndStops) {
     EXPECT_FALSE(backend->isBackgroundMusicPlaying());
 }
 
-} // namespace
+}  // namespace

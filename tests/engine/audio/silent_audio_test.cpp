@@ -48,4 +48,4 @@ TEST(SilentAudio, RecordsEffectsAndTheirStates) {
     EXPECT_NE(dynamic_cast<SilentAudio*>(&AudioEngine::getInstance()), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,8 @@ TEST(Rect, ContainsIntersectsAndUnion) {
         Vec2 point;
         bool inside;
     } points[] = {{{10, 20}, true}, {{40, 60}, true}, {{25, 40}, true}, {{9.9f, 30}, false}, {{20, 60.1f}, false}};
-    for (const Case& c : points) EXPECT_EQ(r.containsPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
+    for (const Case& c : points)
+        EXPECT_EQ(r.containsPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
 
     EXPECT_TRUE(r.intersectsRect(Rect(40, 60, 5, 5)));  // touching corner
     EXPECT_FALSE(r.intersectsRect(Rect(41, 20, 5, 5)));
@@ -57,4 +58,4 @@ TEST(Color, ConversionsRoundAndClamp) {
     EXPECT_EQ(Color4B(Color3B(1, 2, 3), 4), Color4B(1, 2, 3, 4));
 }
 
-} // namespace
+}  // namespace

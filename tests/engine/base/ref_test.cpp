@@ -52,4 +52,4 @@ TEST(Ref, RefPtrHoldsOneReference) {
     EXPECT_EQ(Probe::alive, 0);
 }
 
-} // namespace
+}  // namespace

@@ -40,7 +40,8 @@ TEST_F(DrawNodeTest, DiscIsAFanOfItsSegments) {
 
 TEST_F(DrawNodeTest, ThousandsOfDiscsStayOneBatch) {
     DrawNode* node = DrawNode::create();
-    for (int i = 0; i < 5000; ++i) node->drawSolidCircle(engine::Vec2(i, 0), 2, 20, engine::Color4F(1, 1, 1, 1));
+    for (int i = 0; i < 5000; ++i)
+        node->drawSolidCircle(engine::Vec2(i, 0), 2, 20, engine::Color4F(1, 1, 1, 1));
     EXPECT_EQ(node->getVertexCount(), 5000u * 21);
     draw(*node);
     EXPECT_EQ(renderer_.drawCalls(), 1u);
@@ -66,4 +67,4 @@ TEST_F(DrawNodeTest, OpacityScalesTheDiscAlpha) {
     EXPECT_EQ(renderer_.submissions()[0].vertices[0].color.a, 51);
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,8 @@ using engine::shaders::Stage;
 using engine::shaders::withPrelude;
 
 TEST(ShaderPrelude, AdaptsTheSourceToTheContext) {
-    const std::string source = "#version 100\nprecision mediump float;\nvarying vec4 v_fragmentColor;\nvoid main() {}\n";
+    const std::string source =
+        "#version 100\nprecision mediump float;\nvarying vec4 v_fragmentColor;\nvoid main() {}\n";
     struct Case {
         Stage stage;
         bool desktop;
@@ -32,4 +33,4 @@ TEST(ShaderPrelude, AdaptsTheSourceToTheContext) {
     }
 }
 
-} // namespace
+}  // namespace

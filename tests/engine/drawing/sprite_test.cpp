@@ -62,8 +62,8 @@ TEST_F(SpriteTest, ContentSizeFollowsTheRectangleAndTheAnchorIsCentred) {
     sprite->setTextureRect(Rect(10, 10, 30, 20));
     EXPECT_EQ(sprite->getContentSize(), engine::Size(30, 20));
 
-    engine::SpriteFrameCache::getInstance().addSpriteFrame(engine::SpriteFrame::create(texture_.get(), Rect(50, 0, 50, 25)),
-                                                           "half");
+    engine::SpriteFrameCache::getInstance().addSpriteFrame(
+        engine::SpriteFrame::create(texture_.get(), Rect(50, 0, 50, 25)), "half");
     Sprite* framed = Sprite::createWithSpriteFrameName("half");
     ASSERT_NE(framed, nullptr);
     EXPECT_EQ(framed->getTextureRect(), Rect(50, 0, 50, 25));
@@ -76,7 +76,7 @@ TEST_F(SpriteTest, WideRectangleRepeatsTheTextureInSeveralQuads) {
     const auto& quads = draw(*sprite);
     ASSERT_EQ(quads.size(), 3u);
     EXPECT_EQ(renderer_.drawCalls(), 1u);
-    const auto& last = quads[2].vertices; // bottom-left, bottom-right, top-left, top-right
+    const auto& last = quads[2].vertices;  // bottom-left, bottom-right, top-left, top-right
     EXPECT_FLOAT_EQ(last[0].x, 200);
     EXPECT_FLOAT_EQ(last[1].x, 250);
     EXPECT_FLOAT_EQ(last[0].u, 0);
@@ -114,14 +114,17 @@ TEST_F(SpriteTest, TintAndOpacityColourTheVertices) {
     sprite->setOpacity(40);
     const auto& quads = draw(*sprite);
     ASSERT_EQ(quads.size(), 1u);
-    for (const engine::Vertex& v : quads[0].vertices) EXPECT_EQ(v.color, engine::Color4B(10, 20, 30, 40));
+    for (const engine::Vertex& v : quads[0].vertices)
+        EXPECT_EQ(v.color, engine::Color4B(10, 20, 30, 40));
     EXPECT_EQ(quads[0].blend, engine::BlendFunc::ALPHA);
 }
 
 TEST_F(SpriteTest, AnimationShowsItsFramesOnASprite) {
     // Held here: restarting the Stage below drains the autorelease pool.
-    const engine::RefPtr<engine::SpriteFrame> firstFrame = engine::SpriteFrame::create(texture_.get(), Rect(0, 0, 20, 20));
-    const engine::RefPtr<engine::SpriteFrame> secondFrame = engine::SpriteFrame::create(texture_.get(), Rect(20, 0, 30, 20));
+    const engine::RefPtr<engine::SpriteFrame> firstFrame =
+        engine::SpriteFrame::create(texture_.get(), Rect(0, 0, 20, 20));
+    const engine::RefPtr<engine::SpriteFrame> secondFrame =
+        engine::SpriteFrame::create(texture_.get(), Rect(20, 0, 30, 20));
     engine::SpriteFrame* first = firstFrame.get();
     engine::SpriteFrame* second = secondFrame.get();
     const engine::RefPtr<engine::SpriteAnimation> animation = engine::SpriteAnimation::create({first, second});
@@ -165,4 +168,4 @@ TEST_F(SpriteTest, ClippingNodeDrawsItsStencilAsAMaskBeforeTheContent) {
     EXPECT_EQ(submitted[1].stencilDepth, 1);
 }
 
-} // namespace
+}  // namespace

@@ -24,7 +24,8 @@ protected:
     static std::string writeSmallPng(const std::string& name) {
         std::vector<std::uint8_t> pixels;
         for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 3; ++x) pixels.insert(pixels.end(), {std::uint8_t(10 * x), std::uint8_t(100 * y), 7, 255});
+            for (int x = 0; x < 3; ++x)
+                pixels.insert(pixels.end(), {std::uint8_t(10 * x), std::uint8_t(100 * y), 7, 255});
         const std::string path = testing::TempDir() + name;
         EXPECT_TRUE(engine::writePng(path, pixels.data(), 3, 2, engine::RowOrder::TopFirst));
         return path;
@@ -76,8 +77,8 @@ TEST_F(TextureTest, PixelUpdatesMustFitInside) {
         int x, y, w, h;
         bool fits;
     };
-    const Case cases[] = {{2, 2, 2, 2, true}, {3, 0, 2, 2, false}, {0, 3, 2, 2, false}, {-1, 0, 2, 2, false},
-                          {0, 0, 0, 2, false}};
+    const Case cases[] = {
+        {2, 2, 2, 2, true}, {3, 0, 2, 2, false}, {0, 3, 2, 2, false}, {-1, 0, 2, 2, false}, {0, 0, 0, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
         EXPECT_EQ(texture->updatePixels(c.x, c.y, c.w, c.h, patch.data()), c.fits);
@@ -88,4 +89,4 @@ TEST_F(TextureTest, PixelUpdatesMustFitInside) {
     EXPECT_EQ(Texture2D::createWithPixels(nullptr, 0, 4), nullptr);
 }
 
-} // namespace
+}  // namespace

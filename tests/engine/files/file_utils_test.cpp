@@ -35,14 +35,15 @@ TEST_F(Files, SearchPathsInOrderThenTheAssetRoot) {
         std::string name;
         std::string expected;
     } cases[] = {
-        {"button.png", inMedium},                                  // first entry wins; "/" was added
+        {"button.png", inMedium},  // first entry wins; "/" was added
         {"only-medium.png", assets.path() + "Game/Medium/only-medium.png"},
-        {"fonts/Sans.ttf", font},                                  // the asset root itself comes last
+        {"fonts/Sans.ttf", font},  // the asset root itself comes last
         {"missing.png", ""},
         {"", ""},
-        {"/no/such/absolute", "/no/such/absolute"},                // absolute names come back unchanged
+        {"/no/such/absolute", "/no/such/absolute"},  // absolute names come back unchanged
     };
-    for (const Case& c : cases) EXPECT_EQ(files().fullPathForFilename(c.name), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(files().fullPathForFilename(c.name), c.expected) << c.name;
 
     files().setSearchPaths({"Game"});  // replaces the list
     EXPECT_EQ(files().fullPathForFilename("button.png"), inGame);
@@ -98,10 +99,11 @@ TEST_F(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     EXPECT_TRUE(files().writeFileAtomically(path, "second, longer"));
     EXPECT_EQ(files().getStringFromFile(path), "second, longer");
     std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(assets.path())) ++entries;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(assets.path()))
+        ++entries;
     EXPECT_EQ(entries, 1u);
     EXPECT_FALSE(files().writeFileAtomically(assets.path() + "no-such-dir/save.dat", "x"));
     EXPECT_FALSE(files().writeFileAtomically("", "x"));
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,8 @@ std::vector<std::uint8_t> compress(const std::string& text, int windowBits) {
 
 TEST(Gzip, InflatesGzipAndZlibAndRejectsDamage) {
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += "Animation Name = spin " + std::to_string(i) + "\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "Animation Name = spin " + std::to_string(i) + "\n";
     const auto gz = compress(text, 31);
     EXPECT_TRUE(isGzipData(gz.data(), gz.size()));
     std::vector<std::uint8_t> out;
@@ -48,4 +49,4 @@ TEST(Gzip, InflatesGzipAndZlibAndRejectsDamage) {
     EXPECT_FALSE(gunzipData(plain, sizeof plain, out));
 }
 
-} // namespace
+}  // namespace

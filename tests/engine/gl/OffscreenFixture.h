@@ -20,7 +20,7 @@ namespace engine {
 inline std::ostream& operator<<(std::ostream& out, const Color4B& c) {
     return out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }
-} // namespace engine
+}  // namespace engine
 
 // The pixel at (x, y) of the frame just drawn, origin bottom-left, opaque.
 inline engine::Color4B readPixel(int x, int y) {
@@ -86,7 +86,6 @@ public:
     }
 
 protected:
-
     static inline std::unique_ptr<engine::SdlHost> host_;
     engine::Scene* scene_ = nullptr;
 };

@@ -87,14 +87,23 @@ TEST_F(ClippingPixels, ScissorClipsInFramebufferPixelsAndNestedRectanglesInterse
         const char* name;
         float designSize;
         Rect outer, inner;
-        std::vector<std::pair<Vec2, Color4B>> probes; // framebuffer pixels
+        std::vector<std::pair<Vec2, Color4B>> probes;  // framebuffer pixels
     };
     const std::vector<Case> cases = {
-        {"one rectangle", kSize, Rect(0, 0, 32, 32), Rect(0, 0, kSize, kSize),
+        {"one rectangle",
+         kSize,
+         Rect(0, 0, 32, 32),
+         Rect(0, 0, kSize, kSize),
          {{{16, 16}, kWhite}, {{48, 48}, kBlack}, {{48, 16}, kBlack}}},
-        {"nested rectangles", kSize, Rect(0, 0, 32, 32), Rect(16, 16, 32, 32),
+        {"nested rectangles",
+         kSize,
+         Rect(0, 0, 32, 32),
+         Rect(16, 16, 32, 32),
          {{{24, 24}, kWhite}, {{8, 8}, kBlack}, {{40, 40}, kBlack}}},
-        {"two pixels per point", kSize / 2, Rect(0, 0, 16, 16), Rect(0, 0, 32, 32),
+        {"two pixels per point",
+         kSize / 2,
+         Rect(0, 0, 16, 16),
+         Rect(0, 0, 32, 32),
          {{{30, 30}, kWhite}, {{34, 34}, kBlack}}},
     };
     for (const Case& c : cases) {
@@ -125,4 +134,4 @@ TEST_F(ClippingPixels, RenderTextureKeepsItsPictureUpright) {
     EXPECT_EQ(pixel(48, 24), kBlack);
 }
 
-} // namespace
+}  // namespace

@@ -29,9 +29,11 @@ TEST_F(FramePixels, FadeMidPointIsDarkerThanBothEnds) {
     engine::Scene* next = engine::Scene::create();
     next->addChild(engine::ColorLayer::create(kWhite));
     engine::Stage::getInstance().replaceScene(next);
-    for (int i = 0; i < 30; ++i) drawFrame();
+    for (int i = 0; i < 30; ++i)
+        drawFrame();
     const int middle = brightness(pixel(32, 32));
-    for (int i = 0; i < 40; ++i) drawFrame();
+    for (int i = 0; i < 40; ++i)
+        drawFrame();
     const int after = brightness(pixel(32, 32));
 
     EXPECT_EQ(before, 3 * 255);
@@ -82,24 +84,35 @@ TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
     const engine::RefPtr<engine::Texture2D> red = twoColours(4, 4, kRed, kRed, true);
     const engine::RefPtr<engine::Texture2D> green = twoColours(4, 4, kGreen, kGreen, true);
     const std::vector<Case> cases = {
-        {"sprites of one texture", [&](engine::Scene& s) {
-             for (int i = 0; i < 500; ++i) s.addChild(Sprite::createWithTexture(red.get()));
-         }, 1, 500},
-        {"textures alternating", [&](engine::Scene& s) {
-             for (int i = 0; i < 10; ++i) s.addChild(Sprite::createWithTexture((i % 2 ? red : green).get()));
-         }, 10, 10},
-        {"a repeating sprite stays one batch", [&](engine::Scene& s) {
-             s.addChild(Sprite::createWithTexture(red.get(), engine::Rect(0, 0, 12, 8)));
-         }, 1, 6},
-        {"thousands of discs", [&](engine::Scene& s) {
+        {"sprites of one texture",
+         [&](engine::Scene& s) {
+             for (int i = 0; i < 500; ++i)
+                 s.addChild(Sprite::createWithTexture(red.get()));
+         },
+         1, 500},
+        {"textures alternating",
+         [&](engine::Scene& s) {
+             for (int i = 0; i < 10; ++i)
+                 s.addChild(Sprite::createWithTexture((i % 2 ? red : green).get()));
+         },
+         10, 10},
+        {"a repeating sprite stays one batch",
+         [&](engine::Scene& s) { s.addChild(Sprite::createWithTexture(red.get(), engine::Rect(0, 0, 12, 8))); }, 1, 6},
+        {"thousands of discs",
+         [&](engine::Scene& s) {
              engine::DrawNode* discs = engine::DrawNode::create();
-             for (int i = 0; i < 5000; ++i) discs->drawSolidCircle(engine::Vec2(i % 64, i / 80), 2, 20, engine::Color4F(1, 0, 0, 1));
+             for (int i = 0; i < 5000; ++i)
+                 discs->drawSolidCircle(engine::Vec2(i % 64, i / 80), 2, 20, engine::Color4F(1, 0, 0, 1));
              s.addChild(discs);
-         }, 1, 0},
-        {"a layer then sprites", [&](engine::Scene& s) {
+         },
+         1, 0},
+        {"a layer then sprites",
+         [&](engine::Scene& s) {
              s.addChild(engine::ColorLayer::create(kBlue));
-             for (int i = 0; i < 3; ++i) s.addChild(Sprite::createWithTexture(red.get()));
-         }, 2, 4},
+             for (int i = 0; i < 3; ++i)
+                 s.addChild(Sprite::createWithTexture(red.get()));
+         },
+         2, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,4 +124,4 @@ TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -38,7 +38,9 @@ void logTouches(engine::Node* node, std::string& log) {
                std::to_string(int(t->getLocation().y)) + "; ";
         return true;
     };
-    touches->onTouchMoved = [&log](engine::Touch* t) { log += "moved " + std::to_string(int(t->getLocation().y)) + "; "; };
+    touches->onTouchMoved = [&log](engine::Touch* t) {
+        log += "moved " + std::to_string(int(t->getLocation().y)) + "; ";
+    };
     touches->onTouchEnded = [&log](engine::Touch* t) { log += "ended " + std::to_string(t->getId()) + "; "; };
     engine::EventDispatcher::getInstance().addListener(touches, node);
 }
@@ -75,7 +77,8 @@ std::unique_ptr<engine::SdlHost> openHost(std::vector<const char*> args) {
     stage.reset();
     auto host = std::make_unique<engine::SdlHost>(options);
     EXPECT_TRUE(host->open());
-    stage.setDesignResolutionSize(OffscreenFixture::kSize, OffscreenFixture::kSize, engine::ResolutionPolicy::FixedHeight);
+    stage.setDesignResolutionSize(OffscreenFixture::kSize, OffscreenFixture::kSize,
+                                  engine::ResolutionPolicy::FixedHeight);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(engine::ColorLayer::create(kGreen));
     stage.runWithScene(scene);
@@ -86,7 +89,7 @@ TEST(SdlHostRun, WindowEventsDriveTheLifeCycleAndClosingSavesThenQuits) {
     auto host = openHost({});
     RecordingDelegate delegate;
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); // already in the background: no second call
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);  // already in the background: no second call
     pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -143,7 +146,7 @@ TEST_F(HostInput, MouseIsTouchZeroAndEscapeIsTheBackKey) {
     engine::EventDispatcher::getInstance().addListener(keys, scene_);
     drawFrame();
 
-    pushMouse(SDL_MOUSEMOTION, 1, 1); // no button held: not a touch
+    pushMouse(SDL_MOUSEMOTION, 1, 1);  // no button held: not a touch
     pushMouse(SDL_MOUSEBUTTONDOWN, 10, 54);
     pushMouse(SDL_MOUSEMOTION, 10, 44);
     pushMouse(SDL_MOUSEBUTTONUP, 10, 44);
@@ -167,8 +170,10 @@ TEST_F(HostInput, FingersAreTouchesFromOneUpward) {
         Uint32 type;
         SDL_FingerID finger;
         float x, y;
-    } fingers[] = {{SDL_FINGERDOWN, 501, 0.25f, 0.75f}, {SDL_FINGERDOWN, 502, 0.5f, 0.5f},
-                   {SDL_FINGERUP, 501, 0.25f, 0.75f}, {SDL_FINGERUP, 502, 0.5f, 0.5f}};
+    } fingers[] = {{SDL_FINGERDOWN, 501, 0.25f, 0.75f},
+                   {SDL_FINGERDOWN, 502, 0.5f, 0.5f},
+                   {SDL_FINGERUP, 501, 0.25f, 0.75f},
+                   {SDL_FINGERUP, 502, 0.5f, 0.5f}};
     for (const auto& finger : fingers) {
         SDL_Event event{};
         event.type = finger.type;
@@ -182,4 +187,4 @@ TEST_F(HostInput, FingersAreTouchesFromOneUpward) {
     EXPECT_EQ(log, "began 1 16,16; began 2 32,32; ended 1; ended 2; ");
 }
 
-} // namespace
+}  // namespace

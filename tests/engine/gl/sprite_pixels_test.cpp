@@ -32,14 +32,13 @@ Sprite* placed(Sprite* sprite, float x, float y) {
 
 class SpritePixels : public OffscreenFixture {
 protected:
-    Sprite* white(int w, int h) {
-        return Sprite::createWithTexture(twoColours(w, h, kWhite, kWhite, true));
-    }
+    Sprite* white(int w, int h) { return Sprite::createWithTexture(twoColours(w, h, kWhite, kWhite, true)); }
 };
 
 TEST_F(SpritePixels, DrawsWhereTransformTintAndFlipsSay) {
     const std::vector<SpriteCase> cases = {
-        {"anchor centred by default", [&] { return placed(white(16, 16), 32, 32); },
+        {"anchor centred by default",
+         [&] { return placed(white(16, 16), 32, 32); },
          {{32, 32, kWhite}, {25, 25, kWhite}, {38, 38, kWhite}, {22, 32, kBlack}, {42, 32, kBlack}}},
         {"anchor at the corner",
          [&] {
@@ -130,12 +129,12 @@ TEST_F(SpritePixels, CustomFragmentShaderUsesThePreludeNames) {
 
 TEST_F(SpritePixels, BrokenShaderIsRefusedWithTheDriverLog) {
     testing::internal::CaptureStdout();
-    engine::ShaderProgram* program =
-        engine::ShaderProgram::create(engine::shaders::kPositionTextureColorVertex, "void main() { gl_FragColor = nope; }");
+    engine::ShaderProgram* program = engine::ShaderProgram::create(engine::shaders::kPositionTextureColorVertex,
+                                                                   "void main() { gl_FragColor = nope; }");
     const std::string log = testing::internal::GetCapturedStdout();
     EXPECT_EQ(program, nullptr);
     EXPECT_NE(log.find("fragment shader does not compile"), std::string::npos) << log;
     EXPECT_NE(log.find("nope"), std::string::npos) << log;
 }
 
-} // namespace
+}  // namespace

@@ -91,4 +91,4 @@ TEST_F(FrameLoop, DesignResolutionPolicies) {
     EXPECT_EQ(Scene::create()->getContentSize(), stage().getWinSize());
 }
 
-} // namespace
+}  // namespace

@@ -108,9 +108,10 @@ TEST_F(Transition, ReplaceDuringAFadeTakesTheWholePictureOut) {
     stage().replaceScene(c.get());
     frames(20);
     EXPECT_TRUE(a->isRunning()) << "the old fade's outgoing side keeps running";
-    while (stage().isTransitionRunning()) stage().step(FRAME);
-    EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "finish a", "enter b", "enter c", "exit b", "exit a",
-                                                 "finish c"}));
+    while (stage().isTransitionRunning())
+        stage().step(FRAME);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"enter a", "finish a", "enter b", "enter c", "exit b", "exit a", "finish c"}));
     EXPECT_FALSE(b->isRunning());
     EXPECT_EQ(stage().getRunningScene(), c.get());
 }
@@ -132,4 +133,4 @@ TEST_F(Transition, TouchesAndKeysAreIgnoredWhileFading) {
     EXPECT_EQ(heard, 0);
 }
 
-} // namespace
+}  // namespace

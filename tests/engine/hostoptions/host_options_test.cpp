@@ -35,7 +35,8 @@ TEST(HostOptions, ParsesTheFlagsItKnows) {
         argv.insert(argv.end(), c.args.begin(), c.args.end());
         HostOptions options;
         std::string error;
-        SCOPED_TRACE(testing::Message() << argv.size() - 1 << " arguments, first " << (c.args.empty() ? "" : c.args[0]));
+        SCOPED_TRACE(testing::Message() << argv.size() - 1 << " arguments, first "
+                                        << (c.args.empty() ? "" : c.args[0]));
         EXPECT_EQ(HostOptions::parse(static_cast<int>(argv.size()), argv.data(), options, &error), c.ok);
         EXPECT_EQ(error.empty(), c.ok) << error;
         // A refused command line leaves the options as they were.
@@ -47,4 +48,4 @@ TEST(HostOptions, ParsesTheFlagsItKnows) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -139,4 +139,4 @@ TEST_F(TouchDispatch, KeysReachEveryActiveKeyListener) {
     EXPECT_EQ(keys, (std::vector<std::string>{"b6", "a6"}));
 }
 
-} // namespace
+}  // namespace

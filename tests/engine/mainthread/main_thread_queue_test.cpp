@@ -28,17 +28,20 @@ TEST(MainThreadQueue, TasksFromWorkersRunOnTheDrainingThreadInPostingOrder) {
     std::size_t ran = 0;
     std::atomic<bool> done{false};
     std::thread joiner([&] {
-        for (auto& t : workers) t.join();
+        for (auto& t : workers)
+            t.join();
         done = true;
     });
-    while (!done) ran += queue.runPending();
+    while (!done)
+        ran += queue.runPending();
     joiner.join();
     ran += queue.runPending();
     EXPECT_EQ(ran, static_cast<std::size_t>(WORKERS * TASKS));
     EXPECT_EQ(offMain, 0);
     for (const auto& perWorker : seen) {
         ASSERT_EQ(perWorker.size(), static_cast<std::size_t>(TASKS));
-        for (int i = 0; i < TASKS; ++i) EXPECT_EQ(perWorker[i], i);
+        for (int i = 0; i < TASKS; ++i)
+            EXPECT_EQ(perWorker[i], i);
     }
 }
 
@@ -47,9 +50,8 @@ class StageQueue : public StageFixture {};
 TEST_F(StageQueue, TaskPostedByATaskWaitsForTheNextFrame) {
     int frameOfInner = 0;
     std::thread worker([&] {
-        stage().runOnMainThread([&] {
-            stage().runOnMainThread([&] { frameOfInner = static_cast<int>(stage().getFrameCount()); });
-        });
+        stage().runOnMainThread(
+            [&] { stage().runOnMainThread([&] { frameOfInner = static_cast<int>(stage().getFrameCount()); }); });
     });
     worker.join();
     frames(1);
@@ -58,4 +60,4 @@ TEST_F(StageQueue, TaskPostedByATaskWaitsForTheNextFrame) {
     EXPECT_EQ(frameOfInner, static_cast<int>(stage().getFrameCount()));
 }
 
-} // namespace
+}  // namespace

@@ -23,7 +23,8 @@ TEST(Value, TextForms) {
         {Value(ValueVector{Value(1), Value("a"), Value(ValueVector{})}), "[1, a, []]"},
         {Value(ValueMap{{"b", Value(false)}, {"a", Value(ValueVector{Value(2)})}}), "{a: [2], b: false}"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.value.asString(), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value.asString(), c.text);
 }
 
 TEST(Value, ConversionsAndSaturation) {
@@ -40,4 +41,4 @@ TEST(Value, ConversionsAndSaturation) {
     EXPECT_EQ(Value(ValueMap{{"k", Value(1)}}).asValueMap().at("k"), Value(1));
 }
 
-} // namespace
+}  // namespace

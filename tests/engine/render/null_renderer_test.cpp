@@ -21,8 +21,8 @@ TEST(NullRenderer, BatchesConsecutiveSubmissionsWithTheSameState) {
     NullRenderer r;
     r.beginFrame(FrameInfo{});
     quad(r, TEXTURE_A);
-    quad(r, TEXTURE_A);                      // same batch
-    quad(r, TEXTURE_B);                      // texture change
+    quad(r, TEXTURE_A);                       // same batch
+    quad(r, TEXTURE_B);                       // texture change
     quad(r, TEXTURE_B, BlendFunc::ADDITIVE);  // blend change
     r.pushScissor(Rect(0, 0, 100, 100));
     quad(r, TEXTURE_B, BlendFunc::ADDITIVE);  // clip change
@@ -73,4 +73,4 @@ TEST(Quad, CornersFollowTheTransformInDrawQuadOrder) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -89,4 +89,4 @@ TEST_F(NodeTransform, WorldAndLocalConversionsRoundTrip) {
     expectNear(b->convertToWorldSpace(Vec2(1, 1)), Vec2(10 + 3 * 2, 20 + 3 * 3));
 }
 
-} // namespace
+}  // namespace

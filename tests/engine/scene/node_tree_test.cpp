@@ -184,4 +184,4 @@ TEST_F(NodeTree, ColorLayerSubmitsOneUntexturedQuad) {
     EXPECT_EQ(ColorLayer::create()->getContentSize(), stage().getWinSize());
 }
 
-} // namespace
+}  // namespace

@@ -83,7 +83,7 @@ TEST(AtlasPacker, GrowsInHeightAndRefusesWhatCannotFit) {
     ASSERT_TRUE(packer.insert(40, 10, x, y));
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 0);
-    ASSERT_TRUE(packer.insert(40, 20, x, y)); // no room on the shelf: a new one below, height doubles
+    ASSERT_TRUE(packer.insert(40, 20, x, y));  // no room on the shelf: a new one below, height doubles
     EXPECT_EQ(y, 10);
     EXPECT_EQ(packer.height(), 32);
     ASSERT_TRUE(packer.insert(24, 5, x, y));
@@ -94,4 +94,4 @@ TEST(AtlasPacker, GrowsInHeightAndRefusesWhatCannotFit) {
     EXPECT_FALSE(packer.insert(1, 1, x, y));
 }
 
-} // namespace
+}  // namespace

@@ -17,7 +17,7 @@ const std::string kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // Runs of pixels of one of the known colours along a row or a column; anti-aliased pixels between
 // runs are skipped.
 struct ColourRun {
-    char colour; // 'k' black, 'w' white, 'r' red, 'b' blue
+    char colour;  // 'k' black, 'w' white, 'r' red, 'b' blue
     int first, last;
 };
 
@@ -30,15 +30,18 @@ protected:
             const Color4B c = row ? pixel(x, at) : pixel(at, x);
             for (const auto& [name, colour] : known) {
                 if (!near(c, colour, 40)) continue;
-                if (!runs.empty() && runs.back().colour == name && runs.back().last == x - 1) runs.back().last = x;
-                else runs.push_back({name, x, x});
+                if (!runs.empty() && runs.back().colour == name && runs.back().last == x - 1)
+                    runs.back().last = x;
+                else
+                    runs.push_back({name, x, x});
             }
         }
         return runs;
     }
     static std::string pattern(const std::vector<ColourRun>& runs) {
         std::string out;
-        for (const ColourRun& r : runs) out += r.colour;
+        for (const ColourRun& r : runs)
+            out += r.colour;
         return out;
     }
     Label* centredI() {
@@ -90,22 +93,24 @@ TEST_F(LabelPixels, ALabelDrawnBeforeItsAtlasGrowsStillShows) {
     Label* first = Label::create("I", kSans, 37);
     first->setPosition(kSize / 2.0f, kSize / 2.0f);
     scene_->addChild(first);
-    drawFrame(); // the atlas texture now outlives the frame it was made in
+    drawFrame();  // the atlas texture now outlives the frame it was made in
     std::u32string many;
-    for (char32_t c = 0x21; c < 0x24F; ++c) many += c;
+    for (char32_t c = 0x21; c < 0x24F; ++c)
+        many += c;
     std::string utf8;
     for (char32_t c : many) {
-        if (c < 0x80) utf8 += static_cast<char>(c);
+        if (c < 0x80)
+            utf8 += static_cast<char>(c);
         else {
             utf8 += static_cast<char>(0xC0 | (c >> 6));
             utf8 += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
     Label* second = Label::create(utf8, kSans, 37);
-    second->setPosition(-2000, -2000); // off screen: only its glyphs matter
+    second->setPosition(-2000, -2000);  // off screen: only its glyphs matter
     scene_->addChild(second);
     drawFrame();
     EXPECT_EQ(pattern(runsAlong(true, kSize / 2)), "kwk");
 }
 
-} // namespace
+}  // namespace

@@ -80,7 +80,8 @@ TEST(Label, ContentSizeIsExactAfterEveryChange) {
 TEST(Label, ControlCharactersTakeNoRoom) {
     Label* reference = Label::create("Deal\nNow", kSans, kSize);
     ASSERT_NE(reference, nullptr);
-    for (const char* text : {"Deal\r\nNow\r", "\x01\x1b" "Deal\nNow\x7f"}) {
+    for (const char* text : {"Deal\r\nNow\r", "\x01\x1b"
+                                              "Deal\nNow\x7f"}) {
         Label* label = Label::create(text, kSans, kSize);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getContentSize(), reference->getContentSize()) << text;
@@ -94,7 +95,7 @@ TEST(Label, ControlCharactersTakeNoRoom) {
 TEST(Label, OutlineWidthsIncludingFractionsOfAPoint) {
     struct Case {
         float width;
-        float reported; // getOutlineSize
+        float reported;  // getOutlineSize
         int quadsPerGlyph;
     };
     // A window-relative width below one point still outlines; zero and -1 mean none.
@@ -141,20 +142,28 @@ TEST(Label, AlignsTheTextInsideItsBox) {
             const float line = label->getLineHeight();
             const engine::Rect ink = boundsOf(drawn(*label, renderer));
             switch (h) {
-            case TextHAlign::Left: EXPECT_NEAR(ink.getMinX(), 0, 3); break;
-            case TextHAlign::Center: EXPECT_NEAR(ink.getMidX(), 150, 3); break;
-            case TextHAlign::Right: EXPECT_NEAR(ink.getMaxX(), 300, 3); break;
+                case TextHAlign::Left:
+                    EXPECT_NEAR(ink.getMinX(), 0, 3);
+                    break;
+                case TextHAlign::Center:
+                    EXPECT_NEAR(ink.getMidX(), 150, 3);
+                    break;
+                case TextHAlign::Right:
+                    EXPECT_NEAR(ink.getMaxX(), 300, 3);
+                    break;
             }
             switch (v) {
-            case TextVAlign::Top:
-                EXPECT_LE(ink.getMaxY(), 100);
-                EXPECT_GT(ink.getMinY(), 100 - line);
-                break;
-            case TextVAlign::Center: EXPECT_NEAR(ink.getMidY(), 50, 4); break;
-            case TextVAlign::Bottom:
-                EXPECT_GE(ink.getMinY(), 0);
-                EXPECT_LT(ink.getMaxY(), line);
-                break;
+                case TextVAlign::Top:
+                    EXPECT_LE(ink.getMaxY(), 100);
+                    EXPECT_GT(ink.getMinY(), 100 - line);
+                    break;
+                case TextVAlign::Center:
+                    EXPECT_NEAR(ink.getMidY(), 50, 4);
+                    break;
+                case TextVAlign::Bottom:
+                    EXPECT_GE(ink.getMinY(), 0);
+                    EXPECT_LT(ink.getMaxY(), line);
+                    break;
             }
         }
     }
@@ -170,9 +179,10 @@ TEST(Label, DrawsFillOutlineAndShadowFromOneTextureInOneCall) {
     label->enableShadow(engine::Color4B(0, 0, 0, 255), engine::Vec2(2, -2), 1);
     engine::NullRenderer renderer;
     const auto quads = drawn(*label, renderer);
-    ASSERT_EQ(quads.size(), 9u); // three glyphs, each as shadow, outline and fill
+    ASSERT_EQ(quads.size(), 9u);  // three glyphs, each as shadow, outline and fill
     EXPECT_EQ(renderer.drawCalls(), 1u);
-    for (const auto& q : quads) EXPECT_EQ(q.texture, quads[0].texture);
+    for (const auto& q : quads)
+        EXPECT_EQ(q.texture, quads[0].texture);
     ASSERT_NE(quads[0].texture, nullptr);
 
     // Back to front: shadow, outline, fill; colours multiply by node colour and opacity.
@@ -198,14 +208,14 @@ TEST(Label, GlyphsFollowThePixelScaleButTheSizeDoesNot) {
     const engine::Rect inkAtOne = boundsOf(drawn(*label, renderer));
     const auto* textureAtOne = renderer.submissions()[0].texture;
 
-    engine::Stage::getInstance().setFrameSize(1920, 1280); // 2 pixels per point
+    engine::Stage::getInstance().setFrameSize(1920, 1280);  // 2 pixels per point
     engine::Stage::getInstance().setDesignResolutionSize(960, 640, engine::ResolutionPolicy::FixedHeight);
     const engine::Rect inkAtTwo = boundsOf(drawn(*label, renderer));
-    EXPECT_NE(renderer.submissions()[0].texture, textureAtOne); // a sharper atlas
+    EXPECT_NE(renderer.submissions()[0].texture, textureAtOne);  // a sharper atlas
     EXPECT_EQ(label->getContentSize(), atOne);
     EXPECT_NEAR(inkAtTwo.getMinX(), inkAtOne.getMinX(), 1.0);
     EXPECT_NEAR(inkAtTwo.size.width, inkAtOne.size.width, 1.0);
     engine::Stage::getInstance().reset();
 }
 
-} // namespace
+}  // namespace

@@ -62,8 +62,7 @@ TEST(TextLayout, SizesLinesAndPlacesGlyphs) {
         {"word wider than the box breaks", U"abcdef", box(25, 0), 25, 36, 3, Probe{5, 10, 4}},
         {"centre, centre", U"ab", box(100, 50, TextHAlign::Center, TextVAlign::Center), 100, 50, 1, Probe{0, 40, 23}},
         {"right, bottom", U"ab", box(100, 50, TextHAlign::Right, TextVAlign::Bottom), 100, 50, 1, Probe{1, 90, 4}},
-        {"centred lines of different widths", U"abcd\nab", box(60, 0, TextHAlign::Center), 60, 24, 2,
-         Probe{4, 20, 4}},
+        {"centred lines of different widths", U"abcd\nab", box(60, 0, TextHAlign::Center), 60, 24, 2, Probe{4, 20, 4}},
         {"negative extra kerning", U"abcd", with(&TextLayoutOptions::additionalKerning, -3), 31, 12, 1,
          Probe{3, 21, 4}},
         {"font kerning", U"AV", {}, 18, 12, 1, Probe{1, 8, 4}},
@@ -92,4 +91,4 @@ TEST(TextLayout, BlanksAreNotListedAsGlyphs) {
     EXPECT_FLOAT_EQ(r.glyphs[1].x, 20);
 }
 
-} // namespace
+}  // namespace

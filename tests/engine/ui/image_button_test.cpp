@@ -101,7 +101,7 @@ TEST_F(ImageButtonTest, ReleasingOutsideCancelsTheClick) {
     moved(300, 200);
     frames(1);
     EXPECT_FALSE(button->isHighlighted());
-    moved(240, 200); // back inside: pressed again
+    moved(240, 200);  // back inside: pressed again
     frames(1);
     EXPECT_TRUE(button->isHighlighted());
     moved(300, 300);
@@ -150,13 +150,13 @@ TEST_F(ImageButtonTest, SwallowsTouchesInsideAndLetsOthersThrough) {
 TEST_F(ImageButtonTest, DisabledShowsTheDisabledPictureStretchedToTheButton) {
     button->setEnabled(false);
     EXPECT_EQ(shownFile(), disabled);
-    EXPECT_FLOAT_EQ(button->getShownPicture()->getScaleX(), 2.0f); // 50 x 20 picture on a 100 x 40 button
+    EXPECT_FLOAT_EQ(button->getShownPicture()->getScaleX(), 2.0f);  // 50 x 20 picture on a 100 x 40 button
     button->setEnabled(true);
     EXPECT_EQ(shownFile(), normal);
 }
 
 TEST_F(ImageButtonTest, SettingTheSizeStretchesPictureAndHitArea) {
-    button->setContentSize(Size(200, 80)); // now x 100..300, y 160..240
+    button->setContentSize(Size(200, 80));  // now x 100..300, y 160..240
     EXPECT_FLOAT_EQ(button->getShownPicture()->getScaleX(), 2.0f);
     EXPECT_FLOAT_EQ(button->getShownPicture()->getScaleY(), 2.0f);
     EXPECT_EQ(button->getShownPicture()->getPosition(), Vec2(100, 40));
@@ -216,4 +216,4 @@ TEST_F(ImageButtonTest, PressedActionZoomsThePressedPicture) {
     }
 }
 
-} // namespace
+}  // namespace

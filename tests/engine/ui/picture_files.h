@@ -32,4 +32,4 @@ private:
     std::filesystem::path m_dir;
 };
 
-} // namespace testing_support
+}  // namespace testing_support

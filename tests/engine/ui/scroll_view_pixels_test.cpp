@@ -56,4 +56,4 @@ TEST_F(ScrollViewPixels, ContentShowsOnlyInsideTheView) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -48,12 +48,12 @@ protected:
 
 TEST_F(ScrollViewTest, InnerContainerIsAtLeastTheViewAndStartsAtTheTopOrLeft) {
     makeView(ScrollDirection::Vertical);
-    EXPECT_FLOAT_EQ(innerY(), -400); // top edge of the content on the view's top edge
+    EXPECT_FLOAT_EQ(innerY(), -400);  // top edge of the content on the view's top edge
     view->setInnerContainerSize(Size(50, 50));
     EXPECT_EQ(view->getInnerContainerSize(), Size(200, 200));
     EXPECT_FLOAT_EQ(innerY(), 0);
     view->setInnerContainerSize(Size(200, 600));
-    view->setContentSize(Size(200, 300)); // a taller view keeps the top lined up
+    view->setContentSize(Size(200, 300));  // a taller view keeps the top lined up
     EXPECT_FLOAT_EQ(innerY(), -300);
 
     auto* horizontal = ScrollView::create();
@@ -78,7 +78,7 @@ TEST_F(ScrollViewTest, ChildrenGoIntoTheInnerContainer) {
 
 TEST_F(ScrollViewTest, DragMovesAlongItsAxisOnlyAndReportsPhases) {
     makeView(ScrollDirection::Vertical);
-    drag(Vec2(200, 150), Vec2(260, 250), 4); // up 100 and sideways 60
+    drag(Vec2(200, 150), Vec2(260, 250), 4);  // up 100 and sideways 60
     EXPECT_FLOAT_EQ(innerY(), -300);
     EXPECT_FLOAT_EQ(innerX(), 0);
     EXPECT_EQ(view->getTouchBeganPosition(), Vec2(200, 150));
@@ -93,7 +93,7 @@ TEST_F(ScrollViewTest, DragMovesAlongItsAxisOnlyAndReportsPhases) {
 
 TEST_F(ScrollViewTest, ReleasedDragCoastsThenStops) {
     makeView(ScrollDirection::Vertical);
-    drag(Vec2(200, 150), Vec2(200, 210), 3); // 20 points a frame: 1200 points a second
+    drag(Vec2(200, 150), Vec2(200, 210), 3);  // 20 points a frame: 1200 points a second
     const float atRelease = innerY();
     ended(200, 210);
     frames(10);
@@ -102,7 +102,7 @@ TEST_F(ScrollViewTest, ReleasedDragCoastsThenStops) {
     EXPECT_TRUE(view->isScrolling());
     frames(300);
     EXPECT_FALSE(view->isScrolling());
-    EXPECT_LE(innerY(), 0); // came to rest inside the ends
+    EXPECT_LE(innerY(), 0);  // came to rest inside the ends
     EXPECT_GE(innerY(), -400);
 }
 
@@ -145,14 +145,14 @@ TEST_F(ScrollViewTest, WithoutInertiaAReleasedDragStopsAtOnce) {
 TEST_F(ScrollViewTest, BounceLetsContentPastAnEndAndSpringsBack) {
     struct Case {
         bool bounce;
-        float deepestExpected; // inner y while held 100 points past the bottom end
+        float deepestExpected;  // inner y while held 100 points past the bottom end
     };
     for (const Case c : {Case{true, -450}, Case{false, -400}}) {
         SCOPED_TRACE(c.bounce ? "bounce" : "no bounce");
         if (view) view->removeFromParent();
         events.clear();
         makeView(ScrollDirection::Vertical, c.bounce);
-        drag(Vec2(200, 250), Vec2(200, 150), 5); // finger down: content past its top end
+        drag(Vec2(200, 250), Vec2(200, 150), 5);  // finger down: content past its top end
         EXPECT_FLOAT_EQ(innerY(), c.deepestExpected);
         ended(200, 150);
         frames(120);
@@ -169,11 +169,11 @@ TEST_F(ScrollViewTest, HorizontalStripWithoutBounceStaysWithinItsEnds) {
         float expectedX;
     };
     const Step steps[] = {
-        {250, 110, -140},  // left
-        {280, 110, -310},  // further left
-        {110, 290, -130},  // back right
-        {110, 290, 0},     // would pass the left end
-        {290, -200, -400}, // would pass the right end
+        {250, 110, -140},   // left
+        {280, 110, -310},   // further left
+        {110, 290, -130},   // back right
+        {110, 290, 0},      // would pass the left end
+        {290, -200, -400},  // would pass the right end
     };
     for (const Step& s : steps) {
         drag(Vec2(s.fromX, 200), Vec2(s.toX, 200), 2);
@@ -262,4 +262,4 @@ TEST_F(ScrollViewTest, ClipsItsSubtreeToItsRectangle) {
     EXPECT_FALSE(renderer.submissions()[0].scissored);
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,7 @@ protected:
         stage().setRenderer(&renderer);
         scene = engine::Scene::create();
         stage().runWithScene(scene.get());
-        stage().step(0); // the first frame runs with dt = 0
+        stage().step(0);  // the first frame runs with dt = 0
     }
     void TearDown() override {
         stage().reset();
@@ -33,11 +33,12 @@ protected:
     void ended(float x, float y, int id = 0) { stage().touchEnded(id, x, 640 - y); }
     void cancelled(float x, float y, int id = 0) { stage().touchCancelled(id, x, 640 - y); }
     void frames(int count, float dt = 1.0f / 60) {
-        for (int i = 0; i < count; ++i) stage().step(dt);
+        for (int i = 0; i < count; ++i)
+            stage().step(dt);
     }
 
     engine::NullRenderer renderer;
     engine::RefPtr<engine::Scene> scene;
 };
 
-} // namespace testing_support
+}  // namespace testing_support

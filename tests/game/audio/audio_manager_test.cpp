@@ -19,7 +19,8 @@ protected:
         auto backend = std::make_unique<engine::SilentAudio>();
         silent = backend.get();
         engine::AudioEngine::setBackend(std::move(backend));
-        for (const char* name : {"Win.wav", "aww1.wav", "theme.ogg"}) assets.write(std::string("sfx/") + name, "RIFF");
+        for (const char* name : {"Win.wav", "aww1.wav", "theme.ogg"})
+            assets.write(std::string("sfx/") + name, "RIFF");
         engine::FileUtils::getInstance().setAssetRoot(assets.path());
         engine::FileUtils::getInstance().setSearchPaths({"sfx"});
     }
@@ -88,9 +89,7 @@ TEST_F(AudioManagerTest, PlaysExistingFilesByTheirGivenName) {
     EXPECT_EQ(played->pan, 0.0f);
     EXPECT_EQ(played->gain, 1.0f);
 
-    const struct {
-        const char* name;
-    } missing[] = {{"missing.wav"}, {""}, {nullptr}};
+    const struct { const char* name; } missing[] = {{"missing.wav"}, {""}, {nullptr}};
     for (const auto& m : missing) {
         id = 99;
         EXPECT_FALSE(audio.playSound(m.name, false, &id));
@@ -151,4 +150,4 @@ TEST_F(AudioManagerTest, MusicNeedsItsSwitchAndAnExistingFile) {
     EXPECT_FALSE(silent->isBackgroundMusicPlaying());
 }
 
-} // namespace
+}  // namespace

@@ -43,13 +43,16 @@ TEST(SoundGroup, RandomPickIsOneDrawModuloTheCount) {
     SoundGroup group("Card Place");
     EXPECT_EQ(group.getRandomSound(), nullptr);
     const char* const members[] = {"cardPlace2.wav", "cardPlace3.wav", "cardPlace4.wav"};
-    for (const char* member : members) group.addSound(member);
+    for (const char* member : members)
+        group.addSound(member);
 
     srand48(99);
     long expected[20];
-    for (long& draw : expected) draw = lrand48();
+    for (long& draw : expected)
+        draw = lrand48();
     srand48(99);
-    for (long draw : expected) EXPECT_STREQ(group.getRandomSound(), members[static_cast<unsigned long>(draw) % 3]);
+    for (long draw : expected)
+        EXPECT_STREQ(group.getRandomSound(), members[static_cast<unsigned long>(draw) % 3]);
 }
 
 TEST(SoundGroup, OneMemberStillAdvancesTheGenerator) {
@@ -63,4 +66,4 @@ TEST(SoundGroup, OneMemberStillAdvancesTheGenerator) {
     EXPECT_EQ(lrand48(), second);
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,7 @@
 
 using namespace Baccarat;
 
-TEST(BaccaratOdds, CountsCoverEveryOrderedSixCardSequence)
-{
+TEST(BaccaratOdds, CountsCoverEveryOrderedSixCardSequence) {
     OutcomeCounts one = countOutcomes(1);
     EXPECT_EQ(toDecimalString(one.total()), toDecimalString(OddsCount{52} * 51 * 50 * 49 * 48 * 47));
     for (int decks : {2, 8}) {
@@ -15,12 +14,9 @@ TEST(BaccaratOdds, CountsCoverEveryOrderedSixCardSequence)
     EXPECT_EQ(countOutcomes(0).total(), OddsCount{0});
 }
 
-TEST(BaccaratOdds, EightDeckShoeGivesTheWellKnownOddsAndEdges)
-{
+TEST(BaccaratOdds, EightDeckShoeGivesTheWellKnownOddsAndEdges) {
     OutcomeCounts counts = countOutcomes(8);
-    auto probability = [&](OddsCount n) {
-        return static_cast<double>(n) / static_cast<double>(counts.total());
-    };
+    auto probability = [&](OddsCount n) { return static_cast<double>(n) / static_cast<double>(counts.total()); };
     EXPECT_NEAR(probability(counts.banker), 0.458597, 1e-6);
     EXPECT_NEAR(probability(counts.player), 0.446247, 1e-6);
     EXPECT_NEAR(probability(counts.tie), 0.095156, 1e-6);
@@ -32,8 +28,7 @@ TEST(BaccaratOdds, EightDeckShoeGivesTheWellKnownOddsAndEdges)
     EXPECT_NEAR(static_cast<double>(cutCost), 0.05 * probability(counts.banker), 1e-12);
 }
 
-TEST(BaccaratOdds, DecimalStringsPassSixtyFourBits)
-{
+TEST(BaccaratOdds, DecimalStringsPassSixtyFourBits) {
     OddsCount big = OddsCount{1} << 64;
     EXPECT_EQ(toDecimalString(big), "18446744073709551616");
     EXPECT_EQ(toDecimalString(0), "0");

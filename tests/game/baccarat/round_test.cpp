@@ -1,7 +1,7 @@
+#include "CardCodes.h"
 #include "baccarat/BaccaratOdds.h"
 #include "baccarat/BaccaratRound.h"
 #include "shell/GWUserData.h"
-#include "CardCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ namespace {
 
 struct ChipsLog final : GWUserDataChipsListener {
     std::vector<std::pair<long long, long long>> calls;
-    void onUserDataChipsUpdated(long long oldChips, long long newChips) override
-    {
+    void onUserDataChipsUpdated(long long oldChips, long long newChips) override {
         calls.emplace_back(oldChips, newChips);
     }
 };
@@ -28,10 +27,9 @@ const std::vector<int> PLAYER_WINS = {SEVEN, SIX, TEN, TEN};
 const std::vector<int> BANKER_WINS = {KING, NINE, FIVE, NINE};
 const std::vector<int> TIE = {SEVEN, SEVEN, TEN, TEN};
 
-} // namespace
+}  // namespace
 
-TEST(BaccaratRound, ShuffledDeckHoldsOneFullDeckAndFollowsTheSeed)
-{
+TEST(BaccaratRound, ShuffledDeckHoldsOneFullDeckAndFollowsTheSeed) {
     srand48(7);
     std::vector<int> first = shuffledDeck();
     srand48(7);
@@ -54,8 +52,7 @@ struct PlayCase {
     long long tableChips;
 };
 
-TEST(BaccaratRound, StakeIsTakenThenTheCreditPaidAndWinningsRecorded)
-{
+TEST(BaccaratRound, StakeIsTakenThenTheCreditPaidAndWinningsRecorded) {
     const PlayCase cases[] = {
         {"player win", BET_ZONE_PLAYER, &PLAYER_WINS, {{100, 90}, {90, 110}}, 10},
         {"banker win", BET_ZONE_BANKER, &BANKER_WINS, {{100, 90}, {90, 109}}, 9},
@@ -76,16 +73,15 @@ TEST(BaccaratRound, StakeIsTakenThenTheCreditPaidAndWinningsRecorded)
     }
 }
 
-TEST(BaccaratRound, RefusedRoundsLeaveTheRecordAlone)
-{
+TEST(BaccaratRound, RefusedRoundsLeaveTheRecordAlone) {
     const std::vector<int> shortShoe = {ACE, TEN, TWO, THREE};
     struct Refusal {
         eBetZone zone;
         long long stake;
         const std::vector<int>* shoe;
     } refusals[] = {
-        {BET_ZONE_NONE, 10, &PLAYER_WINS},   {static_cast<eBetZone>(3), 10, &PLAYER_WINS},
-        {BET_ZONE_PLAYER, 0, &PLAYER_WINS},  {BET_ZONE_PLAYER, -10, &PLAYER_WINS},
+        {BET_ZONE_NONE, 10, &PLAYER_WINS},    {static_cast<eBetZone>(3), 10, &PLAYER_WINS},
+        {BET_ZONE_PLAYER, 0, &PLAYER_WINS},   {BET_ZONE_PLAYER, -10, &PLAYER_WINS},
         {BET_ZONE_BANKER, 101, &PLAYER_WINS}, {BET_ZONE_TIE, 10, &shortShoe},
     };
     for (const Refusal& r : refusals) {
@@ -103,8 +99,7 @@ TEST(BaccaratRound, RefusedRoundsLeaveTheRecordAlone)
     EXPECT_EQ(allIn.chips, 200);
 }
 
-TEST(BaccaratRound, SimulatedOutcomesMatchTheExactOdds)
-{
+TEST(BaccaratRound, SimulatedOutcomesMatchTheExactOdds) {
     constexpr int ROUNDS = 200000;
     constexpr double TOLERANCE_IN_STANDARD_ERRORS = 5.0;
     srand48(20261222);
@@ -124,8 +119,7 @@ TEST(BaccaratRound, SimulatedOutcomesMatchTheExactOdds)
     }
 }
 
-TEST(BaccaratRound, ChipsAreConservedOverManyRandomRounds)
-{
+TEST(BaccaratRound, ChipsAreConservedOverManyRandomRounds) {
     srand48(99);
     constexpr long long START = 1000000000;
     GWUserData record;
@@ -133,8 +127,7 @@ TEST(BaccaratRound, ChipsAreConservedOverManyRandomRounds)
     struct ChainCheck final : GWUserDataChipsListener {
         long long last = START;
         bool broken = false;
-        void onUserDataChipsUpdated(long long oldChips, long long newChips) override
-        {
+        void onUserDataChipsUpdated(long long oldChips, long long newChips) override {
             broken = broken || oldChips != last;
             last = newChips;
         }

@@ -1,6 +1,6 @@
+#include "CardCodes.h"
 #include "baccarat/BaccaratRound.h"
 #include "baccarat/BaccaratRules.h"
-#include "CardCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@
 using namespace Baccarat;
 using namespace cards;
 
-TEST(BaccaratRules, PointValuesOfEveryCardCode)
-{
+TEST(BaccaratRules, PointValuesOfEveryCardCode) {
     const int expected[] = {2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 1, 0};
     for (int code = TWO; code <= JOKER; ++code)
         EXPECT_EQ(cardPointValue(code), expected[code]) << "code " << code;
@@ -22,13 +21,12 @@ TEST(BaccaratRules, PointValuesOfEveryCardCode)
 
 struct HandCase {
     const char* name;
-    std::vector<int> shoe; // dealt player, banker, player, banker, then third cards
+    std::vector<int> shoe;  // dealt player, banker, player, banker, then third cards
     int playerCards, bankerCards, playerTotal, bankerTotal;
     eBetZone outcome;
 };
 
-TEST(BaccaratRules, HandsCompleteByTheThirdCardRules)
-{
+TEST(BaccaratRules, HandsCompleteByTheThirdCardRules) {
     const HandCase cases[] = {
         {"banker natural stops the player's draw", {KING, NINE, FIVE, NINE, ACE, ACE}, 2, 2, 5, 8, BET_ZONE_BANKER},
         {"player natural stops the banker's draw", {FOUR, TEN, FIVE, TWO, ACE, ACE}, 2, 2, 9, 2, BET_ZONE_PLAYER},
@@ -54,12 +52,11 @@ TEST(BaccaratRules, HandsCompleteByTheThirdCardRules)
     }
 }
 
-TEST(BaccaratRules, ShortShoeDealsNothing)
-{
+TEST(BaccaratRules, ShortShoeDealsNothing) {
     const std::vector<int> shoes[] = {
-        {KING, NINE, FIVE},             // not even the first four
-        {ACE, TEN, TWO, THREE},         // the player must draw
-        {ACE, TEN, TWO, TWO, EIGHT},    // the banker must draw
+        {KING, NINE, FIVE},           // not even the first four
+        {ACE, TEN, TWO, THREE},       // the player must draw
+        {ACE, TEN, TWO, TWO, EIGHT},  // the banker must draw
     };
     for (const std::vector<int>& shoe : shoes)
         EXPECT_FALSE(dealRound(shoe).has_value()) << shoe.size() << " cards";
@@ -76,8 +73,7 @@ constexpr const char* CHART = "SSSSSSSSSS"
                               "HHHHHHHHHH"
                               "HHHHHHHHHH";
 
-TEST(BaccaratRules, BankerDrawsExactlyAsTheChartShows)
-{
+TEST(BaccaratRules, BankerDrawsExactlyAsTheChartShows) {
     for (int row = 0; row < 8; ++row) {
         int banker = 7 - row;
         for (int card = 0; card <= 9; ++card) {
@@ -98,8 +94,7 @@ struct SettleCase {
     long long credit, winnings;
 };
 
-TEST(BaccaratRules, SettlementPaysTheTableOdds)
-{
+TEST(BaccaratRules, SettlementPaysTheTableOdds) {
     const SettleCase cases[] = {
         {BET_ZONE_BANKER, 1, BET_ZONE_BANKER, 1, 0},
         {BET_ZONE_BANKER, 10, BET_ZONE_BANKER, 19, 9},
@@ -125,8 +120,7 @@ TEST(BaccaratRules, SettlementPaysTheTableOdds)
     }
 }
 
-TEST(BaccaratRules, BankerCutAgreesWithTheDoubleFormulaOnEveryTableStake)
-{
+TEST(BaccaratRules, BankerCutAgreesWithTheDoubleFormulaOnEveryTableStake) {
     std::vector<long long> stakes;
     for (long long s = 1; s <= 100000; ++s)
         stakes.push_back(s);

@@ -30,7 +30,8 @@ TEST(ModuleCards, ConstructionNamesSetsValuesAndRegistersCardSounds) {
     const SoundGroup* slide = audio.getSoundGroup("card slide");
     ASSERT_NE(slide, nullptr);
     ASSERT_EQ(slide->numberOfSounds(), 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(slide->getSound(i), "cardSlide" + std::to_string(i + 1) + ".wav");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(slide->getSound(i), "cardSlide" + std::to_string(i + 1) + ".wav");
 }
 
 TEST(ModuleCards, DealSpeedValues) {
@@ -76,4 +77,4 @@ TEST(ModuleCards, WithoutASharedAudioManagerNoSoundsAreRegistered) {
     EXPECT_EQ(cards.getName(), "Cards");
 }
 
-} // namespace
+}  // namespace

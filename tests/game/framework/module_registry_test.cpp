@@ -98,7 +98,8 @@ TEST(GameModule, DefaultsSoundGroupsAndStakes) {
     const SoundGroup* handle = audio.getSoundGroup(0);
     EXPECT_EQ(handle->getName(), "Chips Handle");
     ASSERT_EQ(handle->numberOfSounds(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_STREQ(handle->getSound(i), handles[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_STREQ(handle->getSound(i), handles[i]);
     EXPECT_EQ(audio.getSoundGroup(1)->getName(), "Chips Stack");
     EXPECT_EQ(audio.getSoundGroup(1)->numberOfSounds(), 5);
     EXPECT_FALSE(audio.getSoundGroup(1)->hasSound("chipsStack2.wav"));
@@ -112,4 +113,4 @@ TEST(GameModule, DefaultsSoundGroupsAndStakes) {
     EXPECT_EQ(game.scenesBuilt, 1);
 }
 
-} // namespace
+}  // namespace

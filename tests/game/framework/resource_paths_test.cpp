@@ -35,20 +35,34 @@ protected:
 TEST_F(ResourcePaths, GameFirstAndLastThenFrameworkBareMiniGamesAndModules) {
     framework.startGame(&game, false);
     const std::vector<std::string> expected = {
-        "GameResources/Medium",         "GameResources/sfx",         "GameResources/fonts",
-        "FrameworkResources/Medium",    "FrameworkResources/sfx",    "FrameworkResources/fonts",
-        "Medium",                       "sfx",                       "fonts",
-        "SpinTheWheelResources/Medium", "SpinTheWheelResources/sfx", "SpinTheWheelResources/fonts",
-        "ScratchCardResources/Medium",  "ScratchCardResources/sfx",  "ScratchCardResources/fonts",
-        "CardResources/Medium",         "CardResources/sfx",         "CardResources/fonts",
-        "GameResources/Medium",         "GameResources/sfx",         "GameResources/fonts",
+        "GameResources/Medium",
+        "GameResources/sfx",
+        "GameResources/fonts",
+        "FrameworkResources/Medium",
+        "FrameworkResources/sfx",
+        "FrameworkResources/fonts",
+        "Medium",
+        "sfx",
+        "fonts",
+        "SpinTheWheelResources/Medium",
+        "SpinTheWheelResources/sfx",
+        "SpinTheWheelResources/fonts",
+        "ScratchCardResources/Medium",
+        "ScratchCardResources/sfx",
+        "ScratchCardResources/fonts",
+        "CardResources/Medium",
+        "CardResources/sfx",
+        "CardResources/fonts",
+        "GameResources/Medium",
+        "GameResources/sfx",
+        "GameResources/fonts",
     };
     EXPECT_EQ(framework.resourcePathsFor(1), expected);
 }
 
 TEST_F(ResourcePaths, AnUnknownSizeGivesBarePrefixes) {
     const std::vector<std::string> paths = framework.resourcePathsFor(9);
-    ASSERT_EQ(paths.size(), 15u); // no game module yet
+    ASSERT_EQ(paths.size(), 15u);  // no game module yet
     EXPECT_EQ(paths[0], "FrameworkResources/");
     EXPECT_EQ(paths[3], "");
     EXPECT_EQ(paths[6], "SpinTheWheelResources/");
@@ -69,4 +83,4 @@ TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
     EXPECT_EQ(game.splashesShown, 1);
 }
 
-} // namespace
+}  // namespace

@@ -59,4 +59,4 @@ TEST_F(Download, BadArgumentsAndUnwritableFoldersFail) {
     EXPECT_EQ(finalContent(), "old");
 }
 
-} // namespace
+}  // namespace

@@ -40,7 +40,8 @@ TEST(LocalizationParser, LineRules) {
         {"empty file", "", {}},
         {"one byte", "\n", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(parse(c.file), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(parse(c.file), c.expected) << c.name;
 }
 
 class LocalizedStringFile : public ::testing::Test {
@@ -54,9 +55,7 @@ protected:
         PurgeLocalizedStringCache();
         engine::FileUtils::getInstance().reset();
     }
-    void write(const std::string& content) {
-        assets.write("languages/Localized_en", content);
-    }
+    void write(const std::string& content) { assets.write("languages/Localized_en", content); }
     TempDir assets;
 };
 
@@ -95,4 +94,4 @@ TEST(LocalizationLanguage, IsOnlyStored) {
     EXPECT_EQ(GetLocalizationLanguage(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -56,7 +56,8 @@ TEST(NumberFormat, FullAbbreviatedAndMoneyForms) {
         {makeMoneyStringAbbr, 2500000, "$2.5M"},
         {makeMoneyStringAbbr, LLONG_MAX, "$9,223.3Q"},
     };
-    for (const FormatCase& c : cases) EXPECT_EQ(run(c.format, c.value), c.expected) << c.value;
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(run(c.format, c.value), c.expected) << c.value;
 }
 
 TEST(NumberFormat, DecimalDigitsAreCutNotRounded) {
@@ -66,10 +67,14 @@ TEST(NumberFormat, DecimalDigitsAreCutNotRounded) {
         const char* expected;
     };
     const Case cases[] = {
-        {1234.5678, 2, "1,234.56"}, {1234.5678, 0, "1,234"}, {0.999, 2, "0.99"}, {-2.75, 1, "-2.7"},
+        {1234.5678, 2, "1,234.56"},
+        {1234.5678, 0, "1,234"},
+        {0.999, 2, "0.99"},
+        {-2.75, 1, "-2.7"},
         {12.5, 3, "12.500"},
         // Beyond the 64-bit range the integer part saturates instead of overflowing.
-        {1e300, 2, "9,223,372,036,854,775,807.00"}, {-1e300, 0, "-9,223,372,036,854,775,808"},
+        {1e300, 2, "9,223,372,036,854,775,807.00"},
+        {-1e300, 0, "-9,223,372,036,854,775,808"},
     };
     for (const Case& c : cases) {
         char buffer[GWHelperFunctions::NUMBER_BUFFER_SIZE];
@@ -89,4 +94,4 @@ TEST(NumberFormat, LongTextsStayInsideTheBuffer) {
     EXPECT_EQ(buffer[GWHelperFunctions::NUMBER_BUFFER_SIZE], 'x');
 }
 
-} // namespace
+}  // namespace

@@ -12,10 +12,10 @@ TEST(OVUtilitiesParse, Booleans) {
         bool value, success;
     };
     const Case cases[] = {
-        {" Yes ", true, true}, {"ON", true, true}, {"true", true, true}, {"t", true, true}, {"1", true, true},
-        {"y", true, true},     {"no", false, true}, {"Off", false, true}, {"FALSE", false, true},
-        {"f", false, true},    {"0", false, true},  {"n", false, true},
-        {"T", false, false},   {"maybe", false, false}, {"", false, false}, {" \r\n", false, false},
+        {" Yes ", true, true},   {"ON", true, true},      {"true", true, true}, {"t", true, true},
+        {"1", true, true},       {"y", true, true},       {"no", false, true},  {"Off", false, true},
+        {"FALSE", false, true},  {"f", false, true},      {"0", false, true},   {"n", false, true},
+        {"T", false, false},     {"maybe", false, false}, {"", false, false},   {" \r\n", false, false},
         {nullptr, false, false},
     };
     for (const Case& c : cases) {
@@ -63,4 +63,4 @@ TEST(OVUtilitiesParse, FloatsAndDoubles) {
     EXPECT_FALSE(success);
 }
 
-} // namespace
+}  // namespace

@@ -47,7 +47,8 @@ TEST_F(OVUtilitiesRandom, DrawsStayInsideTheirRanges) {
 
 TEST_F(OVUtilitiesRandom, FloatRoundingNeverReachesMax) {
     const float tiny = std::numeric_limits<float>::denorm_min();
-    for (int i = 0; i < 200; ++i) EXPECT_LT(OVUtilities::randomFloat(0.0f, tiny), tiny);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_LT(OVUtilities::randomFloat(0.0f, tiny), tiny);
 }
 
 TEST_F(OVUtilitiesRandom, ExtremeBoundsDoNotOverflow) {
@@ -69,4 +70,4 @@ TEST_F(OVUtilitiesRandom, TheFirstDrawSeedsFromTheClock) {
     EXPECT_FALSE(OVUtilities::initialRandomize);
 }
 
-} // namespace
+}  // namespace

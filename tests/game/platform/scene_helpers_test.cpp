@@ -45,8 +45,9 @@ TEST_F(SceneHelpers, FadeReachesEveryDescendantAndReplacesAnEarlierFade) {
 
     stage.step(0.0f);
     stage.step(1.5f);
-    for (const engine::Node* node : {parent, child, grandchild}) EXPECT_EQ(node->getOpacity(), 0);
+    for (const engine::Node* node : {parent, child, grandchild})
+        EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_EQ(grandchild->getNumberOfRunningActions(), 0u);
 }
 
-} // namespace
+}  // namespace

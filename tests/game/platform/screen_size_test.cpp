@@ -15,12 +15,9 @@ TEST(ScreenSize, ClassAndDesignSizeFollowTheShortSide) {
         DesignSize design;
     };
     const Case cases[] = {
-        {480, 320, RESOURCE_SIZE_SMALL, {480, 320}},
-        {320, 480, RESOURCE_SIZE_SMALL, {320, 480}},
-        {1136, 640, RESOURCE_SIZE_MEDIUM, {960, 640}},
-        {1024, 768, RESOURCE_SIZE_LARGE, {1024, 768}},
-        {768, 768, RESOURCE_SIZE_LARGE, {768, 1024}},
-        {2048, 1536, RESOURCE_SIZE_XLARGE, {2048, 1536}},
+        {480, 320, RESOURCE_SIZE_SMALL, {480, 320}},      {320, 480, RESOURCE_SIZE_SMALL, {320, 480}},
+        {1136, 640, RESOURCE_SIZE_MEDIUM, {960, 640}},    {1024, 768, RESOURCE_SIZE_LARGE, {1024, 768}},
+        {768, 768, RESOURCE_SIZE_LARGE, {768, 1024}},     {2048, 1536, RESOURCE_SIZE_XLARGE, {2048, 1536}},
         {1080, 1920, RESOURCE_SIZE_XLARGE, {1536, 2048}},
     };
     for (const Case& c : cases) {
@@ -55,4 +52,4 @@ TEST(ScreenSize, FirstClassificationSetsTheDesignResolutionOnce) {
     stage.reset();
 }
 
-} // namespace
+}  // namespace

@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(Shaders, LoadShaderPairsTheBuiltInVertexShaderWithTheFile) {
-    engine::RefPtr<engine::ShaderProgram> program(engine::ShaderProgram::create(
-        engine::shaders::kPositionColorVertex, engine::shaders::kPositionColorFragment));
+    engine::RefPtr<engine::ShaderProgram> program(
+        engine::ShaderProgram::create(engine::shaders::kPositionColorVertex, engine::shaders::kPositionColorFragment));
     ASSERT_TRUE(program);
     EXPECT_TRUE(GWHelperFunctions::loadShader("GWVerticalGradient.fsh", program.get()));
     EXPECT_EQ(program->vertexSource(), engine::shaders::kPositionTextureColorVertex);
@@ -53,4 +53,4 @@ TEST_F(Shaders, TheGradientIsMadeOnceAndReloadedInPlace) {
     EXPECT_EQ(first->fragmentSource(), "// edited\n" + gradient);
 }
 
-} // namespace
+}  // namespace

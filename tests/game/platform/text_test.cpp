@@ -29,14 +29,12 @@ TEST(OVUtilitiesText, TrimmingHonoursItsFlags) {
         const char* expected;
     };
     const Case cases[] = {
-        {" \t a b \r\n", true, true, "a b"},
-        {"\r\n a \n", true, false, "\r\n a \n"},
-        {"\r\n a \n", false, true, " a "},
-        {" \n a \t", false, false, " \n a \t"},
-        {" \t\r\n", true, true, ""},
-        {"", true, true, ""},
+        {" \t a b \r\n", true, true, "a b"}, {"\r\n a \n", true, false, "\r\n a \n"},
+        {"\r\n a \n", false, true, " a "},   {" \n a \t", false, false, " \n a \t"},
+        {" \t\r\n", true, true, ""},         {"", true, true, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(OVUtilities::trimString(c.text, c.blanks, c.lineBreaks), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(OVUtilities::trimString(c.text, c.blanks, c.lineBreaks), c.expected);
 
     std::unique_ptr<char[]> trimmed(OVUtilities::trimCopyString("  \tname \t"));
     EXPECT_STREQ(trimmed.get(), "name");
@@ -76,10 +74,8 @@ TEST(OVUtilitiesText, VariableLinesSplitAtTheFirstSeparator) {
         const char* value;
     };
     const Case cases[] = {
-        {"speed = 3", "speed", "3"},
-        {"a:b=c", "a", "b=c"},
-        {"a = b = c", "a", "b = c"},
-        {"\t key: value \r\n", "key", "value"},
+        {"speed = 3", "speed", "3"}, {"a:b=c", "a", "b=c"},
+        {"a = b = c", "a", "b = c"}, {"\t key: value \r\n", "key", "value"},
         {"no separator", "", ""},
     };
     for (const Case& c : cases) {
@@ -95,11 +91,16 @@ TEST(OVUtilitiesText, FullPathsJoinWithOneSeparator) {
         const char* expected;
     };
     const Case cases[] = {
-        {"sounds", "a.wav", "sounds/a.wav"}, {"sounds/", "a.wav", "sounds/a.wav"},
-        {"sounds\\", "a.wav", "sounds\\a.wav"}, {".", "a.wav", "a.wav"},
-        {"", "a.wav", "a.wav"}, {" sounds ", "", "sounds"}, {" ./ ", "a.wav", "./a.wav"},
+        {"sounds", "a.wav", "sounds/a.wav"},
+        {"sounds/", "a.wav", "sounds/a.wav"},
+        {"sounds\\", "a.wav", "sounds\\a.wav"},
+        {".", "a.wav", "a.wav"},
+        {"", "a.wav", "a.wav"},
+        {" sounds ", "", "sounds"},
+        {" ./ ", "a.wav", "./a.wav"},
     };
-    for (const Case& c : cases) EXPECT_EQ(OVUtilities::generateFullPath(c.directory, c.file), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(OVUtilities::generateFullPath(c.directory, c.file), c.expected);
 }
 
 TEST(OVUtilitiesText, CopiesNeverWritePastTheDestination) {
@@ -109,7 +110,7 @@ TEST(OVUtilitiesText, CopiesNeverWritePastTheDestination) {
     EXPECT_STREQ(destination, "1234567");
     EXPECT_FALSE(OVUtilities::copyString(destination, 4, "too long"));
     EXPECT_STREQ(destination, "too");
-    EXPECT_EQ(destination[4], '5'); // untouched beyond the given size
+    EXPECT_EQ(destination[4], '5');  // untouched beyond the given size
     EXPECT_FALSE(OVUtilities::copyString(destination, 0, "a"));
     EXPECT_FALSE(OVUtilities::copyString(nullptr, 8, "a"));
     EXPECT_FALSE(OVUtilities::copyString(destination, 8, nullptr));
@@ -138,4 +139,4 @@ TEST(OVUtilitiesMath, FloatHelpers) {
     EXPECT_NEAR(OVUtilities::radiansToDegrees(OVUtilities::PI), 180.0f, 1e-4);
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,8 @@
 #include "platform/jni/JniPlatformBridge.h"
 
 #include <cstdarg>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 extern "C" {
 JNIEXPORT void JNICALL Java_com_dunmoor_baccarat_DMActivity_queueRedeemCode(JNIEnv*, jobject, jstring);
@@ -13,9 +13,7 @@ JNIEXPORT void JNICALL Java_com_dunmoor_baccarat_DMActivity_updateShop(JNIEnv*, 
 JNIEXPORT void JNICALL Java_com_wendle_twitter_Twitter_nativeCallback(JNIEnv*, jclass, jint);
 
 // The JVM uses SIGSEGV for its own null checks; the address sanitiser must let it.
-const char* __asan_default_options() {
-    return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
-}
+const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"; }
 }
 
 namespace JvmFixture {

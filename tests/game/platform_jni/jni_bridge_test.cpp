@@ -2,11 +2,11 @@
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
+#include "game/shell/TemporaryDirectory.h"
 #include "platform/GWPlatformCalls.h"
 #include "platform/Twitter.h"
 #include "platform/jni/JniHelper.h"
 #include "shell/GWUserData.h"
-#include "game/shell/TemporaryDirectory.h"
 #include "shell/RedeemCodes.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/StepUntil.h"
@@ -111,7 +111,8 @@ TEST_F(JniBridge, MissingMethodMissingActivityAndThrowingMethodDoNothing) {
 TEST_F(JniBridge, OnlyTheLatestTweetCallbackRunsOnceOnTheMainThread) {
     std::vector<std::string> ran;
     std::thread::id caller;
-    wendle::twitter::Twitter::tweet("first", "/data/Screenshot.png", [&](int r) { ran.push_back("first " + std::to_string(r)); });
+    wendle::twitter::Twitter::tweet("first", "/data/Screenshot.png",
+                                    [&](int r) { ran.push_back("first " + std::to_string(r)); });
     wendle::twitter::Twitter::tweet("second #Baccarat ", "/data/Screenshot.png", [&](int r) {
         ran.push_back("second " + std::to_string(r));
         caller = std::this_thread::get_id();

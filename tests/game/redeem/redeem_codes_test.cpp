@@ -61,8 +61,8 @@ TEST_F(RedeemCodeFiles, UsedCodesMatchIgnoringCaseAndSpacesAndSkipBlankLines) {
         const char* code;
         bool valid;
     } cases[] = {
-        {"ABC", false}, {"abc", false}, {"a b c", false}, {"LUCKY7", false},
-        {"lucky 7", false}, {"LUCKY8", true}, {"AB", true}, {"", true},
+        {"ABC", false},     {"abc", false},   {"a b c", false}, {"LUCKY7", false},
+        {"lucky 7", false}, {"LUCKY8", true}, {"AB", true},     {"", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RedeemCodes::redeemCodeValidToUse(dir, c.code), c.valid) << c.code;
@@ -94,14 +94,10 @@ TEST_F(RedeemCodeFiles, CodesThatCannotBeOneLineAreRefusedAtEnqueue) {
         std::string code;
         bool accepted;
     } cases[] = {
-        {longest, true},
-        {longest + "B", false},
-        {"AB\nCD", false},
-        {"AB\rCD", false},
-        {"AB\tCD", false},
-        {std::string("AB\0CD", 5), false},
-        {"AB\x7f", false},
-        {"", false},
+        {longest, true},    {longest + "B", false},
+        {"AB\nCD", false},  {"AB\rCD", false},
+        {"AB\tCD", false},  {std::string("AB\0CD", 5), false},
+        {"AB\x7f", false},  {"", false},
         {"ÉTÉ-2024", true},
     };
     std::string expected;

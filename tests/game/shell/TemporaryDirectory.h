@@ -8,16 +8,12 @@
 struct TemporaryDirectory {
     std::filesystem::path path;
 
-    TemporaryDirectory()
-    {
+    TemporaryDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "gametestXXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path = pattern;
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
     }
-    ~TemporaryDirectory()
-    {
-        if (!path.empty())
-            std::filesystem::remove_all(path);
+    ~TemporaryDirectory() {
+        if (!path.empty()) std::filesystem::remove_all(path);
     }
     TemporaryDirectory(const TemporaryDirectory&) = delete;
     TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;

@@ -1,8 +1,8 @@
+#include "TemporaryDirectory.h"
 #include "shell/GWUserData.h"
 #include "shell/SaveFile.h"
 #include "shell/SaveFileFormat.h"
 #include "shell/SaveFileSettings.h"
-#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,8 @@ struct FakeSettings final : SaveFileSettings {
     bool music = true;
 
     int getDealSpeed() const override { return dealSpeed; }
-    void setDealSpeed(int speed) override
-    {
-        if (speed >= 0 && speed <= 2)
-            dealSpeed = speed;
+    void setDealSpeed(int speed) override {
+        if (speed >= 0 && speed <= 2) dealSpeed = speed;
     }
     bool isSoundEnabled() const override { return sound; }
     void setSoundEnabled(bool enabled) override { sound = enabled; }
@@ -36,21 +34,16 @@ struct FakeSettings final : SaveFileSettings {
     void setMusicEnabled(bool enabled) override { music = enabled; }
 };
 
-std::string dateOf(const CalendarDate& date)
-{
-    return date.dayText();
-}
+std::string dateOf(const CalendarDate& date) { return date.dayText(); }
 
-std::string readWhole(const std::filesystem::path& path)
-{
+std::string readWhole(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-int filesIn(const std::filesystem::path& dir)
-{
+int filesIn(const std::filesystem::path& dir) {
     auto entries = std::filesystem::directory_iterator(dir);
     return static_cast<int>(std::distance(begin(entries), end(entries)));
 }
@@ -64,10 +57,9 @@ protected:
     std::string path = (dir / SaveFile::FILE_NAME).string();
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(SaveFileTest, FreshRecordWritesEveryLineInOrderAndStampsTheFirstDay)
-{
+TEST_F(SaveFileTest, FreshRecordWritesEveryLineInOrderAndStampsTheFirstDay) {
     GWUserData record;
     FakeSettings settings;
     ASSERT_TRUE(SaveFile::write(path, record, settings));
@@ -75,14 +67,14 @@ TEST_F(SaveFileTest, FreshRecordWritesEveryLineInOrderAndStampsTheFirstDay)
     std::string stamped = today.substr(0, 4) + "/" + today.substr(5, 2) + "/" + today.substr(8, 2);
     EXPECT_EQ(readWhole(path), "chips=500\ntickets=0\ntableChips=0\nminiChips=0\nminiTickets=0\n"
                                "dealSpeed=0\nsound=1\nmusic=1\nlocalNotifications=1\npushNotifications=1\n"
-                               "pushPermission=1\naskedForPush=1\nfirstPlayed=" + stamped +
+                               "pushPermission=1\naskedForPush=1\nfirstPlayed=" +
+                                   stamped +
                                    "\nlastPlayed=2000/01/01\nlastShared=2000/01/01\n"
                                    "fblike=0\ntfollow=0\ngpfollow=0\nseenTutorial=0\n");
     EXPECT_EQ(filesIn(dir), 1);
 }
 
-TEST_F(SaveFileTest, EveryFieldSurvivesARoundTrip)
-{
+TEST_F(SaveFileTest, EveryFieldSurvivesARoundTrip) {
     GWUserData saved;
     saved.chips = LLONG_MIN;
     saved.tickets = INT_MAX;
@@ -112,8 +104,7 @@ TEST_F(SaveFileTest, EveryFieldSurvivesARoundTrip)
     EXPECT_EQ(dateOf(loaded.lastPlayed), "2015-12-31");
     EXPECT_EQ(dateOf(loaded.lastShared), "2016-02-29");
     EXPECT_EQ(loaded.lastShared.time, saved.lastShared.time);
-    EXPECT_FALSE(loaded.localNotifications || loaded.pushNotifications || loaded.pushPermission ||
-                 loaded.askedForPush);
+    EXPECT_FALSE(loaded.localNotifications || loaded.pushNotifications || loaded.pushPermission || loaded.askedForPush);
     EXPECT_TRUE(loaded.fblike && loaded.tfollow && loaded.gpfollow && loaded.seenTutorial);
     EXPECT_EQ(loadedSettings.dealSpeed, 2);
     EXPECT_FALSE(loadedSettings.sound);
@@ -126,52 +117,62 @@ struct LineCase {
     std::function<void(const GWUserData&, const FakeSettings&)> check;
 };
 
-TEST(SaveFileLines, EachLineFollowsTheReadingRules)
-{
+TEST(SaveFileLines, EachLineFollowsTheReadingRules) {
     const std::string longPad(SaveFileFormat::LINE_PIECE_LENGTH, 'x');
     const LineCase cases[] = {
-        {"no tableChips line takes the balance", "chips=1234\n",
-         [](auto& r, auto&) { EXPECT_EQ(r.tableChips, 1234); }},
+        {"no tableChips line takes the balance", "chips=1234\n", [](auto& r, auto&) { EXPECT_EQ(r.tableChips, 1234); }},
         {"tableChips=0 stays 0", "chips=1234\ntableChips=0\n", [](auto& r, auto&) { EXPECT_EQ(r.tableChips, 0); }},
         {"letters read as 0", "chips=abc\n", [](auto& r, auto&) { EXPECT_EQ(r.chips, 0); }},
-        {"leading digits with sign", "chips=  -42xyz\ntickets=12abc\n", [](auto& r, auto&) {
+        {"leading digits with sign", "chips=  -42xyz\ntickets=12abc\n",
+         [](auto& r, auto&) {
              EXPECT_EQ(r.chips, -42);
              EXPECT_EQ(r.tickets, 12);
          }},
-        {"too large stops at the limits", "chips=99999999999999999999\ntickets=-99999999999\n", [](auto& r, auto&) {
+        {"too large stops at the limits", "chips=99999999999999999999\ntickets=-99999999999\n",
+         [](auto& r, auto&) {
              EXPECT_EQ(r.chips, LLONG_MAX);
              EXPECT_EQ(r.tickets, INT_MIN);
          }},
         {"no equals sign is skipped", "chips\n", [](auto& r, auto&) { EXPECT_EQ(r.chips, 500); }},
         {"keys are case-sensitive", "Chips=10\n", [](auto& r, auto&) { EXPECT_EQ(r.chips, 500); }},
-        {"only the first equals sign splits", "chips==5\nmiddle=chips=7\n", [](auto& r, auto&) { EXPECT_EQ(r.chips, 0); }},
-        {"CR LF endings", "chips=77\r\ntickets=4\r\r\n", [](auto& r, auto&) {
+        {"only the first equals sign splits", "chips==5\nmiddle=chips=7\n",
+         [](auto& r, auto&) { EXPECT_EQ(r.chips, 0); }},
+        {"CR LF endings", "chips=77\r\ntickets=4\r\r\n",
+         [](auto& r, auto&) {
              EXPECT_EQ(r.chips, 77);
              EXPECT_EQ(r.tickets, 4);
          }},
         {"last line without a line feed", "tickets=9", [](auto& r, auto&) { EXPECT_EQ(r.tickets, 9); }},
-        {"text stops at a NUL byte", std::string("chips=12\0" "34\n", 12), [](auto& r, auto&) { EXPECT_EQ(r.chips, 12); }},
+        {"text stops at a NUL byte",
+         std::string("chips=12\0"
+                     "34\n",
+                     12),
+         [](auto& r, auto&) { EXPECT_EQ(r.chips, 12); }},
         {"long line arrives in pieces", longPad + "chips=5\n", [](auto& r, auto&) { EXPECT_EQ(r.chips, 5); }},
         {"a piece cut in a key is unknown", std::string(SaveFileFormat::LINE_PIECE_LENGTH - 3, 'y') + "chips=6\n",
          [](auto& r, auto&) { EXPECT_EQ(r.chips, 500); }},
         {"month 13 without a day keeps the date", "firstPlayed=2014/13\n",
          [](auto& r, auto&) { EXPECT_EQ(dateOf(r.firstPlayed), "2000-01-01"); }},
-        {"a full date", "firstPlayed=2014/03/07\n", [](auto& r, auto&) { EXPECT_EQ(dateOf(r.firstPlayed), "2014-03-07"); }},
+        {"a full date", "firstPlayed=2014/03/07\n",
+         [](auto& r, auto&) { EXPECT_EQ(dateOf(r.firstPlayed), "2014-03-07"); }},
         {"unreached parts keep the earlier line's", "lastPlayed=2014/03/07\nlastPlayed=2019\n",
          [](auto& r, auto&) { EXPECT_EQ(dateOf(r.lastPlayed), "2019-03-07"); }},
         {"impossible days roll over", "lastShared=2015/02/30\n",
          [](auto& r, auto&) { EXPECT_EQ(dateOf(r.lastShared), "2015-03-02"); }},
-        {"flags are set by any non-zero number", "fblike=5\nlocalNotifications=0\npushPermission=abc\n", [](auto& r, auto&) {
+        {"flags are set by any non-zero number", "fblike=5\nlocalNotifications=0\npushPermission=abc\n",
+         [](auto& r, auto&) {
              EXPECT_TRUE(r.fblike);
              EXPECT_FALSE(r.localNotifications);
              EXPECT_FALSE(r.pushPermission);
          }},
-        {"settings go to their owners", "dealSpeed=1\nsound=0\nmusic=7\n", [](auto&, auto& s) {
+        {"settings go to their owners", "dealSpeed=1\nsound=0\nmusic=7\n",
+         [](auto&, auto& s) {
              EXPECT_EQ(s.dealSpeed, 1);
              EXPECT_FALSE(s.sound);
              EXPECT_TRUE(s.music);
          }},
-        {"the owner refuses a bad deal speed", "dealSpeed=2\ndealSpeed=9\n", [](auto&, auto& s) { EXPECT_EQ(s.dealSpeed, 2); }},
+        {"the owner refuses a bad deal speed", "dealSpeed=2\ndealSpeed=9\n",
+         [](auto&, auto& s) { EXPECT_EQ(s.dealSpeed, 2); }},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,8 +183,7 @@ TEST(SaveFileLines, EachLineFollowsTheReadingRules)
     }
 }
 
-TEST(SaveFileLines, WatchLoaderReadsOnlyTheBalanceStatisticsAndTwoDates)
-{
+TEST(SaveFileLines, WatchLoaderReadsOnlyTheBalanceStatisticsAndTwoDates) {
     GWUserData source;
     source.chips = 900;
     source.tickets = 4;
@@ -213,8 +213,7 @@ TEST(SaveFileLines, WatchLoaderReadsOnlyTheBalanceStatisticsAndTwoDates)
     EXPECT_EQ(untouched.dealSpeed, 0);
 }
 
-TEST_F(SaveFileTest, MissingFileLeavesTheDefaults)
-{
+TEST_F(SaveFileTest, MissingFileLeavesTheDefaults) {
     GWUserData record;
     FakeSettings settings;
     EXPECT_FALSE(SaveFile::read(path, record, &settings, Keys::All));
@@ -222,8 +221,7 @@ TEST_F(SaveFileTest, MissingFileLeavesTheDefaults)
     EXPECT_EQ(record.tableChips, 0);
 }
 
-TEST_F(SaveFileTest, UncreatableFileWritesNothingAndSaysSo)
-{
+TEST_F(SaveFileTest, UncreatableFileWritesNothingAndSaysSo) {
     GWUserData record;
     FakeSettings settings;
     std::string unreachable = (dir / "missing-folder" / SaveFile::FILE_NAME).string();
@@ -233,8 +231,7 @@ TEST_F(SaveFileTest, UncreatableFileWritesNothingAndSaysSo)
     EXPECT_TRUE(GWUserData::isDateUnset(record.firstPlayed));
 }
 
-TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole)
-{
+TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole) {
     GWUserData record;
     record.chips = 1000;
     FakeSettings settings;
@@ -246,7 +243,7 @@ TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole)
     rlimit original{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
     rlimit small = original;
-    small.rlim_cur = 160; // under the save's size, over the line it prints
+    small.rlim_cur = 160;  // under the save's size, over the line it prints
     ASSERT_GT(before.size(), small.rlim_cur);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     record.chips = 5;

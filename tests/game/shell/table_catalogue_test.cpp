@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(TableCatalogue, StakesGrowTenfoldFromTableToTable)
-{
+TEST(TableCatalogue, StakesGrowTenfoldFromTableToTable) {
     long long ante = 1;
     for (int i = 0; i < MainMenuView::numberOfTables; ++i, ante *= 10) {
         EXPECT_EQ(MainMenuView::getTableAnte(i), ante) << i;
@@ -16,8 +15,7 @@ TEST(TableCatalogue, StakesGrowTenfoldFromTableToTable)
     EXPECT_EQ(MainMenuView::getTableMaximumBet(MainMenuView::numberOfTables), 0);
 }
 
-TEST(TableCatalogue, TableWinningsAloneUnlockTables)
-{
+TEST(TableCatalogue, TableWinningsAloneUnlockTables) {
     struct Case {
         long long tableChips, chips;
         int index;

@@ -1,3 +1,4 @@
+#include "TemporaryDirectory.h"
 #include "audio/AudioManager.h"
 #include "cards/ModuleCards.h"
 #include "engine/files/FileUtils.h"
@@ -5,7 +6,6 @@
 #include "platform/PlatformBridge.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
-#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -43,33 +43,27 @@ struct GameOwners {
 
 class UserDataSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_FALSE(dir.empty());
         engine::FileUtils::getInstance().setWritablePath(dir.string() + "/");
         PlatformBridge::install(std::make_unique<RecordingBridge>());
         platformCalls.clear();
         *GWUserData::sharedUserData() = GWUserData();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PlatformBridge::install(nullptr);
         engine::FileUtils::getInstance().setWritablePath("");
     }
-    void writeSaveFile(const std::string& text)
-    {
-        std::ofstream(dir / "savedata.dat", std::ios::binary) << text;
-    }
+    void writeSaveFile(const std::string& text) { std::ofstream(dir / "savedata.dat", std::ios::binary) << text; }
 
     TemporaryDirectory folder;
     const std::filesystem::path& dir = folder.path;
     GameOwners owners;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(UserDataSaveTest, FirstLaunchKeepsDefaultsSchedulesTheTicketAndEnablesPush)
-{
+TEST_F(UserDataSaveTest, FirstLaunchKeepsDefaultsSchedulesTheTicketAndEnablesPush) {
     EXPECT_EQ(getSaveFilePath(), dir.string() + "/savedata.dat");
     loadUserData();
     GWUserData* record = GWUserData::sharedUserData();
@@ -91,8 +85,7 @@ TEST_F(UserDataSaveTest, FirstLaunchKeepsDefaultsSchedulesTheTicketAndEnablesPus
     EXPECT_NE(lines[12], "firstPlayed=2000/01/01");
 }
 
-TEST_F(UserDataSaveTest, LoadHandsSettingsToTheirOwnersAndAppliesTheChoices)
-{
+TEST_F(UserDataSaveTest, LoadHandsSettingsToTheirOwnersAndAppliesTheChoices) {
     writeSaveFile("chips=2500\ndealSpeed=2\nsound=0\nmusic=0\nlocalNotifications=0\npushNotifications=0\n");
     loadUserData();
     GWUserData* record = GWUserData::sharedUserData();
@@ -104,8 +97,7 @@ TEST_F(UserDataSaveTest, LoadHandsSettingsToTheirOwnersAndAppliesTheChoices)
     EXPECT_EQ(platformCalls, (std::vector<std::string>{"removeTicketNotification", "disablePush"}));
 }
 
-TEST_F(UserDataSaveTest, WatchLoaderTouchesNoSettingOrPlatformState)
-{
+TEST_F(UserDataSaveTest, WatchLoaderTouchesNoSettingOrPlatformState) {
     writeSaveFile("chips=42\ntableChips=7\ndealSpeed=2\nsound=0\npushNotifications=0\n");
     loadWatchData();
     GWUserData* record = GWUserData::sharedUserData();

@@ -15,20 +15,17 @@ struct Recorder final : GWUserDataChipsListener, GWUserDataTicketsListener {
     std::string name;
     std::vector<std::string>* journal;
     Recorder(std::string n, std::vector<std::string>* j) : name(std::move(n)), journal(j) {}
-    void onUserDataChipsUpdated(long long oldChips, long long newChips) override
-    {
+    void onUserDataChipsUpdated(long long oldChips, long long newChips) override {
         journal->push_back(name + " chips " + std::to_string(oldChips) + ">" + std::to_string(newChips));
     }
-    void onUserDataTicketsUpdated(int oldTickets, int newTickets) override
-    {
+    void onUserDataTicketsUpdated(int oldTickets, int newTickets) override {
         journal->push_back(name + " tickets " + std::to_string(oldTickets) + ">" + std::to_string(newTickets));
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST(GWUserData, FreshRecordHoldsTheDefaults)
-{
+TEST(GWUserData, FreshRecordHoldsTheDefaults) {
     GWUserData record;
     EXPECT_EQ(record.chips, 500);
     EXPECT_EQ(record.tickets, 0);
@@ -40,8 +37,7 @@ TEST(GWUserData, FreshRecordHoldsTheDefaults)
         EXPECT_EQ(date->local.tm_hour, 0);
         EXPECT_TRUE(GWUserData::isDateUnset(*date));
     }
-    EXPECT_TRUE(record.localNotifications && record.pushNotifications && record.pushPermission &&
-                record.askedForPush);
+    EXPECT_TRUE(record.localNotifications && record.pushNotifications && record.pushPermission && record.askedForPush);
     EXPECT_FALSE(record.fblike || record.tfollow || record.gpfollow || record.seenTutorial);
     EXPECT_EQ(GWUserData::sharedUserData(), GWUserData::sharedUserData());
 }
@@ -54,28 +50,51 @@ struct ChangeCase {
     int tickets;
 };
 
-TEST(GWUserData, ChangesNotifyListenersInRegistrationOrder)
-{
+TEST(GWUserData, ChangesNotifyListenersInRegistrationOrder) {
     const ChangeCase cases[] = {
         {"set chips", [](GWUserData& r) { r.setChips(700); }, {"a chips 500>700", "b chips 500>700"}, 700, 3},
         {"set chips unchanged", [](GWUserData& r) { r.setChips(500); }, {"a chips 500>500", "b chips 500>500"}, 500, 3},
         {"add chips", [](GWUserData& r) { r.addChips(25); }, {"a chips 500>525", "b chips 500>525"}, 525, 3},
         {"add zero chips", [](GWUserData& r) { r.addChips(0); }, {}, 500, 3},
         {"add negative chips", [](GWUserData& r) { r.addChips(-5); }, {}, 500, 3},
-        {"subtract below zero", [](GWUserData& r) { r.subtractChips(600); }, {"a chips 500>-100", "b chips 500>-100"}, -100, 3},
+        {"subtract below zero",
+         [](GWUserData& r) { r.subtractChips(600); },
+         {"a chips 500>-100", "b chips 500>-100"},
+         -100,
+         3},
         {"subtract zero chips", [](GWUserData& r) { r.subtractChips(0); }, {}, 500, 3},
-        {"add chips saturates", [](GWUserData& r) { r.addChips(LLONG_MAX); }, {"a chips 500>9223372036854775807", "b chips 500>9223372036854775807"}, LLONG_MAX, 3},
-        {"subtract saturates", [](GWUserData& r) { r.setChips(LLONG_MIN + 1); r.subtractChips(10); },
+        {"add chips saturates",
+         [](GWUserData& r) { r.addChips(LLONG_MAX); },
+         {"a chips 500>9223372036854775807", "b chips 500>9223372036854775807"},
+         LLONG_MAX,
+         3},
+        {"subtract saturates",
+         [](GWUserData& r) {
+             r.setChips(LLONG_MIN + 1);
+             r.subtractChips(10);
+         },
          {"a chips 500>-9223372036854775807", "b chips 500>-9223372036854775807",
           "a chips -9223372036854775807>-9223372036854775808", "b chips -9223372036854775807>-9223372036854775808"},
-         LLONG_MIN, 3},
+         LLONG_MIN,
+         3},
         {"set tickets", [](GWUserData& r) { r.setTickets(3); }, {"a tickets 3>3", "b tickets 3>3"}, 500, 3},
         {"add tickets", [](GWUserData& r) { r.addTickets(2); }, {"a tickets 3>5", "b tickets 3>5"}, 500, 5},
         {"subtract tickets", [](GWUserData& r) { r.subtractTickets(1); }, {"a tickets 3>2", "b tickets 3>2"}, 500, 2},
         {"subtract zero tickets", [](GWUserData& r) { r.subtractTickets(0); }, {}, 500, 3},
         {"add negative tickets", [](GWUserData& r) { r.addTickets(-1); }, {}, 500, 3},
-        {"add tickets saturates", [](GWUserData& r) { r.addTickets(INT_MAX); }, {"a tickets 3>2147483647", "b tickets 3>2147483647"}, 500, INT_MAX},
-        {"track changes no balance", [](GWUserData& r) { r.trackChips(100, CURRENCY_SOURCE_TABLES); r.trackTickets(1, CURRENCY_SOURCE_MINIGAMES); }, {}, 500, 3},
+        {"add tickets saturates",
+         [](GWUserData& r) { r.addTickets(INT_MAX); },
+         {"a tickets 3>2147483647", "b tickets 3>2147483647"},
+         500,
+         INT_MAX},
+        {"track changes no balance",
+         [](GWUserData& r) {
+             r.trackChips(100, CURRENCY_SOURCE_TABLES);
+             r.trackTickets(1, CURRENCY_SOURCE_MINIGAMES);
+         },
+         {},
+         500,
+         3},
     };
     for (const ChangeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,8 +111,7 @@ TEST(GWUserData, ChangesNotifyListenersInRegistrationOrder)
     }
 }
 
-TEST(GWUserData, TrackingFillsTheStatisticOfItsSource)
-{
+TEST(GWUserData, TrackingFillsTheStatisticOfItsSource) {
     struct Track {
         std::function<void(GWUserData&)> call;
         long long tableChips, miniChips;
@@ -104,7 +122,11 @@ TEST(GWUserData, TrackingFillsTheStatisticOfItsSource)
         {[](GWUserData& r) { r.trackChips(40, static_cast<eCurrencySource>(7)); }, 0, 0, 0},
         {[](GWUserData& r) { r.trackTickets(3, CURRENCY_SOURCE_MINIGAMES); }, 0, 0, 3},
         {[](GWUserData& r) { r.trackTickets(3, CURRENCY_SOURCE_TABLES); }, 0, 0, 0},
-        {[](GWUserData& r) { r.tableChips = LLONG_MAX - 1; r.trackChips(5, CURRENCY_SOURCE_TABLES); }, LLONG_MAX, 0, 0},
+        {[](GWUserData& r) {
+             r.tableChips = LLONG_MAX - 1;
+             r.trackChips(5, CURRENCY_SOURCE_TABLES);
+         },
+         LLONG_MAX, 0, 0},
     };
     for (const Track& c : cases) {
         GWUserData record;
@@ -116,8 +138,7 @@ TEST(GWUserData, TrackingFillsTheStatisticOfItsSource)
     }
 }
 
-TEST(GWUserData, PlayedAndSharedTodayCompareTheCalendarDayOnly)
-{
+TEST(GWUserData, PlayedAndSharedTodayCompareTheCalendarDayOnly) {
     GWUserData* record = GWUserData::sharedUserData();
     CalendarDate now;
     EXPECT_FALSE(GWHelperFunctions::userPlayedToday());

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::string> readAll(FileReader& reader) {
     std::vector<std::string> lines;
-    while (!reader.endOfFile()) lines.push_back(reader.readLine());
+    while (!reader.endOfFile())
+        lines.push_back(reader.readLine());
     return lines;
 }
 
@@ -109,7 +110,8 @@ TEST(FileReader, ReopeningTheSameNameKeepsThePosition) {
 
     // Whatever opening a folder answers, reading it comes to an end.
     FileReader folderReader(folder.path(), true);
-    for (int i = 0; i < 3 && !folderReader.endOfFile(); ++i) folderReader.readLine();
+    for (int i = 0; i < 3 && !folderReader.endOfFile(); ++i)
+        folderReader.readLine();
     EXPECT_TRUE(folderReader.endOfFile());
 }
 
@@ -118,4 +120,4 @@ TEST(FileReader, ReadersWithNamesDifferingInCaseAreEqual) {
     EXPECT_TRUE(FileReader("a.def") != FileReader("b.def"));
 }
 
-} // namespace
+}  // namespace

@@ -94,8 +94,9 @@ TEST(VariableCollection, RemovalSortingCopiesAndEquality) {
 
     collection.sortVariables();
     const char* const sorted[] = {"u1", "u2", "v1", "v2", "w1"};
-    for (int i = 0; i < 5; ++i) EXPECT_STREQ(collection.getVariable(i)->getID(), sorted[i]);
-    EXPECT_TRUE(copy == collection); // order does not matter
+    for (int i = 0; i < 5; ++i)
+        EXPECT_STREQ(collection.getVariable(i)->getID(), sorted[i]);
+    EXPECT_TRUE(copy == collection);  // order does not matter
 
     EXPECT_TRUE(copy.removeVariable("V1", "b"));
     EXPECT_FALSE(copy.removeVariable("v1"));
@@ -113,4 +114,4 @@ TEST(VariableCollection, RemovalSortingCopiesAndEquality) {
     EXPECT_EQ(copy.numberOfCategories(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -25,8 +25,8 @@ TEST(VariableFile, ReadingLineRules) {
         const char* name;
         std::string file;
         const char* id;
-        const char* category; // null: uncategorised
-        const char* value;    // null: absent
+        const char* category;  // null: uncategorised
+        const char* value;     // null: absent
     };
     const Case cases[] = {
         {"separator =", "a = b = c\n", "a", nullptr, "b = c"},
@@ -96,4 +96,4 @@ TEST(VariableFile, FailuresAreReported) {
     EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
 }
 
-} // namespace
+}  // namespace

@@ -50,4 +50,4 @@ TEST(Variable, EqualityIsIdIgnoringCaseAndCategory) {
     EXPECT_EQ(copy.getCategory(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -73,7 +73,7 @@ protected:
 fs::path SoundAssetsTest::root_;
 bool SoundAssetsTest::written_ = false;
 
-} // namespace
+}  // namespace
 
 TEST_F(SoundAssetsTest, EveryFileIsCleanNormalisedPcm) {
     ASSERT_TRUE(written_);
@@ -93,7 +93,8 @@ TEST_F(SoundAssetsTest, EveryFileIsCleanNormalisedPcm) {
         const double rms = std::sqrt(sumSquares / static_cast<double>(wav.samples.size()));
         EXPECT_LE(peak, 0.891f) << "clipped or above -1 dBFS";
         // Normalised: either the loudness reached its target or the peak hit the ceiling.
-        EXPECT_TRUE(std::fabs(rms - 0.18) < 0.01 || std::fabs(peak - 0.89f) < 0.01f) << "rms " << rms << " peak " << peak;
+        EXPECT_TRUE(std::fabs(rms - 0.18) < 0.01 || std::fabs(peak - 0.89f) < 0.01f)
+            << "rms " << rms << " peak " << peak;
         EXPECT_LT(std::fabs(wav.samples.front()), 0.01f) << "starts with a click";
         EXPECT_LT(std::fabs(wav.samples.back()), 0.01f) << "ends with a click";
     }
@@ -113,7 +114,7 @@ TEST_F(SoundAssetsTest, SynthesisIsDeterministicAndVariantsDiffer) {
     }
     for (const auto& [stem, files] : byRecipeFamily) {
         for (std::size_t i = 1; i < files.size(); ++i) {
-            if (stem != "Win") { // the two mini-games share one win jingle
+            if (stem != "Win") {  // the two mini-games share one win jingle
                 EXPECT_NE(files[i], files[i - 1]) << stem << " variant " << i;
             }
         }
@@ -122,7 +123,7 @@ TEST_F(SoundAssetsTest, SynthesisIsDeterministicAndVariantsDiffer) {
 
 TEST_F(SoundAssetsTest, MixerLoadsEveryFile) {
     ASSERT_TRUE(written_);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0); // no sound card needed to decode
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed to decode
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
     for (const auto& asset : soundAssets()) {

@@ -46,9 +46,8 @@ bool zonesCoverColumns(double W) {
     const double spacing = 0.3125 * W;
     const double dividerLeft = W / 2 - middle / 2, dividerRight = W / 2 + middle / 2;
     // Each column's centre lies inside its own highlight, between the dividers for the middle.
-    return W / 2 - spacing > dividerLeft - left && W / 2 - spacing < dividerLeft &&
-           W / 2 + spacing > dividerRight && W / 2 + spacing < dividerRight + right &&
-           sizeOf("mainGame_betZoneMiddleSelected.png").h < 0.9 * kH;
+    return W / 2 - spacing > dividerLeft - left && W / 2 - spacing < dividerLeft && W / 2 + spacing > dividerRight &&
+           W / 2 + spacing < dividerRight + right && sizeOf("mainGame_betZoneMiddleSelected.png").h < 0.9 * kH;
 }
 
 bool handFitsColumn(double W) {
@@ -62,8 +61,8 @@ bool handFitsColumn(double W) {
 bool headerButtonsFitCorner(double) {
     const Size corner = sizeOf("main_navCorner.png");
     double sum = 0;
-    for (const char* name : {"main_navRightInfo.png", "main_navRightShop.png", "main_navRightOptions.png",
-                             "main_navRightExit.png"}) {
+    for (const char* name :
+         {"main_navRightInfo.png", "main_navRightShop.png", "main_navRightOptions.png", "main_navRightExit.png"}) {
         if (sizeOf(name).h > corner.h) return false;
         sum += sizeOf(name).w;
     }
@@ -115,8 +114,8 @@ bool menuRowsFitStrip(double) {
     const double strip = 0.65 * kH;
     // Rows sit half a plate plus a margin above and below the strip's middle.
     const double offset = plate.h / 2 + kMargin;
-    return offset + std::max(plate.h, picture.h) / 2 <= strip / 2 &&
-           sizeOf("main_tableLocked.png").w == picture.w && sizeOf("main_tableLocked.png").h == picture.h;
+    return offset + std::max(plate.h, picture.h) / 2 <= strip / 2 && sizeOf("main_tableLocked.png").w == picture.w &&
+           sizeOf("main_tableLocked.png").h == picture.h;
 }
 
 bool winBannerHoldsWords(double) {
@@ -148,7 +147,8 @@ TEST(Layout, PicturesFitTheScreensThatPlaceThem) {
         {"felt covers the screen", backgroundCoversEveryScreen},
     };
     for (const auto& rule : rules)
-        for (const double W : kWidths) EXPECT_TRUE(rule.holds(W)) << rule.rule << " at width " << W;
+        for (const double W : kWidths)
+            EXPECT_TRUE(rule.holds(W)) << rule.rule << " at width " << W;
 }
 
 }  // namespace

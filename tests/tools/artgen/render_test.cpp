@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,8 @@ std::vector<char> readBytes(const fs::path& file) {
 
 std::uint32_t bigEndian(const std::vector<char>& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
@@ -129,8 +130,8 @@ TEST(WritePng, DecodesBackToTheRenderedPixels) {
                 };
                 const std::uint32_t a = pixelAt(rendered.get()), b = pixelAt(decoded.get());
                 for (int shift = 0; shift < 32; shift += 8)
-                    worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
-                                                     static_cast<int>((b >> shift) & 0xFF)));
+                    worst = std::max(
+                        worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
             }
         // Straight alpha in the file, premultiplied in memory: at most one step of rounding.
         EXPECT_LE(worst, 1);

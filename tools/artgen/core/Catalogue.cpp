@@ -5,7 +5,8 @@ namespace artgen {
 const Pictures& allPictures() {
     static const Pictures pictures = [] {
         Pictures all;
-        for (Pictures (*topic)() : {cardPictures, tablePictures, navigationPictures, framePictures, tableThemePictures, menuPictures, wheelPictures, scratchPictures}) {
+        for (Pictures (*topic)() : {cardPictures, tablePictures, navigationPictures, framePictures, tableThemePictures,
+                                    menuPictures, wheelPictures, scratchPictures}) {
             Pictures part = topic();
             all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
         }

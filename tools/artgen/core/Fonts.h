@@ -7,9 +7,9 @@
 namespace artgen {
 
 enum class Font {
-    Heavy,      // very bold sans for buttons and word art
-    Sans,       // semibold sans for labels
-    Serif,      // bold serif for card indices and classic lettering
+    Heavy,  // very bold sans for buttons and word art
+    Sans,   // semibold sans for labels
+    Serif,  // bold serif for card indices and classic lettering
 };
 
 // The face, or null (with a printed line) if its file cannot be loaded.

@@ -27,8 +27,8 @@ using Pictures = std::vector<Picture>;
 // A callable add(name, width, height, draw) that appends pictures of one module folder,
 // their names under an optional sub-folder prefix such as "altCards/".
 inline auto pictureAdder(Pictures& pictures, std::string module, std::string prefix = "") {
-    return [&pictures, module = std::move(module), prefix = std::move(prefix)](
-               const std::string& name, int width, int height, DrawFn draw) {
+    return [&pictures, module = std::move(module), prefix = std::move(prefix)](const std::string& name, int width,
+                                                                               int height, DrawFn draw) {
         pictures.push_back({module, prefix + name, width, height, std::move(draw)});
     };
 }

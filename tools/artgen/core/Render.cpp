@@ -14,9 +14,7 @@
 
 namespace artgen {
 
-int scaledLength(int masterPoints, const SizeClass& size) {
-    return masterPoints * size.designHeight / 768;
-}
+int scaledLength(int masterPoints, const SizeClass& size) { return masterPoints * size.designHeight / 768; }
 
 Surface renderPicture(const Picture& picture, const SizeClass& size) {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, scaledLength(picture.width, size),
@@ -62,7 +60,8 @@ bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {
     };
     if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::jthread> pool;
-    for (unsigned i = 1; i < threads; ++i) pool.emplace_back(worker);
+    for (unsigned i = 1; i < threads; ++i)
+        pool.emplace_back(worker);
     worker();
     pool.clear();
     return ok;

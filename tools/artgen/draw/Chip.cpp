@@ -40,8 +40,7 @@ void chipFace(cairo_t* cr, double radius, const Colour& colour) {
 
 }  // namespace
 
-void drawChip(cairo_t* cr, double cx, double cy, double radius, const Colour& colour, double squash,
-              double thickness) {
+void drawChip(cairo_t* cr, double cx, double cy, double radius, const Colour& colour, double squash, double thickness) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     if (thickness > 0) {
@@ -78,7 +77,8 @@ void drawChip(cairo_t* cr, double cx, double cy, double radius, const Colour& co
 }
 
 void drawCoin(cairo_t* cr, double cx, double cy, double radius) {
-    goldShape(cr, [&](cairo_t* c) { circle(c, cx, cy, radius); }, cy - radius, cy + radius, radius * 0.06);
+    goldShape(
+        cr, [&](cairo_t* c) { circle(c, cx, cy, radius); }, cy - radius, cy + radius, radius * 0.06);
     circle(cr, cx, cy, radius * 0.78);
     setVertical(cr, cy - radius, cy + radius, palette::goldDark, palette::goldLight);
     cairo_fill(cr);

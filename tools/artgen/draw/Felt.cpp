@@ -1,7 +1,7 @@
 #include "draw/Felt.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 
 namespace artgen::draw {
 namespace {
@@ -56,7 +56,8 @@ void drawFelt(cairo_t* cr, double w, double h, const Colour& base) {
     addGrain(cr, 0.5);
     // Vignette: darken the corners a little more.
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* vignette = cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, std::max(w, h) * 0.75);
+    cairo_pattern_t* vignette =
+        cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, std::max(w, h) * 0.75);
     cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0, 0.55);
     cairo_set_source(cr, vignette);

@@ -10,9 +10,7 @@ Colour Colour::mix(const Colour& other, double t) const {
 Colour Colour::lighter(double t) const { return mix({1, 1, 1, a}, t); }
 Colour Colour::darker(double t) const { return mix({0, 0, 0, a}, t); }
 
-void setColour(cairo_t* cr, const Colour& colour) {
-    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
-}
+void setColour(cairo_t* cr, const Colour& colour) { cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a); }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     const double r = std::min(radius, std::min(w, h) / 2);

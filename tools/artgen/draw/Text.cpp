@@ -36,8 +36,7 @@ void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const 
     cairo_set_font_size(cr, style.size);
     cairo_text_extents_t ink;
     cairo_text_extents(cr, text.c_str(), &ink);
-    const double squeeze =
-        style.maxWidth > 0 && ink.width > style.maxWidth ? style.maxWidth / ink.width : 1.0;
+    const double squeeze = style.maxWidth > 0 && ink.width > style.maxWidth ? style.maxWidth / ink.width : 1.0;
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, squeeze, 1.0);
     const double x = -ink.x_bearing - ink.width / 2;

@@ -32,5 +32,4 @@ struct TextStyle {
 // Draws the text with its ink box centred on (cx, cy).
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style);
 
-
 }  // namespace artgen::draw

@@ -16,9 +16,9 @@ void glossyButton(cairo_t* cr, double x, double y, double w, double h, double ra
     cairo_fill(cr);
 }
 
-void goldRimPlate(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& body,
-                  double rim) {
-    goldShape(cr, [&](cairo_t* c) { roundedRect(c, x, y, w, h, radius); }, y, y + h, rim * 0.25);
+void goldRimPlate(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& body, double rim) {
+    goldShape(
+        cr, [&](cairo_t* c) { roundedRect(c, x, y, w, h, radius); }, y, y + h, rim * 0.25);
     roundedRect(cr, x + rim, y + rim, w - 2 * rim, h - 2 * rim, radius - rim);
     setVertical(cr, y + rim, y + h - rim, body.lighter(0.12), body.darker(0.25));
     cairo_fill(cr);

@@ -10,8 +10,7 @@ namespace artgen::draw {
 void glossyButton(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& colour);
 
 // A plate with a gold rim around a body of the given colour.
-void goldRimPlate(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& body,
-                  double rim);
+void goldRimPlate(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& body, double rim);
 
 // A ribbon banner with folded tails across (x, y, w, h).
 void ribbon(cairo_t* cr, double x, double y, double w, double h, const Colour& colour);

@@ -21,10 +21,10 @@ constexpr double kCorner = 9;
 
 // What sets the two card sets apart.
 struct CardStyle {
-    std::string prefix;      // "" or "altCards/"
-    bool fourColour;         // clubs green and diamonds blue
-    Colour back;             // base colour of the back
-    double indexScale;       // size of the corner index
+    std::string prefix;  // "" or "altCards/"
+    bool fourColour;     // clubs green and diamonds blue
+    Colour back;         // base colour of the back
+    double indexScale;   // size of the corner index
 };
 
 const CardStyle kStandard{"", false, palette::burgundy, 1.0};
@@ -52,8 +52,7 @@ void drawBlankFace(cairo_t* cr) {
 }
 
 // Runs draw once as is and once turned half a turn about the card's centre.
-template <typename Draw>
-void bothEnds(cairo_t* cr, Draw draw) {
+template <typename Draw> void bothEnds(cairo_t* cr, Draw draw) {
     draw();
     cairo_save(cr);
     cairo_translate(cr, kCardWidth, kCardHeight);
@@ -81,7 +80,16 @@ const std::array<std::vector<std::pair<double, double>>, 9> kPipLayouts{{
     {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}},
     {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0.5, 0.75}, {0, 1}, {1, 1}},
     {{0, 0}, {1, 0}, {0, 1.0 / 3}, {1, 1.0 / 3}, {0.5, 0.5}, {0, 2.0 / 3}, {1, 2.0 / 3}, {0, 1}, {1, 1}},
-    {{0, 0}, {1, 0}, {0.5, 1.0 / 6}, {0, 1.0 / 3}, {1, 1.0 / 3}, {0, 2.0 / 3}, {1, 2.0 / 3}, {0.5, 5.0 / 6}, {0, 1}, {1, 1}},
+    {{0, 0},
+     {1, 0},
+     {0.5, 1.0 / 6},
+     {0, 1.0 / 3},
+     {1, 1.0 / 3},
+     {0, 2.0 / 3},
+     {1, 2.0 / 3},
+     {0.5, 5.0 / 6},
+     {0, 1},
+     {1, 1}},
 }};
 
 void drawPips(cairo_t* cr, int rankIndex, Suit suit, const CardStyle& style) {
@@ -115,11 +123,14 @@ void drawHeadwear(cairo_t* cr, int court, double cx, double base, double width) 
     const double h = width * 0.6;
     cairo_new_path(cr);
     if (court == 0) {  // jack: a round cap with a feather
-        goldShape(cr, [&](cairo_t* c) {
-            cairo_move_to(c, cx - width / 2, base);
-            cairo_curve_to(c, cx - width / 2, base - h * 1.1, cx + width / 2, base - h * 1.1, cx + width / 2, base);
-            cairo_close_path(c);
-        }, base - h, base, 1);
+        goldShape(
+            cr,
+            [&](cairo_t* c) {
+                cairo_move_to(c, cx - width / 2, base);
+                cairo_curve_to(c, cx - width / 2, base - h * 1.1, cx + width / 2, base - h * 1.1, cx + width / 2, base);
+                cairo_close_path(c);
+            },
+            base - h, base, 1);
         cairo_save(cr);
         cairo_translate(cr, cx + width * 0.3, base - h * 0.8);
         cairo_rotate(cr, -0.6);
@@ -181,7 +192,8 @@ void drawCourtFigure(cairo_t* cr, int court, Suit suit, const CardStyle& style, 
     ellipse(cr, cx, 48, 8.5, 10);
     setColour(cr, skin);
     cairo_fill(cr);
-    for (const double dx : {-3.2, 3.2}) circle(cr, cx + dx, 47, 1.1);
+    for (const double dx : {-3.2, 3.2})
+        circle(cr, cx + dx, 47, 1.1);
     setColour(cr, palette::ink);
     cairo_fill(cr);
     cairo_move_to(cr, cx - 2.5, 52.5);
@@ -266,9 +278,7 @@ void drawJoker(cairo_t* cr, const Colour& colour) {
         setGold(cr, y - 6, y + 6);
         cairo_fill(cr);
     }
-    bothEnds(cr, [&] {
-        drawText(cr, "JOKER", cx, 20, TextStyle(Font::Heavy, 15, colour).fitted(70));
-    });
+    bothEnds(cr, [&] { drawText(cr, "JOKER", cx, 20, TextStyle(Font::Heavy, 15, colour).fitted(70)); });
 }
 
 void drawBack(cairo_t* cr, const CardStyle& style) {
@@ -293,7 +303,8 @@ void drawBack(cairo_t* cr, const CardStyle& style) {
     cairo_stroke(cr);
     // Central medallion with the four suits.
     const double cx = kCardWidth / 2.0, cy = kCardHeight / 2.0;
-    goldShape(cr, [&](cairo_t* c) { ellipse(c, cx, cy, 27, 35); }, cy - 35, cy + 35, 1.5);
+    goldShape(
+        cr, [&](cairo_t* c) { ellipse(c, cx, cy, 27, 35); }, cy - 35, cy + 35, 1.5);
     ellipse(cr, cx, cy, 22, 29);
     setColour(cr, style.back.darker(0.1));
     cairo_fill(cr);
@@ -304,8 +315,9 @@ void drawBack(cairo_t* cr, const CardStyle& style) {
 
 void drawShadow(cairo_t* cr, double w, double) {
     const double margin = (w - kCardWidth) / 2;
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, margin + 3, margin + 5, kCardWidth - 6, kCardHeight - 6, kCorner); },
-               margin - 1, rgb(0, 0, 0, 0.55));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, margin + 3, margin + 5, kCardWidth - 6, kCardHeight - 6, kCorner); },
+        margin - 1, rgb(0, 0, 0, 0.55));
 }
 
 void drawWild(cairo_t* cr, const Colour& colour) {

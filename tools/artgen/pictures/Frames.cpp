@@ -63,13 +63,15 @@ void drawBottomFrame(cairo_t* cr, double w, double h) {
 }
 
 void drawNameZone(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 10, 10, w - 20, h - 16, h * 0.4); }, 8, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 10, 10, w - 20, h - 16, h * 0.4); }, 8, rgb(0, 0, 0, 0.5));
     goldRimPlate(cr, 8, 6, w - 16, h - 14, (h - 14) * 0.45, palette::burgundy, 5);
 }
 
 void drawCloseButton(cairo_t* cr, double w, double h) {
     const double r = std::min(w, h) / 2 - 2;
-    goldShape(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
+    goldShape(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
     circle(cr, w / 2, h / 2, r - 3);
     setRadial(cr, w / 2, h * 0.35, r, rgb(220, 60, 60), rgb(120, 10, 10));
     cairo_fill(cr);
@@ -85,7 +87,8 @@ void drawCloseButton(cairo_t* cr, double w, double h) {
 }
 
 void drawPillButton(cairo_t* cr, double w, double h, const Colour& colour) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, (h - 8) / 2); }, 4, rgb(0, 0, 0, 0.4));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, (h - 8) / 2); }, 4, rgb(0, 0, 0, 0.4));
     glossyButton(cr, 3, 3, w - 6, h - 8, (h - 8) / 2, colour);
 }
 
@@ -181,7 +184,8 @@ void drawAmountHolder(cairo_t* cr, double w, double h) {
 }
 
 void drawWordShadow(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 18, 18, w - 36, h - 36, 28); }, 16, rgb(0, 0, 0, 0.6));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 18, 18, w - 36, h - 36, 28); }, 16, rgb(0, 0, 0, 0.6));
 }
 
 // Word art: heavy gold letters with a dark outline and a glow.

@@ -22,7 +22,8 @@ constexpr int kZoneWidth = 720;
 constexpr int kZoneHeight = 432;
 
 void drawCardBody(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 8, 12, w - 16, h - 16, 28); }, 8, rgb(0, 0, 0, 0.55));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 8, 12, w - 16, h - 16, 28); }, 8, rgb(0, 0, 0, 0.55));
     goldRimPlate(cr, 4, 4, w - 8, h - 8, 28, palette::burgundy, 8);
     // A row of small gold diamonds around the band that frames the cover, like a printed ticket.
     const double bandX = 26, bandY = 20;
@@ -73,7 +74,8 @@ void drawWaves(cairo_t* cr, double w, double h) {
         const double baseY = h * (line + 0.5) / 18;
         const double phase = line * 0.7;
         cairo_new_path(cr);
-        for (double x = 0; x <= w; x += 4) cairo_line_to(cr, x, baseY + 7 * std::sin(x / 26 + phase));
+        for (double x = 0; x <= w; x += 4)
+            cairo_line_to(cr, x, baseY + 7 * std::sin(x / 26 + phase));
         setColour(cr, (line % 2 == 0 ? palette::burgundy : palette::chipBlue).withAlpha(0.2));
         cairo_stroke(cr);
     }
@@ -146,7 +148,8 @@ void drawLogo(cairo_t* cr, double w, double h) {
 }
 
 void drawScratchAgain(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 5, 8, w - 10, h - 10, (h - 10) / 2); }, 6, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 5, 8, w - 10, h - 10, (h - 10) / 2); }, 6, rgb(0, 0, 0, 0.5));
     goldRimPlate(cr, 3, 3, w - 6, h - 10, (h - 10) / 2, rgb(30, 140, 60), 4);
     roundedRect(cr, 16, 9, w - 32, h * 0.32, h * 0.16);
     setVertical(cr, 9, 9 + h * 0.32, palette::white.withAlpha(0.3), palette::white.withAlpha(0.02));

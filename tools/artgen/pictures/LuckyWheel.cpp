@@ -20,9 +20,7 @@ constexpr int kDiameter = 576;
 constexpr double kFrameDrop = 0.025 * 768;
 
 // The left half of the wheel: the centre is the picture's right-middle point.
-void drawWheelHalf(cairo_t* cr, double w, double h) {
-    drawWheelDisc(cr, w, h / 2, h / 2, h * 0.045);
-}
+void drawWheelHalf(cairo_t* cr, double w, double h) { drawWheelDisc(cr, w, h / 2, h / 2, h * 0.045); }
 
 // The right half of the frame; the game mirrors it for the left. The ring is centred on the
 // wheel, above the picture's middle, and a plinth stands under it.
@@ -106,8 +104,10 @@ void drawPointer(cairo_t* cr, double w, double h) {
 
 void drawHub(cairo_t* cr, double w, double h) {
     const double r = w / 2 - 4;
-    softShadow(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 3, r); }, 5, rgb(0, 0, 0, 0.6));
-    goldShape(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 2);
+    softShadow(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 3, r); }, 5, rgb(0, 0, 0, 0.6));
+    goldShape(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 2);
     circle(cr, w / 2, h / 2, r * 0.84);
     setRadial(cr, w / 2, h * 0.4, r, palette::burgundy.lighter(0.3), palette::burgundyDark);
     cairo_fill(cr);
@@ -128,7 +128,8 @@ void drawPrizeBadge(cairo_t* cr, double w, double h, const std::string& text) {
 
 void drawTokenBadge(cairo_t* cr, double w, double h, const std::string& text, const Colour& colour) {
     const double r = w / 2 - 3;
-    goldShape(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1.5);
+    goldShape(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1.5);
     circle(cr, w / 2, h / 2, r - 5);
     setRadial(cr, w / 2, h * 0.4, r, colour.lighter(0.3), colour.darker(0.3));
     cairo_fill(cr);
@@ -150,7 +151,8 @@ Pictures wheelPictures() {
             [amount](cairo_t* cr, double w, double h) { drawPrizeBadge(cr, w, h, std::string("$") + amount); });
     add("x3spintoken.png", 72, 72,
         [](cairo_t* cr, double w, double h) { drawTokenBadge(cr, w, h, "3x", rgb(226, 120, 20)); });
-    add("x2Multi.png", 72, 72, [](cairo_t* cr, double w, double h) { drawTokenBadge(cr, w, h, "x2", palette::chipBlue); });
+    add("x2Multi.png", 72, 72,
+        [](cairo_t* cr, double w, double h) { drawTokenBadge(cr, w, h, "x2", palette::chipBlue); });
     return p;
 }
 

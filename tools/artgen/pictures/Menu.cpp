@@ -24,7 +24,8 @@ void drawGameLogo(cairo_t* cr, double w, double h) {
         cairo_save(cr);
         cairo_translate(cr, w / 2 + side * 44, h * 0.6);
         cairo_rotate(cr, side * 0.22);
-        softShadow(cr, [&](cairo_t* c) { roundedRect(c, -56, -150, 112, 160, 10); }, 6, rgb(0, 0, 0, 0.4));
+        softShadow(
+            cr, [&](cairo_t* c) { roundedRect(c, -56, -150, 112, 160, 10); }, 6, rgb(0, 0, 0, 0.4));
         roundedRect(cr, -56, -150, 112, 160, 10);
         setVertical(cr, -150, 10, palette::white, palette::cream);
         cairo_fill_preserve(cr);
@@ -34,7 +35,8 @@ void drawGameLogo(cairo_t* cr, double w, double h) {
         fillSuit(cr, suit, 0, -80, 70, colour);
         cairo_restore(cr);
     }
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 20, h * 0.5, w - 40, h * 0.34, 30); }, 10, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 20, h * 0.5, w - 40, h * 0.34, 30); }, 10, rgb(0, 0, 0, 0.5));
     goldRimPlate(cr, 20, h * 0.5, w - 40, h * 0.34, 30, palette::burgundy, 6);
     drawText(cr, "BACCARAT", w / 2, h * 0.67,
              TextStyle(Font::Serif, h * 0.24, palette::gold)
@@ -48,7 +50,8 @@ void drawGameLogo(cairo_t* cr, double w, double h) {
 }
 
 void drawInfoPlate(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, 18); }, 5, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, 18); }, 5, rgb(0, 0, 0, 0.5));
     goldRimPlate(cr, 2, 2, w - 4, h - 6, 18, rgb(24, 24, 30), 4);
     cairo_move_to(cr, w * 0.12, h / 2);
     cairo_line_to(cr, w * 0.88, h / 2);
@@ -93,12 +96,14 @@ void drawGift(cairo_t* cr, double w, double h) {
 }
 
 void drawMoneyHolder(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, (h - 8) / 2); }, 4, rgb(0, 0, 0, 0.35));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, (h - 8) / 2); }, 4, rgb(0, 0, 0, 0.35));
     glossyButton(cr, 3, 3, w - 6, h - 8, (h - 8) / 2, rgb(250, 250, 250));
 }
 
 void drawOptionsButton(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, 14); }, 4, rgb(0, 0, 0, 0.35));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, 14); }, 4, rgb(0, 0, 0, 0.35));
     goldRimPlate(cr, 3, 3, w - 6, h - 8, 14, palette::cream, 3);
 }
 

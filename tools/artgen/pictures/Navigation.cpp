@@ -90,8 +90,10 @@ void drawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double s) {
                 const double a = i * 2 * M_PI / teeth;
                 const double halfTooth = M_PI / teeth * 0.45;
                 cairo_arc(cr, cx, cy, s * 0.42, a - M_PI / teeth + halfTooth, a - halfTooth);
-                cairo_line_to(cr, cx + s * 0.6 * std::cos(a - halfTooth * 0.75), cy + s * 0.6 * std::sin(a - halfTooth * 0.75));
-                cairo_line_to(cr, cx + s * 0.6 * std::cos(a + halfTooth * 0.75), cy + s * 0.6 * std::sin(a + halfTooth * 0.75));
+                cairo_line_to(cr, cx + s * 0.6 * std::cos(a - halfTooth * 0.75),
+                              cy + s * 0.6 * std::sin(a - halfTooth * 0.75));
+                cairo_line_to(cr, cx + s * 0.6 * std::cos(a + halfTooth * 0.75),
+                              cy + s * 0.6 * std::sin(a + halfTooth * 0.75));
                 cairo_arc(cr, cx, cy, s * 0.42, a + halfTooth, a + M_PI / teeth - halfTooth);
             }
             cairo_close_path(cr);
@@ -114,8 +116,10 @@ void drawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double s) {
 
 void drawRoundIconButton(cairo_t* cr, double w, double h, const Colour& body, Glyph glyph) {
     const double r = std::min(w, h) / 2 - 2;
-    softShadow(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, r - 2); }, 3, rgb(0, 0, 0, 0.5));
-    goldShape(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
+    softShadow(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, r - 2); }, 3, rgb(0, 0, 0, 0.5));
+    goldShape(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
     circle(cr, w / 2, h / 2, r - 4);
     setRadial(cr, w / 2, h * 0.35, r, body.lighter(0.3), body.darker(0.3));
     cairo_fill(cr);
@@ -126,7 +130,8 @@ void drawRoundIconButton(cairo_t* cr, double w, double h, const Colour& body, Gl
 }
 
 void drawWinHolder(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 4, 5, w - 8, h - 8, (h - 8) / 2); }, 4, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 4, 5, w - 8, h - 8, (h - 8) / 2); }, 4, rgb(0, 0, 0, 0.5));
     goldRimPlate(cr, 3, 3, w - 6, h - 8, (h - 8) / 2, palette::cream, 3);
 }
 
@@ -162,7 +167,8 @@ void drawTicket(cairo_t* cr, double w, double h) {
 }
 
 void drawMiniGameButton(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, 6, 8, w - 12, h - 12, 24); }, 6, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, 6, 8, w - 12, h - 12, 24); }, 6, rgb(0, 0, 0, 0.5));
     goldRimPlate(cr, 4, 4, w - 8, h - 10, 22, palette::burgundy, 4);
     roundedRect(cr, 14, 10, w - 28, h * 0.32, 16);
     setVertical(cr, 10, 10 + h * 0.32, palette::white.withAlpha(0.22), palette::white.withAlpha(0.0));
@@ -171,7 +177,8 @@ void drawMiniGameButton(cairo_t* cr, double w, double h) {
 
 void drawWheelIcon(cairo_t* cr, double w, double h) {
     const double r = std::min(w, h) * 0.42;
-    softShadow(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 3, r); }, 5, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 3, r); }, 5, rgb(0, 0, 0, 0.5));
     drawWheelDisc(cr, w / 2, h / 2, r, r * 0.14);
     circle(cr, w / 2, h / 2, r * 0.2);
     setGold(cr, h / 2 - r * 0.2, h / 2 + r * 0.2);
@@ -193,7 +200,8 @@ void drawScratchIcon(cairo_t* cr, double w, double h) {
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, -0.2);
     const double tw = w * 0.78, th = h * 0.56;
-    softShadow(cr, [&](cairo_t* c) { roundedRect(c, -tw / 2, -th / 2 + 3, tw, th, 8); }, 5, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { roundedRect(c, -tw / 2, -th / 2 + 3, tw, th, 8); }, 5, rgb(0, 0, 0, 0.5));
     roundedRect(cr, -tw / 2, -th / 2, tw, th, 8);
     setVertical(cr, -th / 2, th / 2, palette::cream, rgb(230, 210, 170));
     cairo_fill(cr);
@@ -229,7 +237,8 @@ Pictures navigationPictures() {
                              Icon{"main_navRightShop.png", rgb(30, 130, 60), Glyph::Shop},
                              Icon{"main_navRightOptions.png", rgb(90, 90, 100), Glyph::Options},
                              Icon{"main_navRightExit.png", rgb(180, 30, 30), Glyph::Exit}})
-        add(icon.name, 60, 60, [icon](cairo_t* cr, double w, double h) { drawRoundIconButton(cr, w, h, icon.body, icon.glyph); });
+        add(icon.name, 60, 60,
+            [icon](cairo_t* cr, double w, double h) { drawRoundIconButton(cr, w, h, icon.body, icon.glyph); });
     add("mainGame_winHolder.png", 288, 60, drawWinHolder);
     add("main_navTicket.png", 60, 36, drawTicket);
     add("main_MGticket.png", 60, 36, drawTicket);

@@ -56,8 +56,8 @@ void drawTableNote(cairo_t* cr, double w, double h, const std::string& name, con
     const double nameY = payFirst ? h * 0.64 : h * 0.4;
     const double paysY = payFirst ? h * 0.2 : h * 0.82;
     if (win) {
-        softShadow(cr, [&](cairo_t* c) { roundedRect(c, 10, 6, w - 20, h - 12, 16); }, 6,
-                   palette::goldLight.withAlpha(0.7));
+        softShadow(
+            cr, [&](cairo_t* c) { roundedRect(c, 10, 6, w - 20, h - 12, 16); }, 6, palette::goldLight.withAlpha(0.7));
         goldRimPlate(cr, 10, 6, w - 20, h - 12, 16, palette::gold, 3);
         const double inset = payFirst ? 0 : 0.06 * h;  // keep the payout clear of the rim
         drawText(cr, name, w / 2, nameY - inset, TextStyle(Font::Serif, 38, palette::burgundy).fitted(w - 44));
@@ -93,9 +93,11 @@ void drawBetSpot(cairo_t* cr, double w, double h, bool enabled) {
 
 void drawStakeStack(cairo_t* cr, double w, double h) {
     const double r = w / 2 - 4;
-    softShadow(cr, [&](cairo_t* c) { ellipse(c, w / 2, h - 22, r, r * 0.45); }, 6, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { ellipse(c, w / 2, h - 22, r, r * 0.45); }, 6, rgb(0, 0, 0, 0.5));
     const Colour colours[] = {palette::chipBlue, palette::chipGreen, palette::chipRed};
-    for (int i = 0; i < 3; ++i) drawChip(cr, w / 2, h - 30 - i * 9.0, r, colours[i], 0.55, 9);
+    for (int i = 0; i < 3; ++i)
+        drawChip(cr, w / 2, h - 30 - i * 9.0, r, colours[i], 0.55, 9);
 }
 
 void drawXTag(cairo_t* cr, double w, double h) {
@@ -135,8 +137,10 @@ void drawMarker(cairo_t* cr, double w, double h, const std::string& letter) {
 
 void drawValueBackdrop(cairo_t* cr, double w, double h, bool win) {
     const double r = std::min(w, h) / 2 - 4;
-    softShadow(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 2, r); }, 4, rgb(0, 0, 0, 0.5));
-    goldShape(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
+    softShadow(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 2, r); }, 4, rgb(0, 0, 0, 0.5));
+    goldShape(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
     circle(cr, w / 2, h / 2, r - 4);
     if (win)
         setRadial(cr, w / 2, h * 0.4, r, palette::white, palette::goldLight);
@@ -146,10 +150,12 @@ void drawValueBackdrop(cairo_t* cr, double w, double h, bool win) {
 }
 
 void drawWinnerTag(cairo_t* cr, double w, double h) {
-    softShadow(cr, [&](cairo_t* c) { cairo_rectangle(c, 20, 8, w - 40, h * 0.7); }, 6, rgb(0, 0, 0, 0.45));
+    softShadow(
+        cr, [&](cairo_t* c) { cairo_rectangle(c, 20, 8, w - 40, h * 0.7); }, 6, rgb(0, 0, 0, 0.45));
     ribbon(cr, 0, 4, w, h - 8, palette::burgundy);
-    drawText(cr, "WINNER", w / 2, 4 + (h - 8) * 0.39,
-             TextStyle(Font::Heavy, h * 0.42, palette::gold).gilded().fitted(w * 0.62).outlined(palette::burgundyDark, 1.5));
+    drawText(
+        cr, "WINNER", w / 2, 4 + (h - 8) * 0.39,
+        TextStyle(Font::Heavy, h * 0.42, palette::gold).gilded().fitted(w * 0.62).outlined(palette::burgundyDark, 1.5));
 }
 
 void drawSquareButton(cairo_t* cr, double w, double h) {
@@ -167,7 +173,8 @@ void drawRoundButton(cairo_t* cr, double w, double h) {
 }
 
 void drawBarChip(cairo_t* cr, double w, double h, const Colour& colour) {
-    softShadow(cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, w / 2 - 4); }, 3, rgb(0, 0, 0, 0.5));
+    softShadow(
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, w / 2 - 4); }, 3, rgb(0, 0, 0, 0.5));
     drawChip(cr, w / 2, h / 2, w / 2 - 3, colour);
 }
 
@@ -194,18 +201,23 @@ Pictures tablePictures() {
                     drawTableNote(cr, w, h, note.name, note.pays, note.height > 72, win);
                 });
     add("mainGame_betHolderEnabled.png", 192, 96, [](cairo_t* cr, double w, double h) { drawBetSpot(cr, w, h, true); });
-    add("mainGame_betHolderDisabled.png", 192, 96, [](cairo_t* cr, double w, double h) { drawBetSpot(cr, w, h, false); });
+    add("mainGame_betHolderDisabled.png", 192, 96,
+        [](cairo_t* cr, double w, double h) { drawBetSpot(cr, w, h, false); });
     add("mainGame_betHolder.png", 132, 108, drawStakeStack);
     add("mainGame_xTag.png", 84, 84, drawXTag);
     add("mainGame_markerP.png", 168, 168, [](cairo_t* cr, double w, double h) { drawMarker(cr, w, h, "P"); });
     add("mainGame_markerB.png", 168, 168, [](cairo_t* cr, double w, double h) { drawMarker(cr, w, h, "B"); });
-    add("mainGame_handValueBackdrop.png", 72, 72, [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, false); });
-    add("mainGame_handValueWinBackdrop.png", 72, 72, [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, true); });
+    add("mainGame_handValueBackdrop.png", 72, 72,
+        [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, false); });
+    add("mainGame_handValueWinBackdrop.png", 72, 72,
+        [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, true); });
     add("mainGame_winnerTag.png", 240, 72, drawWinnerTag);
     add("mainGame_bottomSquareButt.png", 120, 60, drawSquareButton);
     add("mainGame_bottomRoundButt.png", 144, 60, drawRoundButton);
-    for (const auto& [name, colour] : {std::pair{"Red", palette::chipRed}, {"Yellow", palette::chipYellow},
-                                       {"Green", palette::chipGreen}, {"Blue", palette::chipBlue}})
+    for (const auto& [name, colour] : {std::pair{"Red", palette::chipRed},
+                                       {"Yellow", palette::chipYellow},
+                                       {"Green", palette::chipGreen},
+                                       {"Blue", palette::chipBlue}})
         add(std::string("mainGame_bottom") + name + "Chip.png", 48, 48,
             [colour](cairo_t* cr, double w, double h) { drawBarChip(cr, w, h, colour); });
     return p;

@@ -221,7 +221,8 @@ void underTheSea(cairo_t* cr) {
     fish(cr, 90, 70, 16, rgb(255, 140, 30), false);
     fish(cr, 160, 100, 12, rgb(255, 220, 40), true);
     fish(cr, 130, 50, 9, rgb(255, 100, 130), true);
-    for (const auto& [x, y, r] : {std::tuple{60.0, 40.0, 4.0}, {66.0, 26.0, 3.0}, {180.0, 46.0, 5.0}, {186.0, 28.0, 3.0}}) {
+    for (const auto& [x, y, r] :
+         {std::tuple{60.0, 40.0, 4.0}, {66.0, 26.0, 3.0}, {180.0, 46.0, 5.0}, {186.0, 28.0, 3.0}}) {
         circle(cr, x, y, r);
         setColour(cr, palette::white.withAlpha(0.7));
         cairo_set_line_width(cr, 1.2);
@@ -244,8 +245,8 @@ void kremlin(cairo_t* cr) {
         double x, width, top;
         Colour colour;
     };
-    for (const Dome& dome : {Dome{70, 34, 52, rgb(40, 150, 80)}, Dome{120, 46, 28, palette::gold},
-                             Dome{170, 34, 52, rgb(30, 90, 200)}}) {
+    for (const Dome& dome :
+         {Dome{70, 34, 52, rgb(40, 150, 80)}, Dome{120, 46, 28, palette::gold}, Dome{170, 34, 52, rgb(30, 90, 200)}}) {
         const double base = dome.top + dome.width * 1.1;
         cairo_rectangle(cr, dome.x - dome.width * 0.35, base, dome.width * 0.7, 160 - base);
         setColour(cr, rgb(230, 220, 200));
@@ -254,8 +255,8 @@ void kremlin(cairo_t* cr) {
         cairo_curve_to(cr, dome.x + 4, dome.top + 6, dome.x + dome.width * 0.62, dome.top + dome.width * 0.5,
                        dome.x + dome.width * 0.42, base);
         cairo_line_to(cr, dome.x - dome.width * 0.42, base);
-        cairo_curve_to(cr, dome.x - dome.width * 0.62, dome.top + dome.width * 0.5, dome.x - 4, dome.top + 6,
-                       dome.x, dome.top - 10);
+        cairo_curve_to(cr, dome.x - dome.width * 0.62, dome.top + dome.width * 0.5, dome.x - 4, dome.top + 6, dome.x,
+                       dome.top - 10);
         cairo_close_path(cr);
         setVertical(cr, dome.top, base, dome.colour.lighter(0.3), dome.colour.darker(0.2));
         cairo_fill(cr);
@@ -293,7 +294,8 @@ void kremlin(cairo_t* cr) {
     setColour(cr, rgb(236, 240, 250));
     cairo_fill(cr);
     setColour(cr, palette::white.withAlpha(0.85));
-    for (int i = 0; i < 40; ++i) circle(cr, (i * 53) % kWidth, (i * 37) % 150, 1.2 + (i % 3) * 0.5);
+    for (int i = 0; i < 40; ++i)
+        circle(cr, (i * 53) % kWidth, (i * 37) % 150, 1.2 + (i % 3) * 0.5);
     cairo_fill(cr);
 }
 
@@ -391,7 +393,8 @@ void casaDelRidotto(cairo_t* cr) {
     setVertical(cr, 110, kHeight, rgb(40, 130, 140), rgb(16, 70, 90));
     cairo_fill(cr);
     setColour(cr, rgb(240, 190, 180, 0.35));
-    for (int i = 0; i < 10; ++i) cairo_rectangle(cr, 20 + (i * 41) % 190, 114 + (i % 5) * 7.0, 22, 2);
+    for (int i = 0; i < 10; ++i)
+        cairo_rectangle(cr, 20 + (i * 41) % 190, 114 + (i % 5) * 7.0, 22, 2);
     cairo_fill(cr);
     for (const double x : {14.0, 226.0}) {
         for (int band = 0; band < 6; ++band) {
@@ -507,7 +510,8 @@ void drawLock(cairo_t* cr, double w, double h) {
     setMetal(cr, cy - 30, cy, rgb(190, 190, 200));
     cairo_set_line_width(cr, 8);
     cairo_stroke(cr);
-    goldShape(cr, [&](cairo_t* c) { roundedRect(c, cx - 32, cy, 64, 50, 8); }, cy, cy + 50, 1.5);
+    goldShape(
+        cr, [&](cairo_t* c) { roundedRect(c, cx - 32, cy, 64, 50, 8); }, cy, cy + 50, 1.5);
     circle(cr, cx, cy + 20, 6);
     cairo_move_to(cr, cx - 3, cy + 22);
     cairo_line_to(cr, cx + 3, cy + 22);

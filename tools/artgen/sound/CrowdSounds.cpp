@@ -18,7 +18,7 @@ double applauseEnvelope(double t) {
 }
 
 Samples voice(Noise& noise, double startHz, double seconds) {
-    Tone source; // a buzzy, saw-like voice source
+    Tone source;  // a buzzy, saw-like voice source
     source.startHz = startHz;
     source.endHz = startHz * 0.7;
     source.seconds = seconds;
@@ -38,11 +38,11 @@ Samples voice(Noise& noise, double startHz, double seconds) {
         bandPass(band, formant[0], formant[0] * 0.93, formant[1]);
         mixInto(out, band, 0.0, static_cast<float>(formant[2]));
     }
-    fadeEdges(out, 0.0, 0.25); // the sigh trails off rather than stopping
+    fadeEdges(out, 0.0, 0.25);  // the sigh trails off rather than stopping
     return out;
 }
 
-} // namespace
+}  // namespace
 
 Samples applause(int variant) {
     Noise noise(0xA9A7u + static_cast<std::uint32_t>(variant));
@@ -86,4 +86,4 @@ Samples aww(int variant) {
     return out;
 }
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

@@ -42,13 +42,13 @@ Samples buzz(double startHz, double endHz, double seconds) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 Samples buttonPress(int variant) {
     if (variant == 0) {
         return buttonClick({1800.0, 1350.0, 0.009, {1.0f, 0.3f}}, 0xB0u);
     }
-    return buttonClick({720.0, 600.0, 0.016, {1.0f, 0.5f, 0.25f}}, 0xB1u); // a woodier knock
+    return buttonClick({720.0, 600.0, 0.016, {1.0f, 0.5f, 0.25f}}, 0xB1u);  // a woodier knock
 }
 
 Samples buttonRelease(int variant) {
@@ -79,4 +79,4 @@ Samples slotBeep(int /*variant*/) {
     return tone(beep);
 }
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

@@ -47,36 +47,41 @@ Samples play(const std::vector<Note>& notes, Samples (*voice)(int, double)) {
     return out;
 }
 
-Samples bellVoice(int midi, double seconds) {
-    return bell(midi, seconds);
-}
+Samples bellVoice(int midi, double seconds) { return bell(midi, seconds); }
 
-} // namespace
+}  // namespace
 
 Samples winJingle(int /*variant*/) {
     // C major arpeggio up to a ringing chord.
-    return play({{72, 0.00, 0.45, 0.7f}, {76, 0.09, 0.45, 0.7f}, {79, 0.18, 0.45, 0.7f}, {84, 0.27, 0.5, 0.8f},
-                 {84, 0.38, 1.1, 0.6f}, {88, 0.38, 1.1, 0.5f}, {91, 0.38, 1.1, 0.45f}},
+    return play({{72, 0.00, 0.45, 0.7f},
+                 {76, 0.09, 0.45, 0.7f},
+                 {79, 0.18, 0.45, 0.7f},
+                 {84, 0.27, 0.5, 0.8f},
+                 {84, 0.38, 1.1, 0.6f},
+                 {88, 0.38, 1.1, 0.5f},
+                 {91, 0.38, 1.1, 0.45f}},
                 bellVoice);
 }
 
 Samples winnerFanfare(int /*variant*/) {
-    return play({{67, 0.00, 0.11, 0.7f}, {67, 0.12, 0.11, 0.7f}, {67, 0.24, 0.11, 0.7f},
-                 {72, 0.36, 1.1, 0.8f}, {76, 0.36, 1.1, 0.6f}, {79, 0.36, 1.1, 0.55f}},
+    return play({{67, 0.00, 0.11, 0.7f},
+                 {67, 0.12, 0.11, 0.7f},
+                 {67, 0.24, 0.11, 0.7f},
+                 {72, 0.36, 1.1, 0.8f},
+                 {76, 0.36, 1.1, 0.6f},
+                 {79, 0.36, 1.1, 0.55f}},
                 brass);
 }
 
-Samples playAgainJingle(int /*variant*/) {
-    return play({{76, 0.00, 0.3, 0.7f}, {81, 0.12, 0.65, 0.8f}}, bellVoice);
-}
+Samples playAgainJingle(int /*variant*/) { return play({{76, 0.00, 0.3, 0.7f}, {81, 0.12, 0.65, 0.8f}}, bellVoice); }
 
 Samples tableSelectedChime(int /*variant*/) {
     Samples out;
     mixInto(out, bell(79, 0.9), 0.0, 0.7f);
-    mixInto(out, bell(79, 0.9, 1.003), 0.0, 0.3f); // a slight beat gives the chime its shimmer
+    mixInto(out, bell(79, 0.9, 1.003), 0.0, 0.3f);  // a slight beat gives the chime its shimmer
     mixInto(out, bell(86, 0.8), 0.0, 0.5f);
     mixInto(out, bell(91, 0.5), 0.06, 0.25f);
     return out;
 }
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

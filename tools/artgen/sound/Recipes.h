@@ -31,4 +31,4 @@ Samples tableSelectedChime(int variant);
 Samples applause(int variant);
 Samples aww(int variant);
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

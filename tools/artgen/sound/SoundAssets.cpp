@@ -43,7 +43,7 @@ std::vector<SoundAsset> buildList() {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<SoundAsset>& soundAssets() {
     static const std::vector<SoundAsset> list = buildList();
@@ -61,4 +61,4 @@ bool writeSounds(const std::filesystem::path& assetRoot) {
     return ok;
 }
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

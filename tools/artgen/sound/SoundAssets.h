@@ -12,7 +12,7 @@
 namespace artgen::sound {
 
 struct SoundAsset {
-    std::string path; // relative to the asset root, e.g. "GameResources/sfx/Error40.wav"
+    std::string path;  // relative to the asset root, e.g. "GameResources/sfx/Error40.wav"
     Recipe recipe;
     int variant;
 };
@@ -23,4 +23,4 @@ const std::vector<SoundAsset>& soundAssets();
 // any file could not be written (each failure prints a line).
 bool writeSounds(const std::filesystem::path& assetRoot);
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

@@ -9,21 +9,15 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-double glide(double startHz, double endHz, double fraction) {
-    return startHz * std::pow(endHz / startHz, fraction);
-}
+double glide(double startHz, double endHz, double fraction) { return startHz * std::pow(endHz / startHz, fraction); }
 
-} // namespace
+}  // namespace
 
-std::size_t sampleCount(double seconds) {
-    return static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate + 0.5);
-}
+std::size_t sampleCount(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate + 0.5); }
 
 Noise::Noise(std::uint32_t seed) : generator_(seed) {}
 
-float Noise::white() {
-    return static_cast<float>(uniform(-1.0, 1.0));
-}
+float Noise::white() { return static_cast<float>(uniform(-1.0, 1.0)); }
 
 double Noise::uniform(double low, double high) {
     const double unit = static_cast<double>(generator_()) / 4294967296.0;
@@ -42,7 +36,7 @@ Samples tone(const Tone& settings) {
         double value = 0.0;
         for (std::size_t k = 0; k < settings.partials.size(); ++k) {
             const double harmonic = static_cast<double>(k + 1);
-            if (hz * harmonic < 0.45 * kSampleRate) { // keep every partial below Nyquist
+            if (hz * harmonic < 0.45 * kSampleRate) {  // keep every partial below Nyquist
                 value += settings.partials[k] * std::sin(harmonic * phase);
             }
         }
@@ -152,8 +146,6 @@ void normalise(Samples& samples, float targetRms, float peakCeiling) {
     }
 }
 
-double midiToHz(int note) {
-    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
-}
+double midiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

@@ -20,8 +20,8 @@ std::size_t sampleCount(double seconds);
 class Noise {
 public:
     explicit Noise(std::uint32_t seed);
-    float white();                          // in [-1, 1)
-    double uniform(double low, double high); // in [low, high)
+    float white();                            // in [-1, 1)
+    double uniform(double low, double high);  // in [low, high)
 
 private:
     std::mt19937 generator_;
@@ -35,9 +35,9 @@ struct Tone {
     double seconds = 0.1;
     double attack = 0.002;
     double decay = 1.0e9;
-    std::vector<float> partials{1.0f}; // amplitude of harmonic 1, 2, 3, ...
+    std::vector<float> partials{1.0f};  // amplitude of harmonic 1, 2, 3, ...
     double vibratoHz = 0.0;
-    double vibratoDepth = 0.0; // relative pitch swing
+    double vibratoDepth = 0.0;  // relative pitch swing
 };
 Samples tone(const Tone& settings);
 
@@ -62,4 +62,4 @@ void normalise(Samples& samples, float targetRms, float peakCeiling);
 
 double midiToHz(int note);
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

@@ -19,7 +19,7 @@ Samples chipClick(Noise& noise, double brightness) {
         ring.decay = mode[2];
         mixInto(click, tone(ring), 0.0, static_cast<float>(mode[1]));
     }
-    fadeEdges(click, 0.0, 0.012); // the rings die out instead of being cut
+    fadeEdges(click, 0.0, 0.012);  // the rings die out instead of being cut
     return click;
 }
 
@@ -27,7 +27,7 @@ Samples chipClick(Noise& noise, double brightness) {
 Samples feltTap(Noise& noise, double pitch) {
     Samples slap = noiseBurst(noise, 0.09, 0.001, 0.012);
     lowPass(slap, 2600.0);
-    lowPass(slap, 2600.0); // twice: a felt-muffled slap, not a hiss
+    lowPass(slap, 2600.0);  // twice: a felt-muffled slap, not a hiss
     highPass(slap, 220.0);
     Tone thump;
     thump.startHz = 150.0 * pitch;
@@ -40,7 +40,7 @@ Samples feltTap(Noise& noise, double pitch) {
     return slap;
 }
 
-} // namespace
+}  // namespace
 
 Samples chipsHandle(int variant) {
     Noise noise(0xC41u + static_cast<std::uint32_t>(variant));
@@ -57,7 +57,7 @@ Samples chipsHandle(int variant) {
 Samples chipsStack(int variant) {
     Noise noise(0x57Au + static_cast<std::uint32_t>(variant));
     Samples out;
-    Tone settle; // the stack itself taking the weight
+    Tone settle;  // the stack itself taking the weight
     settle.startHz = 240.0;
     settle.endHz = 180.0;
     settle.seconds = 0.08;
@@ -70,7 +70,7 @@ Samples chipsStack(int variant) {
         const float gain = static_cast<float>(std::pow(0.8, i) * noise.uniform(0.8, 1.0));
         mixInto(out, chipClick(noise, noise.uniform(0.9, 1.15)), at, gain);
         at += gap;
-        gap *= noise.uniform(0.68, 0.8); // chips settle faster and faster, like a bounce
+        gap *= noise.uniform(0.68, 0.8);  // chips settle faster and faster, like a bounce
     }
     return out;
 }
@@ -90,4 +90,4 @@ Samples cardSlide(int variant) {
     return out;
 }
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

@@ -16,7 +16,7 @@ void putLe(std::string& out, std::uint32_t value, int bytes) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool writeWav(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate) {
     constexpr std::uint32_t channels = 1;
@@ -57,4 +57,4 @@ bool writeWav(const std::filesystem::path& file, const std::vector<float>& sampl
     return true;
 }
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

@@ -11,4 +11,4 @@ namespace artgen::sound {
 // Creates the parent folder. Returns false (and prints a line) when any write fails.
 bool writeWav(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate);
 
-} // namespace artgen::sound
+}  // namespace artgen::sound

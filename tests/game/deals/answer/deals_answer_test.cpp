@@ -31,13 +31,11 @@ std::string deal(long startOffset, long endOffset, int currency, int type, const
                  const std::string& bonusCurrency = "0") {
     return "{\"startDate\":\"" + dateText(fixedNow() + startOffset) + "\",\"endDate\":\"" +
            dateText(fixedNow() + endOffset) + "\",\"dealTargetCurrency\":" + std::to_string(currency) +
-           ",\"dealType\":" + std::to_string(type) + ",\"dealValue\":" + value +
-           ",\"dealCurrency\":" + bonusCurrency + "}";
+           ",\"dealType\":" + std::to_string(type) + ",\"dealValue\":" + value + ",\"dealCurrency\":" + bonusCurrency +
+           "}";
 }
 
-JsonTree parse(const std::string& text) {
-    return JsonTree(cJSON_Parse(text.c_str()));
-}
+JsonTree parse(const std::string& text) { return JsonTree(cJSON_Parse(text.c_str())); }
 
 constexpr long HOUR = 3600;
 
@@ -70,16 +68,15 @@ TEST(DealActivity, FiveMinutesOfGraceOnBothEnds) {
         long start, end;
         bool active;
     } cases[] = {
-        {3 * 60, HOUR, true},        // starts in three minutes: already active
-        {6 * 60, HOUR, false},       // starts in six minutes
-        {-HOUR, -10 * 60, false},    // ended ten minutes ago
-        {-HOUR, -4 * 60, true},      // ended four minutes ago
+        {3 * 60, HOUR, true},      // starts in three minutes: already active
+        {6 * 60, HOUR, false},     // starts in six minutes
+        {-HOUR, -10 * 60, false},  // ended ten minutes ago
+        {-HOUR, -4 * 60, true},    // ended four minutes ago
         {-HOUR, HOUR, true},
     };
     for (const auto& c : cases) {
         const JsonTree deals = parse("[" + deal(c.start, c.end, 1, 0, "2.0") + "]");
-        EXPECT_EQ(multiplierForCurrency(deals.get(), 1, fixedNow()), c.active ? 2.0 : 1.0)
-            << c.start << " " << c.end;
+        EXPECT_EQ(multiplierForCurrency(deals.get(), 1, fixedNow()), c.active ? 2.0 : 1.0) << c.start << " " << c.end;
     }
 }
 
@@ -109,9 +106,9 @@ TEST(DealQueries, MultiplierIsTheLargestActiveValueAndAtLeastOne) {
 }
 
 TEST(DealQueries, BonusIsTheLastActiveBonusWithItsCurrency) {
-    const JsonTree deals = parse("[" + deal(-HOUR, HOUR, 1, 1, "100", "2") + "," +
-                                 deal(-HOUR, HOUR, 1, 0, "4") + "," + deal(-HOUR, HOUR, 1, 1, "250", "1") +
-                                 "," + deal(HOUR, 2 * HOUR, 1, 1, "999", "2") + "]");
+    const JsonTree deals =
+        parse("[" + deal(-HOUR, HOUR, 1, 1, "100", "2") + "," + deal(-HOUR, HOUR, 1, 0, "4") + "," +
+              deal(-HOUR, HOUR, 1, 1, "250", "1") + "," + deal(HOUR, 2 * HOUR, 1, 1, "999", "2") + "]");
     int bonusCurrency = -1;
     EXPECT_EQ(bonusForCurrency(deals.get(), 1, bonusCurrency, fixedNow()), 250);
     EXPECT_EQ(bonusCurrency, 1);

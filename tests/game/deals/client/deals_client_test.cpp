@@ -117,8 +117,7 @@ TEST_F(DealsClient, RedeemReportsTheGrantAndKeepsTheAnswer) {
     EXPECT_EQ(result->currency, 1);
     EXPECT_EQ(result->code, "LUCKY7");
     EXPECT_EQ(readFile(path("deals_redeem_cache.json")), granted);
-    EXPECT_EQ(server.requests(),
-              std::vector<std::string>{"/1/redeem?p=android&b=com.dunmoor.baccarat&c=LUCKY7"});
+    EXPECT_EQ(server.requests(), std::vector<std::string>{"/1/redeem?p=android&b=com.dunmoor.baccarat&c=LUCKY7"});
 }
 
 TEST_F(DealsClient, RedeemCodeIsPercentEncodedAsAQueryValue) {

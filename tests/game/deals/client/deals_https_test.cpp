@@ -23,8 +23,8 @@ protected:
         certificate = path("cert.pem");
         const std::string key = path("key.pem");
         const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
-                                 " -addext subjectAltName=IP:127.0.0.1 -keyout '" + key + "' -out '" +
-                                 certificate + "' 2>/dev/null";
+                                 " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                                 key + "' -out '" + certificate + "' 2>/dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
         startServer(key);
         ASSERT_GT(port, 0) << "the HTTPS server did not start";
