@@ -62,8 +62,12 @@ long long integerPart(double value) {
 }
 
 std::string decimal(double value, unsigned int decimals) {
-    std::string text = grouped(integerPart(value));
+    const long long integer = integerPart(value);
+    std::string text = grouped(integer);
     if (decimals == 0) return text;
+    // Between -1 and 0 the integer part carries no sign, but the digits still
+    // belong to a negative amount.
+    if (value < 0 && integer == 0) text.insert(0, "-");
     text += '.';
     // Digit p is (x * 10^p - int(x) * 10^p) mod 10, cut off, in doubles so that
     // no step overflows; digits past the buffer would be cut anyway.

@@ -90,8 +90,8 @@ TEST_F(LocalizedStringFile, EmptyOrMissingFileAnswersEveryKeyUnchanged) {
 }
 
 TEST(LocalizationLanguage, IsOnlyStored) {
-    SetLocalizationLanguage(3);
-    EXPECT_EQ(GetLocalizationLanguage(), 3);
+    SetLocalizationLanguage(engine::LanguageType::Italian);
+    EXPECT_EQ(GetLocalizationLanguage(), engine::LanguageType::Italian);
 }
 
 }  // namespace
