@@ -69,10 +69,14 @@ TEST(DealActivity, FiveMinutesOfGraceOnBothEnds) {
         long start, end;
         bool active;
     } cases[] = {
-        {3 * 60, HOUR, true},      // starts in three minutes: already active
-        {6 * 60, HOUR, false},     // starts in six minutes
-        {-HOUR, -10 * 60, false},  // ended ten minutes ago
-        {-HOUR, -4 * 60, true},    // ended four minutes ago
+        {3 * 60, HOUR, true},         // starts in three minutes: already active
+        {5 * 60, HOUR, true},         // starts in exactly five minutes
+        {5 * 60 + 1, HOUR, false},    // a second later
+        {6 * 60, HOUR, false},        // starts in six minutes
+        {-HOUR, -10 * 60, false},     // ended ten minutes ago
+        {-HOUR, -4 * 60, true},       // ended four minutes ago
+        {-HOUR, -5 * 60, true},       // ended exactly five minutes ago
+        {-HOUR, -5 * 60 - 1, false},  // a second earlier
         {-HOUR, HOUR, true},
     };
     for (const auto& c : cases) {
