@@ -24,9 +24,10 @@ Size sizeOf(const std::string& name) {
     return {0, 0};
 }
 
-// Master screens: the narrowest (4:3) and the widest (3:2) design shapes, 768 points high.
+// Master screens, 768 points high: the narrowest (4:3), the Medium design (3:2) and the
+// widest (16:9, a 1136 x 640 screen).
 constexpr double kH = 768;
-constexpr double kWidths[] = {1024, 1152};
+constexpr double kWidths[] = {1024, 1152, 1136.0 * kH / 640};
 constexpr double kMargin = 0.02625 * kH;
 
 bool bettingBarFits(double W) {

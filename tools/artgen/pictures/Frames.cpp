@@ -216,7 +216,7 @@ Pictures framePictures() {
     add("popUpFadedGreenButton.png", 240, 72,
         [](cairo_t* cr, double w, double h) { drawPillButton(cr, w, h, rgb(130, 170, 136)); });
     add("dunmoorWhiteCornerLogo.png", 180, 48, drawCornerLogo);
-    add("DMCsplash.png", 1152, 768, drawSplash);
+    add("DMCsplash.png", kScreenWidth, 768, drawSplash);
     add("DMCsplashLogo.png", 480, 240, drawSplashLogo);
     add("blank.png", 12, 12, drawTransparent);
     add("blank3.png", 12, 12, drawTransparent);

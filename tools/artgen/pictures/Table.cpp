@@ -24,11 +24,6 @@ void drawBackground(cairo_t* cr, double w, double h) {
     cairo_set_line_width(cr, 1.5);
     diagonalLatticePath(cr, w, h, 48);
     cairo_stroke(cr);
-    // A faint printed border line inside the rail.
-    roundedRect(cr, 24, 24, w - 48, h - 48, 40);
-    setColour(cr, palette::goldLight.withAlpha(0.12));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
 }
 
 // The lit outline of a chosen zone; `open` sides continue off the picture (left, right).
@@ -183,7 +178,7 @@ void drawBarChip(cairo_t* cr, double w, double h, const Colour& colour) {
 Pictures tablePictures() {
     Pictures p;
     const auto add = pictureAdder(p, kModule);
-    add("background.png", 1152, 768, drawBackground);
+    add("background.png", kScreenWidth, 768, drawBackground);
     add("mainGame_betZoneLeftSelected.png", 396, 612, drawZoneHighlight);
     add("mainGame_betZoneMiddleSelected.png", 324, 612, drawZoneHighlight);
     add("mainGame_betZoneRightSelected.png", 396, 612, drawZoneHighlight);
