@@ -209,7 +209,7 @@ Pictures framePictures() {
     const auto add = pictureAdder(p, kModule);
     add("popUpTopFrameRepeat.png", 96, 72, drawTopFrame);
     add("popUpBottomFrameRepeat.png", 96, 96, drawBottomFrame);
-    add("popUpNameZone.png", 480, 96, drawNameZone);
+    add("popUpNameZone.png", 624, 96, drawNameZone);
     add("popUpCloseButton.png", 48, 48, drawCloseButton);
     add("popUpGreenButton.png", 240, 72,
         [](cairo_t* cr, double w, double h) { drawPillButton(cr, w, h, rgb(40, 150, 60)); });
