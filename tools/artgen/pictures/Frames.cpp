@@ -137,13 +137,6 @@ void drawSplashLogo(cairo_t* cr, double w, double h) {
 
 void drawTransparent(cairo_t*, double, double) {}
 
-void drawSquareBlackButton(cairo_t* cr, double w, double h) {
-    goldRimPlate(cr, 2, 2, w - 4, h - 4, 12, rgb(12, 12, 14), 3);
-    roundedRect(cr, 8, 7, w - 16, h * 0.38, 8);
-    setVertical(cr, 7, 7 + h * 0.38, palette::white.withAlpha(0.18), palette::white.withAlpha(0.0));
-    cairo_fill(cr);
-}
-
 // The win banner: a burgundy plate with a gold frame and rays, the tab below it, a shadow.
 void drawWordHolder(cairo_t* cr, double w, double h) {
     goldRimPlate(cr, 4, 4, w - 8, h - 8, 26, palette::burgundy, 7);
@@ -220,7 +213,8 @@ Pictures framePictures() {
     add("DMCsplashLogo.png", 480, 240, drawSplashLogo);
     add("blank.png", 12, 12, drawTransparent);
     add("blank3.png", 12, 12, drawTransparent);
-    add("miniGame_bottomSquareButtBlack.png", 120, 60, drawSquareBlackButton);
+    add("miniGame_bottomSquareButtBlack.png", 120, 60,
+        [](cairo_t* cr, double w, double h) { squareButton(cr, w, h, rgb(12, 12, 14), 0.18); });
     add("promptWordHolder.png", 480, 168, drawWordHolder);
     add("promptWinAmtHolder.png", 468, 108, drawAmountHolder);
     add("promptWordHolderShadow.png", 516, 204, drawWordShadow);

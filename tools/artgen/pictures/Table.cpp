@@ -153,13 +153,6 @@ void drawWinnerTag(cairo_t* cr, double w, double h) {
         TextStyle(Font::Heavy, h * 0.42, palette::gold).gilded().fitted(w * 0.62).outlined(palette::burgundyDark, 1.5));
 }
 
-void drawSquareButton(cairo_t* cr, double w, double h) {
-    goldRimPlate(cr, 2, 2, w - 4, h - 4, 12, rgb(40, 40, 44), 3);
-    roundedRect(cr, 8, 7, w - 16, h * 0.38, 8);
-    setVertical(cr, 7, 7 + h * 0.38, palette::white.withAlpha(0.25), palette::white.withAlpha(0.02));
-    cairo_fill(cr);
-}
-
 void drawRoundButton(cairo_t* cr, double w, double h) {
     goldRimPlate(cr, 2, 2, w - 4, h - 4, (h - 4) / 2, rgb(40, 40, 44), 3);
     roundedRect(cr, 12, 7, w - 24, h * 0.36, h * 0.18);
@@ -207,7 +200,8 @@ Pictures tablePictures() {
     add("mainGame_handValueWinBackdrop.png", 72, 72,
         [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, true); });
     add("mainGame_winnerTag.png", 240, 72, drawWinnerTag);
-    add("mainGame_bottomSquareButt.png", 120, 60, drawSquareButton);
+    add("mainGame_bottomSquareButt.png", 120, 60,
+        [](cairo_t* cr, double w, double h) { squareButton(cr, w, h, rgb(40, 40, 44), 0.25); });
     add("mainGame_bottomRoundButt.png", 144, 60, drawRoundButton);
     for (const auto& [name, colour] : {std::pair{"Red", palette::chipRed},
                                        {"Yellow", palette::chipYellow},
