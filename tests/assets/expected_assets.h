@@ -27,6 +27,7 @@ inline const std::vector<std::string> kPictures = {
     "popUpBottomFrameRepeat.png", "popUpTopFrameRepeat.png", "popUpCloseButton.png", "popUpFadedGreenButton.png",
     "popUpGreenButton.png", "popUpNameZone.png", "promptWinAmtHolder.png", "promptWordHolder.png",
     "promptWordHolderShadow.png", "storeChipSymbol.png", "storeSymbolFree.png", "storeWhiteMoneyHolder.png",
+    "optionsButton.png",
     // Baccarat table and betting bar
     "mainGame_betHolder.png", "mainGame_betHolderDisabled.png", "mainGame_betHolderEnabled.png",
     "mainGame_betZoneLeftSelected.png", "mainGame_betZoneMiddleSelected.png", "mainGame_betZoneRightSelected.png",
@@ -80,7 +81,8 @@ inline const std::vector<std::string> kSounds = {
 inline const std::vector<std::string> kFonts = {
     "fonts/OpenSans-Regular.ttf", "fonts/OpenSans-Semibold.ttf", "fonts/OpenSans-Bold.ttf",
     "fonts/OpenSans-ExtraBold.ttf", "fonts/Lobster-Regular.ttf", "fonts/Pricedown.ttf",
-    "faktos.ttf", // the labelled buttons' default, found through the bare "fonts" folder
+    // found through the bare "fonts" folders: the labelled menus' default and the text styles' faces
+    "faktos.ttf", "OpenSans-Regular.ttf", "OpenSans-Semibold.ttf", "OpenSans-Bold.ttf", "OpenSans-ExtraBold.ttf",
 };
 
 // Text assets read whole by name.

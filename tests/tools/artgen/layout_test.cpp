@@ -3,7 +3,10 @@
 #include "core/Catalogue.h"
 #include "core/Fonts.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <gtest/gtest.h>
 
@@ -24,9 +27,10 @@ Size sizeOf(const std::string& name) {
     return {0, 0};
 }
 
-// Master screens: the narrowest (4:3) and the widest (3:2) design shapes, 768 points high.
+// Master screens, 768 points high: the narrowest (4:3), the Medium design (3:2) and the
+// widest (16:9, a 1136 x 640 screen).
 constexpr double kH = 768;
-constexpr double kWidths[] = {1024, 1152};
+constexpr double kWidths[] = {1024, 1152, 1136.0 * kH / 640};
 constexpr double kMargin = 0.02625 * kH;
 
 bool bettingBarFits(double W) {
@@ -70,11 +74,12 @@ bool headerButtonsFitCorner(double) {
     return spacing > 0;
 }
 
-// Width of a label in the widest face artgen has (a safe bound for the game's bold font).
-double textWidth(const char* text, double size) {
+// Width of a label in a face; by default the widest face artgen has (a safe bound for the
+// game's bold font).
+double textWidth(const char* text, double size, cairo_font_face_t* face = artgen::fontFace(artgen::Font::Heavy)) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surface);
-    cairo_set_font_face(cr, artgen::fontFace(artgen::Font::Heavy));
+    cairo_set_font_face(cr, face);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text, &extents);
@@ -91,6 +96,27 @@ bool headerLabelsFit(double) {
     const bool winFits = textWidth("+ 9,999,999", 40) <= sizeOf("mainGame_winHolder.png").w;
     const bool tabFits = textWidth("New Table", 82) <= sizeOf("promptWinAmtHolder.png").w;
     return balanceFits && winFits && tabFits;
+}
+
+// The game's header font, from the file the build packages as fonts/Lobster-Regular.ttf.
+cairo_font_face_t* headerFont() {
+    static cairo_font_face_t* face = [] {
+        FT_Library library = nullptr;
+        FT_Face ftFace = nullptr;
+        const bool loaded = FT_Init_FreeType(&library) == 0 &&
+                            FT_New_Face(library, "/usr/share/fonts/opentype/lobster/lobster.otf", 0, &ftFace) == 0;
+        return loaded ? cairo_ft_font_face_create_for_ft_face(ftFace, 0) : nullptr;
+    }();
+    return face;
+}
+
+bool popupTitlesFitNameZone(double) {
+    // Titles get 0.75 of the plate; a wider one is squeezed. These are the fixed titles.
+    const double room = 0.75 * sizeOf("popUpNameZone.png").w;
+    if (!headerFont()) return false;
+    for (const char* title : {"Not Enough Chips!", "Out of Tickets!", "Daily Bonus!", "Notifications", "Leaderboards"})
+        if (textWidth(title, 65, headerFont()) > room) return false;
+    return true;
 }
 
 bool wheelIsHalfDisc(double) {
@@ -140,6 +166,7 @@ TEST(Layout, PicturesFitTheScreensThatPlaceThem) {
         {"three cards overlap within their column", handFitsColumn},
         {"header's right buttons fit its corner", headerButtonsFitCorner},
         {"balance, win and new-table labels fit their pictures", headerLabelsFit},
+        {"popup titles fit their name plate unsqueezed", popupTitlesFitNameZone},
         {"wheel is a half disc under its frame", wheelIsHalfDisc},
         {"scratch cover hides all six fields", scratchCoverHidesFields},
         {"table rows fit the menu strip", menuRowsFitStrip},

@@ -24,6 +24,11 @@ struct Picture {
 
 using Pictures = std::vector<Picture>;
 
+// Width of full-screen pictures: the widest screen the game meets is 16:9 (1136 x 640),
+// 1363.2 master points wide at 768 high, rounded up to a multiple of 12. Narrower screens
+// show the centre.
+inline constexpr int kScreenWidth = 1368;
+
 // A callable add(name, width, height, draw) that appends pictures of one module folder,
 // their names under an optional sub-folder prefix such as "altCards/".
 inline auto pictureAdder(Pictures& pictures, std::string module, std::string prefix = "") {

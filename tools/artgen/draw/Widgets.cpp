@@ -51,4 +51,11 @@ void ribbon(cairo_t* cr, double x, double y, double w, double h, const Colour& c
     cairo_stroke(cr);
 }
 
+void squareButton(cairo_t* cr, double w, double h, const Colour& body, double shine) {
+    goldRimPlate(cr, 2, 2, w - 4, h - 4, 12, body, 3);
+    roundedRect(cr, 8, 7, w - 16, h * 0.38, 8);
+    setVertical(cr, 7, 7 + h * 0.38, palette::white.withAlpha(shine), palette::white.withAlpha(shine / 12));
+    cairo_fill(cr);
+}
+
 }  // namespace artgen::draw

@@ -137,13 +137,6 @@ void drawSplashLogo(cairo_t* cr, double w, double h) {
 
 void drawTransparent(cairo_t*, double, double) {}
 
-void drawSquareBlackButton(cairo_t* cr, double w, double h) {
-    goldRimPlate(cr, 2, 2, w - 4, h - 4, 12, rgb(12, 12, 14), 3);
-    roundedRect(cr, 8, 7, w - 16, h * 0.38, 8);
-    setVertical(cr, 7, 7 + h * 0.38, palette::white.withAlpha(0.18), palette::white.withAlpha(0.0));
-    cairo_fill(cr);
-}
-
 // The win banner: a burgundy plate with a gold frame and rays, the tab below it, a shadow.
 void drawWordHolder(cairo_t* cr, double w, double h) {
     goldRimPlate(cr, 4, 4, w - 8, h - 8, 26, palette::burgundy, 7);
@@ -209,18 +202,19 @@ Pictures framePictures() {
     const auto add = pictureAdder(p, kModule);
     add("popUpTopFrameRepeat.png", 96, 72, drawTopFrame);
     add("popUpBottomFrameRepeat.png", 96, 96, drawBottomFrame);
-    add("popUpNameZone.png", 480, 96, drawNameZone);
+    add("popUpNameZone.png", 624, 96, drawNameZone);
     add("popUpCloseButton.png", 48, 48, drawCloseButton);
     add("popUpGreenButton.png", 240, 72,
         [](cairo_t* cr, double w, double h) { drawPillButton(cr, w, h, rgb(40, 150, 60)); });
     add("popUpFadedGreenButton.png", 240, 72,
         [](cairo_t* cr, double w, double h) { drawPillButton(cr, w, h, rgb(130, 170, 136)); });
     add("dunmoorWhiteCornerLogo.png", 180, 48, drawCornerLogo);
-    add("DMCsplash.png", 1152, 768, drawSplash);
+    add("DMCsplash.png", kScreenWidth, 768, drawSplash);
     add("DMCsplashLogo.png", 480, 240, drawSplashLogo);
     add("blank.png", 12, 12, drawTransparent);
     add("blank3.png", 12, 12, drawTransparent);
-    add("miniGame_bottomSquareButtBlack.png", 120, 60, drawSquareBlackButton);
+    add("miniGame_bottomSquareButtBlack.png", 120, 60,
+        [](cairo_t* cr, double w, double h) { squareButton(cr, w, h, rgb(12, 12, 14), 0.18); });
     add("promptWordHolder.png", 480, 168, drawWordHolder);
     add("promptWinAmtHolder.png", 468, 108, drawAmountHolder);
     add("promptWordHolderShadow.png", 516, 204, drawWordShadow);

@@ -24,11 +24,6 @@ void drawBackground(cairo_t* cr, double w, double h) {
     cairo_set_line_width(cr, 1.5);
     diagonalLatticePath(cr, w, h, 48);
     cairo_stroke(cr);
-    // A faint printed border line inside the rail.
-    roundedRect(cr, 24, 24, w - 48, h - 48, 40);
-    setColour(cr, palette::goldLight.withAlpha(0.12));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
 }
 
 // The lit outline of a chosen zone; `open` sides continue off the picture (left, right).
@@ -158,13 +153,6 @@ void drawWinnerTag(cairo_t* cr, double w, double h) {
         TextStyle(Font::Heavy, h * 0.42, palette::gold).gilded().fitted(w * 0.62).outlined(palette::burgundyDark, 1.5));
 }
 
-void drawSquareButton(cairo_t* cr, double w, double h) {
-    goldRimPlate(cr, 2, 2, w - 4, h - 4, 12, rgb(40, 40, 44), 3);
-    roundedRect(cr, 8, 7, w - 16, h * 0.38, 8);
-    setVertical(cr, 7, 7 + h * 0.38, palette::white.withAlpha(0.25), palette::white.withAlpha(0.02));
-    cairo_fill(cr);
-}
-
 void drawRoundButton(cairo_t* cr, double w, double h) {
     goldRimPlate(cr, 2, 2, w - 4, h - 4, (h - 4) / 2, rgb(40, 40, 44), 3);
     roundedRect(cr, 12, 7, w - 24, h * 0.36, h * 0.18);
@@ -183,7 +171,7 @@ void drawBarChip(cairo_t* cr, double w, double h, const Colour& colour) {
 Pictures tablePictures() {
     Pictures p;
     const auto add = pictureAdder(p, kModule);
-    add("background.png", 1152, 768, drawBackground);
+    add("background.png", kScreenWidth, 768, drawBackground);
     add("mainGame_betZoneLeftSelected.png", 396, 612, drawZoneHighlight);
     add("mainGame_betZoneMiddleSelected.png", 324, 612, drawZoneHighlight);
     add("mainGame_betZoneRightSelected.png", 396, 612, drawZoneHighlight);
@@ -212,7 +200,8 @@ Pictures tablePictures() {
     add("mainGame_handValueWinBackdrop.png", 72, 72,
         [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, true); });
     add("mainGame_winnerTag.png", 240, 72, drawWinnerTag);
-    add("mainGame_bottomSquareButt.png", 120, 60, drawSquareButton);
+    add("mainGame_bottomSquareButt.png", 120, 60,
+        [](cairo_t* cr, double w, double h) { squareButton(cr, w, h, rgb(40, 40, 44), 0.25); });
     add("mainGame_bottomRoundButt.png", 144, 60, drawRoundButton);
     for (const auto& [name, colour] : {std::pair{"Red", palette::chipRed},
                                        {"Yellow", palette::chipYellow},
