@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace GWHelperFunctions {
 namespace {
@@ -62,8 +63,12 @@ long long integerPart(double value) {
 }
 
 std::string decimal(double value, unsigned int decimals) {
-    std::string text = grouped(integerPart(value));
+    const long long integer = integerPart(value);
+    std::string text = grouped(integer);
     if (decimals == 0) return text;
+    // Between -1 and 0 the integer part carries no sign, but the digits still
+    // belong to a negative amount.
+    if (value < 0 && integer == 0) text.insert(0, "-");
     text += '.';
     // Digit p is (x * 10^p - int(x) * 10^p) mod 10, cut off, in doubles so that
     // no step overflows; digits past the buffer would be cut anyway.
@@ -95,16 +100,11 @@ void store(const std::string& text, char* buffer) {
 
 }  // namespace
 
-std::string numberString(long long value) { return grouped(value); }
-std::string numberStringAbbr(long long value) { return abbreviated(value); }
-std::string moneyString(long long value) { return withDollar(grouped(value)); }
-std::string moneyStringAbbr(long long value) { return withDollar(abbreviated(value)); }
-
 void makeNumberString(long long value, char* buffer) { store(grouped(value), buffer); }
 void makeNumberStringAbbr(long long value, char* buffer) { store(abbreviated(value), buffer); }
 void makeDecimalString(double value, unsigned int decimals, char* buffer) { store(decimal(value, decimals), buffer); }
-void makeMoneyString(long long value, char* buffer) { store(moneyString(value), buffer); }
-void makeMoneyStringAbbr(long long value, char* buffer) { store(moneyStringAbbr(value), buffer); }
+void makeMoneyString(long long value, char* buffer) { store(withDollar(grouped(value)), buffer); }
+void makeMoneyStringAbbr(long long value, char* buffer) { store(withDollar(abbreviated(value)), buffer); }
 void makeMoneyStringWithCents(double value, char* buffer) { store(withDollar(decimal(value, 2)), buffer); }
 
 }  // namespace GWHelperFunctions

@@ -3,8 +3,6 @@
 // NUMBER_BUFFER_SIZE bytes. No locale: always "," and ".".
 #pragma once
 
-#include <string>
-
 namespace GWHelperFunctions {
 
 constexpr int NUMBER_BUFFER_SIZE = 32;
@@ -18,11 +16,5 @@ void makeDecimalString(double value, unsigned int decimals, char* buffer);
 void makeMoneyString(long long value, char* buffer);
 void makeMoneyStringAbbr(long long value, char* buffer);
 void makeMoneyStringWithCents(double value, char* buffer);
-
-// The same texts as strings.
-std::string numberString(long long value);
-std::string numberStringAbbr(long long value);
-std::string moneyString(long long value);
-std::string moneyStringAbbr(long long value);
 
 }  // namespace GWHelperFunctions

@@ -14,8 +14,8 @@ std::map<std::string, std::string>& table() {
     return texts;
 }
 
-int& selectedLanguage() {
-    static int language = 0;
+engine::LanguageType& selectedLanguage() {
+    static engine::LanguageType language = engine::LanguageType::English;
     return language;
 }
 
@@ -94,8 +94,8 @@ const char* LocalizedString(const char* key, const char* /*comment*/) {
 
 const char* LocalizedString(const char* key) { return LocalizedString(key, key); }
 
-void SetLocalizationLanguage(int language) { selectedLanguage() = language; }
+void SetLocalizationLanguage(engine::LanguageType language) { selectedLanguage() = language; }
 
-int GetLocalizationLanguage() { return selectedLanguage(); }
+engine::LanguageType GetLocalizationLanguage() { return selectedLanguage(); }
 
 void PurgeLocalizedStringCache() { table().clear(); }

@@ -6,14 +6,16 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/Language.h"
+
 // The text for key, or key itself; null for a null key. The pointer stays
 // valid until PurgeLocalizedStringCache().
 const char* LocalizedString(const char* key, const char* comment);
 const char* LocalizedString(const char* key);
 
 // Stored only: the file name does not depend on the language.
-void SetLocalizationLanguage(int language);
-int GetLocalizationLanguage();
+void SetLocalizationLanguage(engine::LanguageType language);
+engine::LanguageType GetLocalizationLanguage();
 
 // Empties the table; the next look-up reads the file again.
 void PurgeLocalizedStringCache();

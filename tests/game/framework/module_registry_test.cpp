@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "TestModules.h"
 #include "framework/GWModuleFramework.h"
 
@@ -75,7 +77,8 @@ TEST(SharedFramework, IsCreatedOnceNamedAndEmpty) {
 }
 
 TEST(ModuleCreation, AFailedInitGivesNull) {
-    EXPECT_NE(createModule<TestGame>(), nullptr);
+    const std::unique_ptr<TestGame> created(createModule<TestGame>());
+    EXPECT_NE(created, nullptr);
     struct Failing : TestGame {
         Failing() { initResult = false; }
     };

@@ -89,9 +89,12 @@ TEST_F(LocalizedStringFile, EmptyOrMissingFileAnswersEveryKeyUnchanged) {
     EXPECT_STREQ(LocalizedString(key), "OK");
 }
 
-TEST(LocalizationLanguage, IsOnlyStored) {
-    SetLocalizationLanguage(3);
-    EXPECT_EQ(GetLocalizationLanguage(), 3);
+TEST_F(LocalizedStringFile, TheLanguageIsOnlyStored) {
+    write("\".DEAL\" = \"Deal\";\n");
+    SetLocalizationLanguage(engine::LanguageType::Italian);
+    EXPECT_EQ(GetLocalizationLanguage(), engine::LanguageType::Italian);
+    EXPECT_STREQ(LocalizedString(".DEAL"), "Deal");
+    SetLocalizationLanguage(engine::LanguageType::English);
 }
 
 }  // namespace

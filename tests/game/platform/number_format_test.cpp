@@ -71,6 +71,8 @@ TEST(NumberFormat, DecimalDigitsAreCutNotRounded) {
         {1234.5678, 0, "1,234"},
         {0.999, 2, "0.99"},
         {-2.75, 1, "-2.7"},
+        {-0.5, 2, "-0.50"},
+        {-0.5, 0, "0"},
         {12.5, 3, "12.500"},
         // Beyond the 64-bit range the integer part saturates instead of overflowing.
         {1e300, 2, "9,223,372,036,854,775,807.00"},
