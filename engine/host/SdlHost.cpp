@@ -1,5 +1,6 @@
 #include "engine/host/SdlHost.h"
 
+#include "engine/audio/MixerAudio.h"
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -16,12 +17,18 @@ SdlHost::SdlHost(const HostOptions& options) : options_(options) {}
 SdlHost::~SdlHost() {
     Stage& stage = Stage::getInstance();
     if (stage.getRenderer() == &renderer_) stage.setRenderer(nullptr);
+    // The mixer closes its device here, before the window's member quits SDL video.
+    if (installedAudio_) AudioEngine::setBackend(nullptr);
 }
 
 bool SdlHost::open(const std::string& title) {
     if (!window_.open(title, options_.windowWidth, options_.windowHeight, options_.headless)) return false;
     Stage::getInstance().setRenderer(&renderer_);
     updateFrameSize();
+    if (!installedAudio_) {
+        AudioEngine::setBackend(MixerAudio::open());
+        installedAudio_ = true;
+    }
     return true;
 }
 

@@ -4,7 +4,9 @@
 // code, F11 toggles fullscreen), minimise/restore and focus loss as the
 // application's background/foreground, closing the window as background and
 // quit. Real-clock dt, clamped; a fixed 1/60 s when headless. The same code
-// runs under SDL_VIDEODRIVER=offscreen. Does not know the game.
+// runs under SDL_VIDEODRIVER=offscreen. Sound goes through the SDL2_mixer
+// backend (silent when there is no device) while the host lives. Does not
+// know the game.
 #pragma once
 
 #include "engine/host/GLWindow.h"
@@ -35,7 +37,8 @@ public:
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    // Opens the window and makes the Stage draw through this host's renderer.
+    // Opens the window, makes the Stage draw through this host's renderer and
+    // installs the mixer audio backend (until the host is destroyed).
     bool open(const std::string& title = "Game");
 
     // Launches the delegate (may be null), then runs frames until the Stage
@@ -75,6 +78,7 @@ private:
     GLWindow window_;
     GLRenderer renderer_;
     ApplicationDelegate* delegate_ = nullptr;
+    bool installedAudio_ = false;
     bool quitting_ = false;
     bool inBackground_ = false;
     bool mouseDown_ = false;

@@ -1,8 +1,11 @@
 // The SDL host on the offscreen driver: window events drive the application's
 // life cycle, mouse and keys reach the Stage as touch 0 and key codes, and a
-// headless run writes its last frame.
+// headless run writes its last frame; the host plays sound through the mixer
+// backend (silent without a device) while it lives.
 #include "OffscreenFixture.h"
 
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -13,6 +16,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +104,25 @@ TEST(SdlHostRun, WindowEventsDriveTheLifeCycleAndClosingSavesThenQuits) {
     // The quit came with the first frame's events: nothing was drawn.
     EXPECT_EQ(engine::Stage::getInstance().getFrameCount(), framesBefore);
     engine::Stage::getInstance().reset();
+}
+
+TEST(SdlHostRun, InstallsTheMixerBackendWhileItLivesAndSilenceWithoutADevice) {
+    const struct {
+        const char* driver;
+        bool mixer;
+    } cases[] = {{"dummy", true}, {"no-such-driver", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+        auto host = openHost({});
+        engine::AudioEngine& backend = engine::AudioEngine::getInstance();
+        EXPECT_EQ(dynamic_cast<engine::MixerAudio*>(&backend) != nullptr, c.mixer);
+        EXPECT_EQ(dynamic_cast<engine::SilentAudio*>(&backend) != nullptr, !c.mixer);
+        host.reset();
+        EXPECT_NE(dynamic_cast<engine::SilentAudio*>(&engine::AudioEngine::getInstance()), nullptr);
+        engine::Stage::getInstance().reset();
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST(SdlHostRun, HeadlessRunWritesTheLastFrame) {
