@@ -32,6 +32,7 @@ public:
     // Frames a headless run draws when --frames is not given.
     static constexpr int kDefaultHeadlessFrames = 60;
 
+    // Offers the Stage this host's window as its surface (Stage::createSurface).
     explicit SdlHost(const HostOptions& options);
     ~SdlHost();
     SdlHost(const SdlHost&) = delete;
@@ -41,10 +42,10 @@ public:
     // installs the mixer audio backend (until the host is destroyed).
     bool open(const std::string& title = "Game");
 
-    // Launches the delegate (may be null), then runs frames until the Stage
-    // asks to end, the window closes or the frame budget (--frames, or the
-    // headless default) is spent; writes --screenshot from the last frame.
-    // Returns the process exit code.
+    // Launches the delegate (may be null), opens the window if the launch did
+    // not, then runs frames until the Stage asks to end, the window closes or
+    // the frame budget (--frames, or the headless default) is spent; writes
+    // --screenshot from the last frame. Returns the process exit code.
     int run(ApplicationDelegate* delegate);
 
     // One frame: pollEvents, Stage::step(dt), present. False once quitting.

@@ -106,6 +106,34 @@ TEST(SdlHostRun, WindowEventsDriveTheLifeCycleAndClosingSavesThenQuits) {
     engine::Stage::getInstance().reset();
 }
 
+TEST(SdlHostRun, TheLaunchMayCreateTheSurfaceAndOtherwiseTheHostOpensIt) {
+    struct SurfaceAtLaunch : RecordingDelegate {
+        bool applicationDidFinishLaunching() override {
+            engine::Stage& stage = engine::Stage::getInstance();
+            log += stage.hasSurface() ? "surface " : "none ";
+            log += stage.createSurface("Game") && stage.createSurface("Again") ? "created " : "failed ";
+            return RecordingDelegate::applicationDidFinishLaunching();
+        }
+    };
+    for (const bool delegateCreates : {true, false}) {
+        SCOPED_TRACE(delegateCreates);
+        engine::Stage& stage = engine::Stage::getInstance();
+        stage.reset();
+        EXPECT_FALSE(stage.createSurface("Game")) << "no host yet";
+        engine::HostOptions options;
+        options.headless = true;
+        options.frames = 1;
+        engine::SdlHost host(options);
+        SurfaceAtLaunch creating;
+        EXPECT_EQ(host.run(delegateCreates ? &creating : nullptr), 0);
+        EXPECT_EQ(creating.log, delegateCreates ? "none created launch background " : "");
+        ASSERT_TRUE(host.window().isOpen());
+        EXPECT_STREQ(SDL_GetWindowTitle(host.window().sdlWindow()), "Game");
+        EXPECT_EQ(stage.getRenderer(), &host.renderer());
+    }
+    engine::Stage::getInstance().reset();
+}
+
 TEST(SdlHostRun, InstallsTheMixerBackendWhileItLivesAndSilenceWithoutADevice) {
     const struct {
         const char* driver;
