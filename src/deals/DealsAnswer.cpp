@@ -119,15 +119,17 @@ bool dateIsValid(bool isStart, const std::tm& date, std::time_t now) {
 }
 
 bool readDeal(const cJSON* item, Deal& out) {
+    out.bonusCurrency = 0;
+    // Only a bonus has a currency of its own; a multiplier deal need not carry "dealCurrency".
     return cJSON_IsObject(item) && dateMember(item, "startDate", out.startDate) &&
            dateMember(item, "endDate", out.endDate) && integerMember(item, "dealTargetCurrency", out.targetCurrency) &&
            integerMember(item, "dealType", out.type) && numberMember(item, "dealValue", out.value) &&
-           intMember(item, "dealCurrency", false, out.bonusCurrency);
+           (out.type != DEAL_TYPE_BONUS || intMember(item, "dealCurrency", false, out.bonusCurrency));
 }
 
 double multiplierForCurrency(const cJSON* deals, int currency, std::time_t now) {
     double best = 1.0;
-    forEachActiveDeal(deals, currency, 0, now, [&best](const Deal& deal) {
+    forEachActiveDeal(deals, currency, DEAL_TYPE_MULTIPLIER, now, [&best](const Deal& deal) {
         if (deal.value > best) {
             best = deal.value;
         }
@@ -138,7 +140,7 @@ double multiplierForCurrency(const cJSON* deals, int currency, std::time_t now) 
 double bonusForCurrency(const cJSON* deals, int currency, int& bonusCurrencyOut, std::time_t now) {
     double bonus = 0;
     bonusCurrencyOut = 0;
-    forEachActiveDeal(deals, currency, 1, now, [&](const Deal& deal) {
+    forEachActiveDeal(deals, currency, DEAL_TYPE_BONUS, now, [&](const Deal& deal) {
         bonus = deal.value;
         bonusCurrencyOut = deal.bonusCurrency;
     });

@@ -23,6 +23,8 @@ std::tm dateFromString(const char* text);
 // A start date has begun, or an end date has not yet passed, with five minutes of grace.
 bool dateIsValid(bool isStart, const std::tm& date, std::time_t now);
 
+enum eDealType { DEAL_TYPE_MULTIPLIER = 0, DEAL_TYPE_BONUS = 1 };
+
 struct Deal {
     std::tm startDate{};
     std::tm endDate{};
@@ -31,7 +33,8 @@ struct Deal {
     double value = 0;
     int bonusCurrency = 0;
 };
-// False when a member is missing or has the wrong type (or a number is not finite).
+// False when a member is missing or has the wrong type (or a number is not finite); "dealCurrency" is
+// read for bonus deals only.
 bool readDeal(const cJSON* item, Deal& out);
 
 // The largest active multiplier for the currency, at least 1.0; 1.0 when `deals` is not an array.

@@ -26,13 +26,14 @@ std::string dateText(std::time_t when) {
     return text;
 }
 
-// A deal active from `startOffset` to `endOffset` seconds around fixedNow().
+// A deal active from `startOffset` to `endOffset` seconds around fixedNow(); an empty `bonusCurrency`
+// leaves "dealCurrency" out.
 std::string deal(long startOffset, long endOffset, int currency, int type, const std::string& value,
                  const std::string& bonusCurrency = "0") {
     return "{\"startDate\":\"" + dateText(fixedNow() + startOffset) + "\",\"endDate\":\"" +
            dateText(fixedNow() + endOffset) + "\",\"dealTargetCurrency\":" + std::to_string(currency) +
-           ",\"dealType\":" + std::to_string(type) + ",\"dealValue\":" + value + ",\"dealCurrency\":" + bonusCurrency +
-           "}";
+           ",\"dealType\":" + std::to_string(type) + ",\"dealValue\":" + value +
+           (bonusCurrency.empty() ? "" : ",\"dealCurrency\":" + bonusCurrency) + "}";
 }
 
 JsonTree parse(const std::string& text) { return JsonTree(cJSON_Parse(text.c_str())); }
@@ -68,10 +69,14 @@ TEST(DealActivity, FiveMinutesOfGraceOnBothEnds) {
         long start, end;
         bool active;
     } cases[] = {
-        {3 * 60, HOUR, true},      // starts in three minutes: already active
-        {6 * 60, HOUR, false},     // starts in six minutes
-        {-HOUR, -10 * 60, false},  // ended ten minutes ago
-        {-HOUR, -4 * 60, true},    // ended four minutes ago
+        {3 * 60, HOUR, true},         // starts in three minutes: already active
+        {5 * 60, HOUR, true},         // starts in exactly five minutes
+        {5 * 60 + 1, HOUR, false},    // a second later
+        {6 * 60, HOUR, false},        // starts in six minutes
+        {-HOUR, -10 * 60, false},     // ended ten minutes ago
+        {-HOUR, -4 * 60, true},       // ended four minutes ago
+        {-HOUR, -5 * 60, true},       // ended exactly five minutes ago
+        {-HOUR, -5 * 60 - 1, false},  // a second earlier
         {-HOUR, HOUR, true},
     };
     for (const auto& c : cases) {
@@ -88,6 +93,8 @@ TEST(DealQueries, MultiplierIsTheLargestActiveValueAndAtLeastOne) {
         {"[" + deal(-HOUR, HOUR, 1, 0, "1.5") + "," + deal(-HOUR, HOUR, 1, 0, "2.0") + "]", 2.0, 1.0},
         {"[" + deal(-HOUR, HOUR, 1, 0, "0.5") + "]", 1.0, 1.0},
         {"[" + deal(-HOUR, HOUR, 2, 0, "3") + "," + deal(-HOUR, HOUR, 2, 1, "9") + "]", 1.0, 3.0},
+        // a multiplier needs no "dealCurrency"
+        {"[" + deal(-HOUR, HOUR, 1, 0, "2.5", "") + "]", 2.5, 1.0},
         // wrong member types make no deal
         {"[{\"startDate\":1,\"endDate\":\"2099-01-01 00:00:00\",\"dealTargetCurrency\":1,\"dealType\":0,"
          "\"dealValue\":5,\"dealCurrency\":0}]",
@@ -106,9 +113,9 @@ TEST(DealQueries, MultiplierIsTheLargestActiveValueAndAtLeastOne) {
 }
 
 TEST(DealQueries, BonusIsTheLastActiveBonusWithItsCurrency) {
-    const JsonTree deals =
-        parse("[" + deal(-HOUR, HOUR, 1, 1, "100", "2") + "," + deal(-HOUR, HOUR, 1, 0, "4") + "," +
-              deal(-HOUR, HOUR, 1, 1, "250", "1") + "," + deal(HOUR, 2 * HOUR, 1, 1, "999", "2") + "]");
+    const JsonTree deals = parse("[" + deal(-HOUR, HOUR, 1, 1, "100", "2") + "," + deal(-HOUR, HOUR, 1, 0, "4") + "," +
+                                 deal(-HOUR, HOUR, 1, 1, "250", "1") + "," + deal(HOUR, 2 * HOUR, 1, 1, "999", "2") +
+                                 "," + deal(-HOUR, HOUR, 1, 1, "777", "") + "]");
     int bonusCurrency = -1;
     EXPECT_EQ(bonusForCurrency(deals.get(), 1, bonusCurrency, fixedNow()), 250);
     EXPECT_EQ(bonusCurrency, 1);
