@@ -72,7 +72,6 @@ private:
     std::string assetRoot_;
     std::string writablePath_;
     std::string applicationFolder_ = "game";
-    bool writablePathCreated_ = false;
 };
 
 }  // namespace engine

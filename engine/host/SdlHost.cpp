@@ -1,5 +1,6 @@
 #include "engine/host/SdlHost.h"
 
+#include "engine/audio/MixerAudio.h"
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -11,17 +12,26 @@
 
 namespace engine {
 
-SdlHost::SdlHost(const HostOptions& options) : options_(options) {}
+SdlHost::SdlHost(const HostOptions& options) : options_(options) {
+    Stage::getInstance().setSurfaceFactory([this](const std::string& title) { return open(title); });
+}
 
 SdlHost::~SdlHost() {
     Stage& stage = Stage::getInstance();
     if (stage.getRenderer() == &renderer_) stage.setRenderer(nullptr);
+    stage.setSurfaceFactory(nullptr);
+    // The mixer closes its device here, before the window's member quits SDL video.
+    if (installedAudio_) AudioEngine::setBackend(nullptr);
 }
 
 bool SdlHost::open(const std::string& title) {
     if (!window_.open(title, options_.windowWidth, options_.windowHeight, options_.headless)) return false;
     Stage::getInstance().setRenderer(&renderer_);
     updateFrameSize();
+    if (!installedAudio_) {
+        AudioEngine::setBackend(MixerAudio::open());
+        installedAudio_ = true;
+    }
     return true;
 }
 
@@ -38,6 +48,8 @@ int SdlHost::run(ApplicationDelegate* delegate) {
         std::printf("HOST: the application did not launch\n");
         return 1;
     }
+    // The application may have opened the window itself; otherwise it gets the default title.
+    if (!window_.isOpen() && !open()) return 1;
     Stage& stage = Stage::getInstance();
     const int frames = options_.frames > 0 ? options_.frames : options_.headless ? kDefaultHeadlessFrames : 0;
     bool screenshotOk = true;

@@ -4,7 +4,9 @@
 // code, F11 toggles fullscreen), minimise/restore and focus loss as the
 // application's background/foreground, closing the window as background and
 // quit. Real-clock dt, clamped; a fixed 1/60 s when headless. The same code
-// runs under SDL_VIDEODRIVER=offscreen. Does not know the game.
+// runs under SDL_VIDEODRIVER=offscreen. Sound goes through the SDL2_mixer
+// backend (silent when there is no device) while the host lives. Does not
+// know the game.
 #pragma once
 
 #include "engine/host/GLWindow.h"
@@ -30,18 +32,20 @@ public:
     // Frames a headless run draws when --frames is not given.
     static constexpr int kDefaultHeadlessFrames = 60;
 
+    // Offers the Stage this host's window as its surface (Stage::createSurface).
     explicit SdlHost(const HostOptions& options);
     ~SdlHost();
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    // Opens the window and makes the Stage draw through this host's renderer.
+    // Opens the window, makes the Stage draw through this host's renderer and
+    // installs the mixer audio backend (until the host is destroyed).
     bool open(const std::string& title = "Game");
 
-    // Launches the delegate (may be null), then runs frames until the Stage
-    // asks to end, the window closes or the frame budget (--frames, or the
-    // headless default) is spent; writes --screenshot from the last frame.
-    // Returns the process exit code.
+    // Launches the delegate (may be null), opens the window if the launch did
+    // not, then runs frames until the Stage asks to end, the window closes or
+    // the frame budget (--frames, or the headless default) is spent; writes
+    // --screenshot from the last frame. Returns the process exit code.
     int run(ApplicationDelegate* delegate);
 
     // One frame: pollEvents, Stage::step(dt), present. False once quitting.
@@ -75,6 +79,7 @@ private:
     GLWindow window_;
     GLRenderer renderer_;
     ApplicationDelegate* delegate_ = nullptr;
+    bool installedAudio_ = false;
     bool quitting_ = false;
     bool inBackground_ = false;
     bool mouseDown_ = false;

@@ -163,6 +163,21 @@ void Stage::draw() {
 
 // ---- surface
 
+bool Stage::createSurface(const std::string& title) {
+    if (hasSurface()) return true;
+    if (!surfaceFactory_) {
+        logLine("engine", "createSurface: no host offers a drawing surface");
+        return false;
+    }
+    // A copy: opening may replace the factory.
+    const auto factory = surfaceFactory_;
+    return factory(title) && hasSurface();
+}
+
+void Stage::setSurfaceFactory(std::function<bool(const std::string& title)> factory) {
+    surfaceFactory_ = std::move(factory);
+}
+
 void Stage::setFrameSize(float pixelsWide, float pixelsHigh) {
     if (pixelsWide > 0.f && pixelsHigh > 0.f) frameSize_ = Size(pixelsWide, pixelsHigh);
 }
@@ -245,6 +260,7 @@ void Stage::reset() {
     mainThreadTasks_.clear();
     EventDispatcher::getInstance().forgetTouches();
     renderer_ = nullptr;
+    surfaceFactory_ = nullptr;
     frameSize_ = Size(960, 640);
     designSize_ = Size(960, 640);
     policy_ = ResolutionPolicy::FixedHeight;

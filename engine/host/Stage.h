@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -59,6 +60,13 @@ public:
     void runOnMainThread(std::function<void()> task);
 
     // ---- surface
+    // Whether there is somewhere to draw: a host's window (or a test's renderer).
+    bool hasSurface() const { return renderer_ != nullptr; }
+    // Has the host open its drawing surface titled `title`. True at once when one exists; false when
+    // the host cannot open one or no host offers one.
+    bool createSurface(const std::string& title);
+    // How the host opens its surface; empty when it cannot.
+    void setSurfaceFactory(std::function<bool(const std::string& title)> factory);
     void setFrameSize(float pixelsWide, float pixelsHigh);
     Size getFrameSize() const { return frameSize_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -106,6 +114,7 @@ private:
     std::vector<InputEvent> input_;
     MainThreadQueue mainThreadTasks_;
     Renderer* renderer_ = nullptr;
+    std::function<bool(const std::string&)> surfaceFactory_;
     Size frameSize_{960, 640};
     Size designSize_{960, 640};
     ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;

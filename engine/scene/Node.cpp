@@ -163,7 +163,10 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 void Node::removeFromParent(bool cleanup) {
-    if (parent_) parent_->removeChild(this, cleanup);
+    if (parent_)
+        parent_->removeChild(this, cleanup);
+    else if (cleanup)
+        this->cleanup();  // a scene clearing itself has no parent, and still stops its work
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

@@ -103,7 +103,8 @@ public:
     Node* getChildByName(const std::string& name) const;
     Node* getParent() const { return parent_; }
 
-    // Cleanup stops actions, updates and listeners of the whole removed subtree.
+    // Cleanup stops actions, updates and listeners of the whole removed subtree. A node without a
+    // parent (a scene) is still cleaned up.
     void removeFromParent(bool cleanup = true);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);

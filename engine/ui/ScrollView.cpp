@@ -154,13 +154,13 @@ void ScrollView::onTouchMovedHook(const Vec2& worldPoint) {
 }
 
 void ScrollView::onTouchEndedHook(const Vec2& worldPoint) {
-    release();
+    endDrag();
     Widget::onTouchEndedHook(worldPoint);
 }
 
-void ScrollView::onTouchCanceledHook() { release(); }
+void ScrollView::onTouchCanceledHook() { endDrag(); }
 
-void ScrollView::release() {
+void ScrollView::endDrag() {
     m_dragging = false;
     if (!m_inertia) m_velocity = Vec2();
     m_coasting = true;  // also brings content that lies past an end back

@@ -62,7 +62,8 @@ private:
     // Zero on the axes the direction does not scroll.
     Vec2 maskToDirection(const Vec2& v) const;
     void alignInnerToStart();
-    void release();
+    // The finger lifted or the touch was taken away: coast from here.
+    void endDrag();
 
     Node* m_inner = nullptr;
     ScrollDirection m_direction = ScrollDirection::Vertical;

@@ -1,8 +1,11 @@
 // The SDL host on the offscreen driver: window events drive the application's
 // life cycle, mouse and keys reach the Stage as touch 0 and key codes, and a
-// headless run writes its last frame.
+// headless run writes its last frame; the host plays sound through the mixer
+// backend (silent without a device) while it lives.
 #include "OffscreenFixture.h"
 
+#include "engine/audio/MixerAudio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -13,6 +16,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +104,53 @@ TEST(SdlHostRun, WindowEventsDriveTheLifeCycleAndClosingSavesThenQuits) {
     // The quit came with the first frame's events: nothing was drawn.
     EXPECT_EQ(engine::Stage::getInstance().getFrameCount(), framesBefore);
     engine::Stage::getInstance().reset();
+}
+
+TEST(SdlHostRun, TheLaunchMayCreateTheSurfaceAndOtherwiseTheHostOpensIt) {
+    struct SurfaceAtLaunch : RecordingDelegate {
+        bool applicationDidFinishLaunching() override {
+            engine::Stage& stage = engine::Stage::getInstance();
+            log += stage.hasSurface() ? "surface " : "none ";
+            log += stage.createSurface("Game") && stage.createSurface("Again") ? "created " : "failed ";
+            return RecordingDelegate::applicationDidFinishLaunching();
+        }
+    };
+    for (const bool delegateCreates : {true, false}) {
+        SCOPED_TRACE(delegateCreates);
+        engine::Stage& stage = engine::Stage::getInstance();
+        stage.reset();
+        EXPECT_FALSE(stage.createSurface("Game")) << "no host yet";
+        engine::HostOptions options;
+        options.headless = true;
+        options.frames = 1;
+        engine::SdlHost host(options);
+        SurfaceAtLaunch creating;
+        EXPECT_EQ(host.run(delegateCreates ? &creating : nullptr), 0);
+        EXPECT_EQ(creating.log, delegateCreates ? "none created launch background " : "");
+        ASSERT_TRUE(host.window().isOpen());
+        EXPECT_STREQ(SDL_GetWindowTitle(host.window().sdlWindow()), "Game");
+        EXPECT_EQ(stage.getRenderer(), &host.renderer());
+    }
+    engine::Stage::getInstance().reset();
+}
+
+TEST(SdlHostRun, InstallsTheMixerBackendWhileItLivesAndSilenceWithoutADevice) {
+    const struct {
+        const char* driver;
+        bool mixer;
+    } cases[] = {{"dummy", true}, {"no-such-driver", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+        auto host = openHost({});
+        engine::AudioEngine& backend = engine::AudioEngine::getInstance();
+        EXPECT_EQ(dynamic_cast<engine::MixerAudio*>(&backend) != nullptr, c.mixer);
+        EXPECT_EQ(dynamic_cast<engine::SilentAudio*>(&backend) != nullptr, !c.mixer);
+        host.reset();
+        EXPECT_NE(dynamic_cast<engine::SilentAudio*>(&engine::AudioEngine::getInstance()), nullptr);
+        engine::Stage::getInstance().reset();
+    }
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST(SdlHostRun, HeadlessRunWritesTheLastFrame) {

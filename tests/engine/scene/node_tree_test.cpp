@@ -123,6 +123,25 @@ TEST_F(NodeTree, LifeCycleOrderAndCleanupOnRemoval) {
     EXPECT_EQ(log, (std::vector<std::string>{"exit a", "exit a1", "destroy a", "destroy a1"}));
 }
 
+TEST_F(NodeTree, ARunningSceneRemovingItselfWithCleanupStopsItsWorkButKeepsRunning) {
+    std::vector<std::string> log;
+    Scene* scene = runScene();
+    Tracer* a = Tracer::make(log, "a");
+    scene->addChild(a);
+    a->scheduleUpdate();
+    scene->runAction(MoveBy::create(1.f, Vec2(1, 0)));
+    scene->removeFromParent(false);
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 1u) << "no cleanup asked";
+    log.clear();
+    scene->removeFromParent(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"cleanup a"}));
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(a->isUpdateScheduled());
+    EXPECT_TRUE(scene->isRunning()) << "the stage exits it";
+    a->removeFromParent(false);
+    AutoreleasePool::getInstance().drain();  // destroys it while the log still exists
+}
+
 TEST_F(NodeTree, CascadingOpacityAndColourFollowTheParentOnlyWhenEnabled) {
     Node* parent = Node::create();
     Node* child = Node::create();

@@ -76,6 +76,16 @@ TEST_F(ScrollViewTest, ChildrenGoIntoTheInnerContainer) {
     EXPECT_EQ(view->getInnerContainer()->getParent(), view);
 }
 
+TEST_F(ScrollViewTest, OwnersHoldItByReferenceLikeAnyNode) {
+    const engine::RefPtr<ScrollView> held(makeView(ScrollDirection::Vertical));
+    view->removeFromParent();
+    frames(1);  // the autorelease pool drains
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    held->retain();
+    held->release();
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+}
+
 TEST_F(ScrollViewTest, DragMovesAlongItsAxisOnlyAndReportsPhases) {
     makeView(ScrollDirection::Vertical);
     drag(Vec2(200, 150), Vec2(260, 250), 4);  // up 100 and sideways 60
