@@ -54,6 +54,7 @@ int SdlHost::run(ApplicationDelegate* delegate) {
     const int frames = options_.frames > 0 ? options_.frames : options_.headless ? kDefaultHeadlessFrames : 0;
     bool screenshotOk = true;
     for (int frame = 1; !quitting_ && !stage.isEndRequested(); ++frame) {
+        if (!options_.headless) waitWhileMinimised();
         if (!pollEvents()) break;
         stage.step(nextFrameSeconds());
         const bool last = frames > 0 && frame >= frames;
@@ -71,6 +72,12 @@ void SdlHost::waitForNextFrame() const {
                            static_cast<double>(SDL_GetPerformanceFrequency());
     const double remaining = kTargetFrameSeconds - elapsed;
     if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
+}
+
+void SdlHost::waitWhileMinimised() const {
+    // Nothing is seen while minimised: sleep until an event instead of drawing unseen frames.
+    while ((SDL_GetWindowFlags(window_.sdlWindow()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0)
+        if (SDL_WaitEventTimeout(nullptr, 250) == 1) return;
 }
 
 bool SdlHost::runFrame(float dt) {

@@ -68,6 +68,7 @@ public:
 private:
     void handle(const SDL_Event& event);
     // Sleeps out the rest of the frame that began at the last clock reading.
+    void waitWhileMinimised() const;
     void waitForNextFrame() const;
     void updateFrameSize();
     void enterBackground();
