@@ -55,7 +55,7 @@ void BM_LoadUserData(benchmark::State& state) {
     std::string path = benchSavePath();
     GWUserData record;
     FixedSettings settings;
-    SaveFile::write(path, record, settings);
+    if (!SaveFile::write(path, record, settings)) state.SkipWithError("save failed");
     for (auto _ : state) {
         GWUserData loaded;
         benchmark::DoNotOptimize(SaveFile::read(path, loaded, &settings, SaveFileFormat::Keys::All));

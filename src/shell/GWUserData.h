@@ -1,6 +1,6 @@
 // The player record: chips, tickets, statistics, dates and flags, with the chips
-// and tickets listeners. Knows nothing of screens or files (the save file reads and
-// writes it).
+// and tickets listeners. Knows nothing of screens or of its save file (which reads
+// and writes it); its redeem-code operations hand the files to RedeemCodes.
 #pragma once
 
 #include "shell/CalendarDate.h"

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr int MAX_DECKS = 1000;
-constexpr long long STAKE_MULTIPLES[] = {1, 10, 20, 100};
+// The betting bar's four chips, in multiples of the table minimum.
+constexpr long long STAKE_MULTIPLES[] = {1, 5, 20, 100};
 
 struct ZoneRow {
     const char* name;
