@@ -5,7 +5,19 @@
 
 #include "engine/files/FileUtils.h"
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// Tells the listeners registered when the change happened, in registration order. A listener may add or
+// remove listeners while it is told: one removed meanwhile is not told, one added waits for the next change.
+template <typename Listener, typename Tell> void tellEach(const std::vector<Listener*>& listeners, Tell tell) {
+    for (Listener* listener : std::vector(listeners))
+        if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) tell(listener);
+}
+
+}  // namespace
 
 GWUserData* GWUserData::m_Instance = nullptr;
 
@@ -21,8 +33,7 @@ GWUserData::GWUserData()
 void GWUserData::setChips(long long value) {
     long long old = chips;
     chips = value;
-    for (GWUserDataChipsListener* listener : chipsListeners)
-        listener->onUserDataChipsUpdated(old, value);
+    tellEach(chipsListeners, [&](GWUserDataChipsListener* listener) { listener->onUserDataChipsUpdated(old, value); });
 }
 
 void GWUserData::addChips(long long amount) {
@@ -36,8 +47,8 @@ void GWUserData::subtractChips(long long amount) {
 void GWUserData::setTickets(int value) {
     int old = tickets;
     tickets = value;
-    for (GWUserDataTicketsListener* listener : ticketsListeners)
-        listener->onUserDataTicketsUpdated(old, value);
+    tellEach(ticketsListeners,
+             [&](GWUserDataTicketsListener* listener) { listener->onUserDataTicketsUpdated(old, value); });
 }
 
 void GWUserData::addTickets(int count) {

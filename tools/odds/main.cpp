@@ -11,8 +11,9 @@
 namespace {
 
 constexpr int MAX_DECKS = 1000;
-// The betting bar's four chips, in multiples of the table minimum.
-constexpr long long STAKE_MULTIPLES[] = {1, 5, 20, 100};
+// Stakes in multiples of the table minimum: the betting bar's four chips (1, 5, 20, 100), and ten,
+// where the Banker's cut toward zero also shows.
+constexpr long long STAKE_MULTIPLES[] = {1, 5, 10, 20, 100};
 
 struct ZoneRow {
     const char* name;

@@ -111,6 +111,35 @@ TEST(GWUserData, ChangesNotifyListenersInRegistrationOrder) {
     }
 }
 
+// A listener that, when told, removes the second listener and registers a late one.
+struct Rearranger final : GWUserDataChipsListener {
+    GWUserData* record;
+    GWUserDataChipsListener* late;
+    std::vector<std::string>* journal;
+    void onUserDataChipsUpdated(long long, long long) override {
+        journal->push_back("rearranger");
+        record->chipsListeners.erase(record->chipsListeners.begin() + 1);
+        record->chipsListeners.push_back(late);
+    }
+};
+
+TEST(GWUserData, ListenersMayRearrangeTheListWhileTheyAreTold) {
+    GWUserData record;
+    std::vector<std::string> journal;
+    Recorder removed("removed", &journal), late("late", &journal), kept("kept", &journal);
+    Rearranger rearranger;
+    rearranger.record = &record;
+    rearranger.late = &late;
+    rearranger.journal = &journal;
+    record.chipsListeners = {&rearranger, &removed, &kept};
+    record.setChips(600);
+    EXPECT_EQ(journal, (std::vector<std::string>{"rearranger", "kept chips 500>600"}));
+    journal.clear();
+    record.chipsListeners = {&kept, &late};
+    record.setChips(700);
+    EXPECT_EQ(journal, (std::vector<std::string>{"kept chips 600>700", "late chips 600>700"}));
+}
+
 TEST(GWUserData, TrackingFillsTheStatisticOfItsSource) {
     struct Track {
         std::function<void(GWUserData&)> call;
