@@ -64,11 +64,10 @@ long long integerPart(double value) {
 
 std::string decimal(double value, unsigned int decimals) {
     const long long integer = integerPart(value);
-    std::string text = grouped(integer);
-    if (decimals == 0) return text;
+    if (decimals == 0) return grouped(integer);
     // Between -1 and 0 the integer part carries no sign, but the digits still
     // belong to a negative amount.
-    if (value < 0 && integer == 0) text.insert(0, "-");
+    std::string text = (value < 0 && integer == 0 ? "-" : "") + grouped(integer);
     text += '.';
     // Digit p is (x * 10^p - int(x) * 10^p) mod 10, cut off, in doubles so that
     // no step overflows; digits past the buffer would be cut anyway.
