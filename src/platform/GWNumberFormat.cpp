@@ -67,7 +67,8 @@ std::string decimal(double value, unsigned int decimals) {
     if (decimals == 0) return grouped(integer);
     // Between -1 and 0 the integer part carries no sign, but the digits still
     // belong to a negative amount.
-    std::string text = (value < 0 && integer == 0 ? "-" : "") + grouped(integer);
+    std::string text = value < 0 && integer == 0 ? "-" : "";
+    text += grouped(integer);
     text += '.';
     // Digit p is (x * 10^p - int(x) * 10^p) mod 10, cut off, in doubles so that
     // no step overflows; digits past the buffer would be cut anyway.
