@@ -48,9 +48,10 @@ void OVDeals::config(const std::string& path, OVDealsPlatform newPlatform, const
 }
 
 void OVDeals::tick(float seconds) {
-    const std::vector<OVDealsDealsListener*> told = listeners;
     checkTimer += seconds;
     if (newDealsAvailable.load(std::memory_order_acquire)) {
+        // A copy: a listener may add or remove listeners while it is told.
+        const std::vector<OVDealsDealsListener*> told = listeners;
         for (OVDealsDealsListener* listener : told) {
             listener->onDealsDataUpdated();
         }
