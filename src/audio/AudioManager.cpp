@@ -12,11 +12,7 @@ namespace {
 
 engine::AudioEngine& player() { return engine::AudioEngine::getInstance(); }
 
-bool fileExists(const char* fileName) {
-    const engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = files.fullPathForFilename(fileName);
-    return !path.empty() && files.isFileExist(path);
-}
+bool fileExists(const char* fileName) { return engine::FileUtils::getInstance().isFileExist(fileName); }
 
 void writeId(unsigned int* soundId, unsigned int id) {
     if (soundId != nullptr) *soundId = id;

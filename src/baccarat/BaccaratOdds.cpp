@@ -10,11 +10,9 @@ namespace Baccarat {
 namespace {
 
 constexpr int POINT_CLASSES = 10;
-constexpr int TEN = 8;
-constexpr int ACE = 12;
 
 // A card value code of each point value: ten for 0, ace for 1, the pip card otherwise.
-constexpr int representativeCard(int point) { return point == 0 ? TEN : point == 1 ? ACE : point - 2; }
+constexpr int representativeCard(int point) { return point == 0 ? CARD_TEN : point == 1 ? CARD_ACE : point - 2; }
 
 // Number of ordered sequences of `length` cards from `cards`.
 OddsCount fallingFactorial(OddsCount cards, int length) {

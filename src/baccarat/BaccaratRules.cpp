@@ -4,16 +4,9 @@
 
 namespace Baccarat {
 
-namespace {
-
-constexpr int ACE = 12;
-constexpr int NINE = 7;
-
-}  // namespace
-
 int cardPointValue(int cardValue) {
-    if (cardValue >= 0 && cardValue <= NINE) return cardValue + 2;
-    return cardValue == ACE ? 1 : 0;
+    if (cardValue >= 0 && cardValue <= CARD_NINE) return cardValue + 2;
+    return cardValue == CARD_ACE ? 1 : 0;
 }
 
 int handValue(std::span<const int> cardValues) {

@@ -17,7 +17,12 @@ enum eBetZone : int {
 // Passed as the player's third card when the player stood.
 inline constexpr int PLAYER_STOOD = -1;
 
-// Point value 0 to 9 of a card value code (0 two ... 12 ace, 13 joker).
+// Card value codes run 0 two ... 12 ace, 13 joker.
+inline constexpr int CARD_NINE = 7;
+inline constexpr int CARD_TEN = 8;
+inline constexpr int CARD_ACE = 12;
+
+// Point value 0 to 9 of a card value code.
 int cardPointValue(int cardValue);
 
 // Sum of the cards' points modulo 10; an empty hand totals 0.

@@ -1,7 +1,10 @@
 #include "deals/DealsAnswer.h"
 
+#include "engine/files/FileUtils.h"
+
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -68,29 +71,20 @@ void forEachActiveDeal(const cJSON* deals, int currency, int type, std::time_t n
 
 bool loadJSONFromFile(const std::string& path, JsonTree& treeOut) {
     treeOut.reset();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    std::vector<std::uint8_t> bytes;
+    if (!engine::FileUtils::getInstance().readFile(path, bytes)) {
         return false;
     }
-    long length = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        length = std::ftell(file);
-    }
-    if (length <= 0) {
-        std::fclose(file);
-        if (length == 0) {
-            std::printf("DEALS: Length is 0 - stopping\n");
-        }
+    if (bytes.empty()) {
+        std::printf("DEALS: Length is 0 - stopping\n");
         return false;
     }
+    const size_t length = bytes.size();
     std::printf("DEALS: %lli\n", static_cast<long long>(length));
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    std::rewind(file);
-    const size_t read = std::fread(buffer.data(), 1, static_cast<size_t>(length), file);
-    std::fclose(file);
-    buffer[read] = '\0';
-    std::printf("DEALS: %s\n", buffer.data());
-    treeOut.reset(cJSON_ParseWithLength(buffer.data(), read));
+    bytes.push_back('\0');
+    const auto* text = reinterpret_cast<const char*>(bytes.data());
+    std::printf("DEALS: %s\n", text);
+    treeOut.reset(cJSON_ParseWithLength(text, length));
     std::printf("DEALS: 0x%p\n", static_cast<void*>(treeOut.get()));
     return treeOut != nullptr;
 }

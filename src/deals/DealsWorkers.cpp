@@ -4,36 +4,19 @@
 
 #include "deals/DealsAnswer.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
-long fileSize(std::FILE* file) { return std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1; }
-
-// Sizes first; the bytes only when the sizes agree. A missing file matches nothing.
+// A missing or unreadable file matches nothing.
 bool sameContents(const std::string& a, const std::string& b) {
-    std::FILE* fa = std::fopen(a.c_str(), "rb");
-    std::FILE* fb = std::fopen(b.c_str(), "rb");
-    bool same = fa != nullptr && fb != nullptr && fileSize(fa) == fileSize(fb);
-    if (same) {
-        std::rewind(fa);
-        std::rewind(fb);
-        char bufferA[4096];
-        char bufferB[4096];
-        size_t count = 0;
-        while (same && (count = std::fread(bufferA, 1, sizeof bufferA, fa)) > 0) {
-            same = std::fread(bufferB, 1, count, fb) == count &&
-                   std::char_traits<char>::compare(bufferA, bufferB, count) == 0;
-        }
-    }
-    if (fa != nullptr) {
-        std::fclose(fa);
-    }
-    if (fb != nullptr) {
-        std::fclose(fb);
-    }
-    return same;
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    std::vector<std::uint8_t> bytesA;
+    std::vector<std::uint8_t> bytesB;
+    return files.readFile(a, bytesA) && files.readFile(b, bytesB) && bytesA == bytesB;
 }
 
 // Downloads into the temporary file and parses it. The tree is null (and the temporary file gone) when

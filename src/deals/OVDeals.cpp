@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* DEALS_CACHE_FILE = "deals_cache.json";
+
 std::string environmentOr(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : fallback;
@@ -48,9 +50,10 @@ void OVDeals::config(const std::string& path, OVDealsPlatform newPlatform, const
 }
 
 void OVDeals::tick(float seconds) {
-    const std::vector<OVDealsDealsListener*> told = listeners;
     checkTimer += seconds;
     if (newDealsAvailable.load(std::memory_order_acquire)) {
+        // A copy: a listener may add or remove listeners while it is told.
+        const std::vector<OVDealsDealsListener*> told = listeners;
         for (OVDealsDealsListener* listener : told) {
             listener->onDealsDataUpdated();
         }
@@ -66,7 +69,7 @@ void OVDeals::checkForNewDeals() {
     if (bundleId.empty() || baseAddress.empty() || checkingForDeals.load(std::memory_order_acquire)) {
         return;
     }
-    DealsRequest request = makeRequest("deals", nullptr, "deals_cache.json", "deals_tmp_cache.json");
+    DealsRequest request = makeRequest("deals", nullptr, DEALS_CACHE_FILE, "deals_tmp_cache.json");
     if (request.address.empty()) {
         return;
     }
@@ -80,7 +83,7 @@ void OVDeals::forceCheckForNewDeals() { tick(2 * CHECK_INTERVAL); }
 
 bool OVDeals::isCheckingForDeals() const { return checkingForDeals.load(std::memory_order_acquire); }
 
-bool OVDeals::loadJSONData() { return loadJSONFromFile(writablePath + "deals_cache.json", dealsData); }
+bool OVDeals::loadJSONData() { return loadJSONFromFile(writablePath + DEALS_CACHE_FILE, dealsData); }
 
 double OVDeals::currencyMultiplierForCurrency(int currency) {
     loadJSONData();

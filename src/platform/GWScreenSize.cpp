@@ -52,7 +52,7 @@ int getResourceSizeForScreen() {
 
 std::string getResourcePathForScreen() {
     const int resourceSize = getResourceSizeForScreen();
-    return validClass(resourceSize) ? FOLDER_NAMES[resourceSize] : FOLDER_NAMES[RESOURCE_SIZE_SMALL];
+    return resourceFolderName(validClass(resourceSize) ? resourceSize : RESOURCE_SIZE_SMALL);
 }
 
 float scaleForRetina() {

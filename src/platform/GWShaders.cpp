@@ -20,9 +20,8 @@ engine::ShaderProgram* m_ShaderVerticalGradient = nullptr;
 
 bool loadShader(const char* name, engine::ShaderProgram* program) {
     if (name == nullptr || program == nullptr) return false;
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = files.fullPathForFilename(std::string("shaders/") + name);
-    const std::string source = path.empty() ? std::string() : files.getStringFromFile(path);
+    // A file not found gives an empty source.
+    const std::string source = engine::FileUtils::getInstance().getStringFromFile(std::string("shaders/") + name);
     return program->initWithSources(engine::shaders::kPositionTextureColorVertex, source);
 }
 

@@ -62,11 +62,9 @@ void parseLine(const std::string& line, std::map<std::string, std::string>& text
     texts.emplace(key, expandLineFeeds(text));
 }
 
+// A file not found reads as empty, which adds nothing.
 void loadTable() {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = files.fullPathForFilename(LOCALIZATION_FILE);
-    if (path.empty()) return;
-    Localization::parseInto(files.getStringFromFile(path), table());
+    Localization::parseInto(engine::FileUtils::getInstance().getStringFromFile(LOCALIZATION_FILE), table());
 }
 
 }  // namespace

@@ -4,14 +4,7 @@
 
 namespace {
 
-bool isToday(const CalendarDate& date) {
-    CalendarDate today;
-    today.local.tm_hour = 0;
-    today.local.tm_min = 0;
-    today.local.tm_sec = 0;
-    today.setDate(today.year(), today.month(), today.day());
-    return today.dayText() == date.dayText();
-}
+bool isToday(const CalendarDate& date) { return CalendarDate().dayText() == date.dayText(); }
 
 }  // namespace
 
