@@ -1,7 +1,7 @@
 #include "engine/host/Stage.h"
-#include "game/shell/TemporaryDirectory.h"
 #include "platform/DesktopPlatformBridge.h"
 #include "support/StepUntil.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace {
 class DesktopBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(folder.path.empty());
+        ASSERT_FALSE(folder.path().empty());
         const std::string script = dir + "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> \"$(dirname \"$0\")/opened.txt\"\n"
                                  "exit \"${FAKE_XDG_STATUS:-0}\"\n";
@@ -47,8 +47,8 @@ protected:
     }
 
     DesktopPlatformBridge bridge{{"https://bugs.example/report?game=baccarat", "https://share.example/?text="}};
-    TemporaryDirectory folder;
-    std::string dir = folder.path.string() + "/";
+    TempDir folder;
+    std::string dir = folder.path();
     std::string oldPath;
 };
 

@@ -1,7 +1,8 @@
 #include "engine/files/FileUtils.h"
-#include "game/shell/TemporaryDirectory.h"
 #include "shell/GWUserData.h"
 #include "shell/RedeemCodes.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,23 +17,15 @@ namespace {
 
 class RedeemCodeFiles : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(folder.path.empty()); }
+    void SetUp() override { ASSERT_FALSE(folder.path().empty()); }
 
-    std::string read(const char* name) const {
-        std::ifstream in(dir + name, std::ios::binary);
-        if (!in) {
-            return "<missing>";
-        }
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
+    std::string read(const char* name) const { return readFile(dir + name, "<missing>"); }
     void write(const char* name, const std::string& content) const {
         std::ofstream(dir + name, std::ios::binary) << content;
     }
 
-    TemporaryDirectory folder;
-    std::string dir = folder.path.string() + "/";
+    TempDir folder;
+    std::string dir = folder.path();
 };
 
 TEST(Lowercase, DropsSpacesAndLowersAsciiOnly) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "deals/OVDeals.h"
-#include "game/shell/TemporaryDirectory.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
     static void writeFile(const std::string& path, const std::string& content);
 
     OVDeals* deals = OVDeals::sharedDeals();
-    TemporaryDirectory folder;
-    std::string dir = folder.path.string() + "/";
+    TempDir folder;
+    std::string dir = folder.path();
     CountingListener listener;
 };
