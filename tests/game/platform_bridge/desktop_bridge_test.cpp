@@ -1,4 +1,3 @@
-#include "engine/host/Stage.h"
 #include "platform/DesktopPlatformBridge.h"
 #include "support/StepUntil.h"
 #include "support/TempDir.h"
@@ -11,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,10 +127,8 @@ TEST_F(DesktopBridge, ASecondTweetReplacesThePendingCallback) {
     bridge.tweet("two", "", [&second](int) { ++second; });
     ASSERT_TRUE(stepUntil([this] { return opened().size() >= 4; }));
     ASSERT_TRUE(stepUntil([&second] { return second == 1; }));
-    for (int frame = 0; frame < 20; ++frame) {
-        engine::Stage::getInstance().step(0.016f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    for (int frame = 0; frame < 20; ++frame)
+        stepFrame();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
