@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 void DealsClientFixture::SetUp() {
     ASSERT_FALSE(folder.path().empty());
@@ -42,7 +41,3 @@ void DealsClientFixture::waitForResult(const OVRedeemResult& result) {
 }
 
 std::string DealsClientFixture::readFile(const std::string& path) { return ::readFile(path, "<missing>"); }
-
-void DealsClientFixture::writeFile(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}

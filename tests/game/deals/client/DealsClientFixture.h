@@ -29,7 +29,6 @@ protected:
 
     std::string path(const char* name) const { return dir + name; }
     static std::string readFile(const std::string& path);  // "<missing>" when absent
-    static void writeFile(const std::string& path, const std::string& content);
 
     OVDeals* deals = OVDeals::sharedDeals();
     TempDir folder;

@@ -133,7 +133,7 @@ TEST_F(DealsClient, RedeemCodeIsPercentEncodedAsAQueryValue) {
 
 TEST_F(DealsClient, RedeemWhoseTransferFailsIsRefusedAndKeepsThePreviousAnswer) {
     const std::string previous = R"([{"value":5,"currency":2}])";
-    writeFile(path("deals_redeem_cache.json"), previous);
+    folder.write("deals_redeem_cache.json", previous);
     const std::string grant = R"([{"value":1000,"currency":1}])";
     const struct {
         const char* what;
