@@ -1,6 +1,7 @@
 #include "sound/SoundAssets.h"
 #include "sound/WavFile.h"
 #include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -134,8 +134,7 @@ TEST_F(SoundAssetsTest, MixerLoadsEveryFile) {
 }
 
 TEST(WavFile, ReportsAFolderThatCannotBeMade) {
-    const fs::path blocker = fs::temp_directory_path() / ("artgen-wav-blocker-" + std::to_string(::getpid()));
-    std::ofstream(blocker) << "a file, not a folder";
+    const TempDir folder;
+    const fs::path blocker = folder.write("blocker", "a file, not a folder");
     EXPECT_FALSE(artgen::sound::writeWav(blocker / "sfx" / "x.wav", {0.0f, 0.5f}, 44100));
-    fs::remove(blocker);
 }

@@ -5,6 +5,7 @@
 #include "core/Render.h"
 #include "core/SizeClass.h"
 #include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -73,14 +73,14 @@ TEST_F(WrittenAssets, TwoRunsWriteTheSamePngsAtTheClassSizes) {
 }
 
 TEST(WritePictures, ReportsFailureWhenTheRootIsAFile) {
-    const fs::path blocker = fs::temp_directory_path() / ("artgen-blocker-" + std::to_string(::getpid()));
-    std::ofstream(blocker) << "not a folder";
+    const TempDir folder;
+    const fs::path blocker = folder.write("blocker", "not a folder");
     EXPECT_FALSE(artgen::writePictures(blocker));
-    fs::remove(blocker);
 }
 
 TEST(ContactSheet, WritesTheMatchingPicturesAndReportsAnUnwritablePath) {
-    const fs::path sheet = fs::temp_directory_path() / ("artgen-sheet-" + std::to_string(::getpid()) + ".png");
+    const TempDir folder;
+    const fs::path sheet = folder.path() + "sheet.png";
     ASSERT_TRUE(artgen::writeContactSheet(sheet, kSizeClasses[1], "back00"));
     const std::string bytes = readFile(sheet);
     ASSERT_GE(bytes.size(), 24u);
@@ -93,7 +93,6 @@ TEST(ContactSheet, WritesTheMatchingPicturesAndReportsAnUnwritablePath) {
         << "the sheet is opaque";
     // The sheet is a file now, so nothing can be written below it.
     EXPECT_FALSE(artgen::writeContactSheet(sheet / "below-a-file.png", kSizeClasses[1], "back00"));
-    fs::remove(sheet);
 }
 
 const artgen::Picture& pictureNamed(const std::string& name) {
@@ -104,7 +103,8 @@ const artgen::Picture& pictureNamed(const std::string& name) {
 
 TEST(WritePng, DecodesBackToTheRenderedPixels) {
     // Opaque, translucent and fully transparent pixels, and a sub-folder name.
-    const fs::path dir = fs::temp_directory_path() / ("artgen-png-" + std::to_string(::getpid()));
+    const TempDir folder;
+    const fs::path dir = folder.path();
     for (const char* name : {"background.png", "cardShadow.png", "mainGame_betZoneMiddleSelected.png",
                              "altCards/heartQ.png", "blank.png"}) {
         SCOPED_TRACE(name);
@@ -130,7 +130,6 @@ TEST(WritePng, DecodesBackToTheRenderedPixels) {
         // Straight alpha in the file, premultiplied in memory: at most one step of rounding.
         EXPECT_LE(worst, 1);
     }
-    fs::remove_all(dir);
 }
 
 struct Coverage {
