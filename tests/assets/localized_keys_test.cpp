@@ -3,12 +3,11 @@
 #include "platform/LocalizedString.h"
 
 #include "engine/files/FileUtils.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -32,11 +31,6 @@ const std::set<std::string> kKeysTheScreensUse = {
 };
 // clang-format on
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // String literals of the form ".KEY": a full stop and word characters with at least one
 // capital, which leaves file extensions such as ".png" out.
 std::set<std::string> keyLiteralsIn(const std::string& source) {
@@ -55,13 +49,13 @@ std::set<std::string> keysInSources() {
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
             continue;
         }
-        keys.merge(keyLiteralsIn(readAll(entry.path().string())));
+        keys.merge(keyLiteralsIn(readFile(entry.path().string())));
     }
     return keys;
 }
 
 std::string localisationFile() {
-    return readAll(engine::FileUtils::getInstance().fullPathForFilename("languages/Localized_en"));
+    return readFile(engine::FileUtils::getInstance().fullPathForFilename("languages/Localized_en"));
 }
 
 }  // namespace

@@ -8,6 +8,12 @@
 #include <functional>
 #include <thread>
 
+// One frame of about 16 ms, with a short pause so other threads get to run.
+inline void stepFrame() {
+    engine::Stage::getInstance().step(0.016f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 // True once `done` holds; false after ten seconds.
 inline bool stepUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -15,8 +21,7 @@ inline bool stepUntil(const std::function<bool()>& done) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }
-        engine::Stage::getInstance().step(0.016f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stepFrame();
     }
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Node.h"
 
-#include "engine/StageFixture.h"
+#include "support/StageFixture.h"
 
 class ActionFixture : public StageFixture {
 protected:

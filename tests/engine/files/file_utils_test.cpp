@@ -1,6 +1,6 @@
 #include "engine/files/FileUtils.h"
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 

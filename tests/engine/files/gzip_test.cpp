@@ -1,28 +1,13 @@
 #include "engine/files/Gzip.h"
+#include "support/Compress.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <zlib.h>
 
 using namespace engine;
 
 namespace {
-
-// Compresses with gzip (windowBits 31) or zlib (15) headers.
-std::vector<std::uint8_t> compress(const std::string& text, int windowBits) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    std::vector<std::uint8_t> out(deflateBound(&stream, text.size()) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 TEST(Gzip, InflatesGzipAndZlibAndRejectsDamage) {
     std::string text;

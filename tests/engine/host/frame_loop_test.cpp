@@ -3,7 +3,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/render/NullRenderer.h"
 
-#include "engine/StageFixture.h"
+#include "support/StageFixture.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/ColorLayer.h"
 
-#include "engine/StageFixture.h"
+#include "support/StageFixture.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
-#include "engine/StageFixture.h"
+#include "support/StageFixture.h"
 
 #include <string>
 #include <vector>

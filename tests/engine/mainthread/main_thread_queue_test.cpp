@@ -1,6 +1,6 @@
 #include "engine/host/MainThreadQueue.h"
 
-#include "engine/StageFixture.h"
+#include "support/StageFixture.h"
 
 #include <atomic>
 #include <thread>

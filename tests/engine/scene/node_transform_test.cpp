@@ -1,7 +1,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
-#include "engine/StageFixture.h"
+#include "support/StageFixture.h"
 
 #include <cmath>
 

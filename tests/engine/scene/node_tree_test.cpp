@@ -6,7 +6,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 
-#include "engine/StageFixture.h"
+#include "support/StageFixture.h"
 
 #include <climits>
 #include <string>

@@ -4,23 +4,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <unistd.h>
+#include "support/TempDir.h"
 
-#include <filesystem>
 #include <string>
 
 namespace testing_support {
 
 class PictureFolder {
 public:
-    PictureFolder() : m_dir(std::filesystem::temp_directory_path() / ("pictures_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(m_dir);
-    }
-    ~PictureFolder() { std::filesystem::remove_all(m_dir); }
-
     // Writes a w x h picture of one colour; returns its full path.
     std::string write(const std::string& name, int w, int h, Uint8 r, Uint8 g, Uint8 b) const {
-        const std::string path = (m_dir / name).string();
+        const std::string path = m_folder.path() + name;
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
         IMG_SavePNG(surface, path.c_str());
@@ -29,7 +23,7 @@ public:
     }
 
 private:
-    std::filesystem::path m_dir;
+    TempDir m_folder;
 };
 
 }  // namespace testing_support

@@ -2,18 +2,15 @@
 // points (turned into window pixels), frames stepped with chosen durations.
 #pragma once
 
-#include "engine/host/Stage.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/scene/Scene.h"
-
-#include <gtest/gtest.h>
+#include "support/StageFixture.h"
 
 namespace testing_support {
 
-class StageTest : public ::testing::Test {
+class StageTest : public StageFixture {
 protected:
     void SetUp() override {
-        stage().reset();
+        StageFixture::SetUp();
         stage().setFrameSize(960, 640);
         stage().setDesignResolutionSize(960, 640, engine::ResolutionPolicy::FixedHeight);
         stage().setRenderer(&renderer);
@@ -22,20 +19,15 @@ protected:
         stage().step(0);  // the first frame runs with dt = 0
     }
     void TearDown() override {
-        stage().reset();
+        StageFixture::TearDown();
         stage().setRenderer(nullptr);
     }
-    static engine::Stage& stage() { return engine::Stage::getInstance(); }
 
     // Window pixels have y down; with a 1:1 design resolution only y flips.
     void began(float x, float y, int id = 0) { stage().touchBegan(id, x, 640 - y); }
     void moved(float x, float y, int id = 0) { stage().touchMoved(id, x, 640 - y); }
     void ended(float x, float y, int id = 0) { stage().touchEnded(id, x, 640 - y); }
     void cancelled(float x, float y, int id = 0) { stage().touchCancelled(id, x, 640 - y); }
-    void frames(int count, float dt = 1.0f / 60) {
-        for (int i = 0; i < count; ++i)
-            stage().step(dt);
-    }
 
     engine::NullRenderer renderer;
     engine::RefPtr<engine::Scene> scene;

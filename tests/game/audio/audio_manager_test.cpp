@@ -6,7 +6,7 @@
 #include "audio/AudioManager.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/files/FileUtils.h"
-#include "engine/files/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "engine/files/TempDir.h"
 #include "platform/GWDownload.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ protected:
 
     std::string temporaryPath() const { return folder.path() + "file.tmp"; }
     std::string finalPath() const { return folder.path() + "file.dat"; }
-    std::string finalContent() const {
-        std::ifstream in(finalPath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    std::string finalContent() const { return readFile(finalPath()); }
     bool download(const std::string& path) {
         return GWHelperFunctions::downloadFile((server.baseAddress() + path).c_str(), temporaryPath().c_str(),
                                                finalPath().c_str());

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/files/FileUtils.h"
-#include "engine/files/TempDir.h"
 #include "platform/LocalizedString.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
-#include "engine/files/TempDir.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
 #include "platform/GWShaders.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "engine/host/Stage.h"
-#include "game/shell/TemporaryDirectory.h"
 #include "platform/DesktopPlatformBridge.h"
 #include "support/StepUntil.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +21,7 @@ namespace {
 class DesktopBridge : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(folder.path.empty());
+        ASSERT_FALSE(folder.path().empty());
         const std::string script = dir + "xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> \"$(dirname \"$0\")/opened.txt\"\n"
                                  "exit \"${FAKE_XDG_STATUS:-0}\"\n";
@@ -47,8 +45,8 @@ protected:
     }
 
     DesktopPlatformBridge bridge{{"https://bugs.example/report?game=baccarat", "https://share.example/?text="}};
-    TemporaryDirectory folder;
-    std::string dir = folder.path.string() + "/";
+    TempDir folder;
+    std::string dir = folder.path();
     std::string oldPath;
 };
 
@@ -129,10 +127,8 @@ TEST_F(DesktopBridge, ASecondTweetReplacesThePendingCallback) {
     bridge.tweet("two", "", [&second](int) { ++second; });
     ASSERT_TRUE(stepUntil([this] { return opened().size() >= 4; }));
     ASSERT_TRUE(stepUntil([&second] { return second == 1; }));
-    for (int frame = 0; frame < 20; ++frame) {
-        engine::Stage::getInstance().step(0.016f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    for (int frame = 0; frame < 20; ++frame)
+        stepFrame();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }

@@ -2,23 +2,22 @@
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
-#include "game/shell/TemporaryDirectory.h"
 #include "platform/GWPlatformCalls.h"
 #include "platform/Twitter.h"
 #include "platform/jni/JniHelper.h"
 #include "shell/GWUserData.h"
 #include "shell/RedeemCodes.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ReadFile.h"
 #include "support/StepUntil.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -129,8 +128,8 @@ TEST_F(JniBridge, OnlyTheLatestTweetCallbackRunsOnceOnTheMainThread) {
 }
 
 TEST_F(JniBridge, HandedOverRedeemCodeIsQueuedOnTheMainThread) {
-    const TemporaryDirectory folder;
-    const std::string dir = folder.path.string() + "/";
+    const TempDir folder;
+    const std::string dir = folder.path();
     engine::FileUtils::getInstance().setWritablePath(dir);
     std::thread::id checkedOn;
     RedeemCodes::setQueueCheck([&checkedOn] { checkedOn = std::this_thread::get_id(); });
@@ -141,10 +140,7 @@ TEST_F(JniBridge, HandedOverRedeemCodeIsQueuedOnTheMainThread) {
     EXPECT_FALSE(std::filesystem::exists(dir + "queuecodes.dat")) << "nothing happens off the main thread";
     ASSERT_TRUE(stepUntil([&checkedOn] { return checkedOn != std::thread::id(); }));
     EXPECT_EQ(checkedOn, std::this_thread::get_id());
-    std::ifstream queue(dir + "queuecodes.dat");
-    std::stringstream content;
-    content << queue.rdbuf();
-    EXPECT_EQ(content.str(), "SPRING 2024\n");
+    EXPECT_EQ(readFile(dir + "queuecodes.dat"), "SPRING 2024\n");
 
     RedeemCodes::setQueueCheck(nullptr);
     engine::FileUtils::getInstance().reset();
@@ -153,10 +149,10 @@ TEST_F(JniBridge, HandedOverRedeemCodeIsQueuedOnTheMainThread) {
 TEST_F(JniBridge, UpdateShopStartsADealsRequestOnTheMainThread) {
     LoopbackHttpServer server;
     server.setReply("/1/deals", LoopbackHttpServer::Reply{200, "[]"});
-    const TemporaryDirectory folder;
+    const TempDir folder;
     ::setenv("DEALS_BASE_URL", server.baseAddress().c_str(), 1);
     ::setenv("no_proxy", "127.0.0.1", 1);
-    OVDeals::sharedDeals()->config(folder.path.string() + "/", DEALS_PLATFORM_ANDROID, "com.dunmoor.baccarat");
+    OVDeals::sharedDeals()->config(folder.path(), DEALS_PLATFORM_ANDROID, "com.dunmoor.baccarat");
 
     JvmFixture::callStaticVoid(ACTIVITY, "updateShopFromAnotherThread", "()V");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,15 +1,14 @@
 #include "engine/files/FileUtils.h"
-#include "game/shell/TemporaryDirectory.h"
 #include "shell/GWUserData.h"
 #include "shell/RedeemCodes.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,23 +16,12 @@ namespace {
 
 class RedeemCodeFiles : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(folder.path.empty()); }
+    void SetUp() override { ASSERT_FALSE(folder.path().empty()); }
 
-    std::string read(const char* name) const {
-        std::ifstream in(dir + name, std::ios::binary);
-        if (!in) {
-            return "<missing>";
-        }
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
-    void write(const char* name, const std::string& content) const {
-        std::ofstream(dir + name, std::ios::binary) << content;
-    }
+    std::string read(const char* name) const { return readFile(dir + name, "<missing>"); }
 
-    TemporaryDirectory folder;
-    std::string dir = folder.path.string() + "/";
+    TempDir folder;
+    std::string dir = folder.path();
 };
 
 TEST(Lowercase, DropsSpacesAndLowersAsciiOnly) {
@@ -56,7 +44,7 @@ TEST(Lowercase, DropsSpacesAndLowersAsciiOnly) {
 
 TEST_F(RedeemCodeFiles, UsedCodesMatchIgnoringCaseAndSpacesAndSkipBlankLines) {
     EXPECT_TRUE(RedeemCodes::redeemCodeValidToUse(dir, "ABC")) << "no file: every code is valid";
-    write("redeemcodes.dat", "ab c\r\n\n\nLucky 7\n");
+    folder.write("redeemcodes.dat", "ab c\r\n\n\nLucky 7\n");
     const struct {
         const char* code;
         bool valid;
@@ -114,13 +102,13 @@ TEST_F(RedeemCodeFiles, CodesThatCannotBeOneLineAreRefusedAtEnqueue) {
 
 TEST_F(RedeemCodeFiles, OverlongQueuedWordsAreDropped) {
     const std::string overlong(600, 'Q');
-    write("queuecodes.dat", overlong + "\nFIRST\n" + overlong + "\nSECOND\n");
+    folder.write("queuecodes.dat", overlong + "\nFIRST\n" + overlong + "\nSECOND\n");
     EXPECT_EQ(RedeemCodes::takeNextQueuedCode(dir), "FIRST");
     EXPECT_EQ(read("queuecodes.dat"), "SECOND\n");
 }
 
 TEST_F(RedeemCodeFiles, QueueStaysWholeWhenTheTemporaryFileCannotBeMade) {
-    write("queuecodes.dat", "ABC\nDEF\n");
+    folder.write("queuecodes.dat", "ABC\nDEF\n");
     std::filesystem::create_directory(dir + "queuecodes.tmp");
     EXPECT_EQ(RedeemCodes::takeNextQueuedCode(dir), "ABC");
     EXPECT_EQ(read("queuecodes.dat"), "ABC\nDEF\n");

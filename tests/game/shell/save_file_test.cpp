@@ -1,17 +1,16 @@
-#include "TemporaryDirectory.h"
 #include "shell/GWUserData.h"
 #include "shell/SaveFile.h"
 #include "shell/SaveFileFormat.h"
 #include "shell/SaveFileSettings.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 
@@ -36,13 +35,6 @@ struct FakeSettings final : SaveFileSettings {
 
 std::string dateOf(const CalendarDate& date) { return date.dayText(); }
 
-std::string readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 int filesIn(const std::filesystem::path& dir) {
     auto entries = std::filesystem::directory_iterator(dir);
     return static_cast<int>(std::distance(begin(entries), end(entries)));
@@ -52,8 +44,8 @@ class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(dir.empty()); }
 
-    TemporaryDirectory folder;
-    const std::filesystem::path& dir = folder.path;
+    TempDir folder;
+    const std::filesystem::path dir = folder.path();
     std::string path = (dir / SaveFile::FILE_NAME).string();
 };
 
@@ -65,12 +57,12 @@ TEST_F(SaveFileTest, FreshRecordWritesEveryLineInOrderAndStampsTheFirstDay) {
     ASSERT_TRUE(SaveFile::write(path, record, settings));
     std::string today = CalendarDate().dayText();
     std::string stamped = today.substr(0, 4) + "/" + today.substr(5, 2) + "/" + today.substr(8, 2);
-    EXPECT_EQ(readWhole(path), "chips=500\ntickets=0\ntableChips=0\nminiChips=0\nminiTickets=0\n"
-                               "dealSpeed=0\nsound=1\nmusic=1\nlocalNotifications=1\npushNotifications=1\n"
-                               "pushPermission=1\naskedForPush=1\nfirstPlayed=" +
-                                   stamped +
-                                   "\nlastPlayed=2000/01/01\nlastShared=2000/01/01\n"
-                                   "fblike=0\ntfollow=0\ngpfollow=0\nseenTutorial=0\n");
+    EXPECT_EQ(readFile(path), "chips=500\ntickets=0\ntableChips=0\nminiChips=0\nminiTickets=0\n"
+                              "dealSpeed=0\nsound=1\nmusic=1\nlocalNotifications=1\npushNotifications=1\n"
+                              "pushPermission=1\naskedForPush=1\nfirstPlayed=" +
+                                  stamped +
+                                  "\nlastPlayed=2000/01/01\nlastShared=2000/01/01\n"
+                                  "fblike=0\ntfollow=0\ngpfollow=0\nseenTutorial=0\n");
     EXPECT_EQ(filesIn(dir), 1);
 }
 
@@ -236,7 +228,7 @@ TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole) {
     record.chips = 1000;
     FakeSettings settings;
     ASSERT_TRUE(SaveFile::write(path, record, settings));
-    const std::string before = readWhole(path);
+    const std::string before = readFile(path);
 
     // The file-size limit makes the write stop partway, as a full disk would.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -254,7 +246,7 @@ TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole) {
 
     EXPECT_FALSE(saved);
     EXPECT_NE(said.find("SAVE: could not write " + path + ": File too large"), std::string::npos) << said;
-    EXPECT_EQ(readWhole(path), before);
+    EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(filesIn(dir), 1);
     GWUserData loaded;
     ASSERT_TRUE(SaveFile::read(path, loaded, &settings, Keys::All));

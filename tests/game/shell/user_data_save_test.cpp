@@ -1,4 +1,3 @@
-#include "TemporaryDirectory.h"
 #include "audio/AudioManager.h"
 #include "cards/ModuleCards.h"
 #include "engine/files/FileUtils.h"
@@ -6,10 +5,10 @@
 #include "platform/PlatformBridge.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -45,7 +44,7 @@ class UserDataSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(dir.empty());
-        engine::FileUtils::getInstance().setWritablePath(dir.string() + "/");
+        engine::FileUtils::getInstance().setWritablePath(dir);
         PlatformBridge::install(std::make_unique<RecordingBridge>());
         platformCalls.clear();
         *GWUserData::sharedUserData() = GWUserData();
@@ -54,17 +53,17 @@ protected:
         PlatformBridge::install(nullptr);
         engine::FileUtils::getInstance().setWritablePath("");
     }
-    void writeSaveFile(const std::string& text) { std::ofstream(dir / "savedata.dat", std::ios::binary) << text; }
+    void writeSaveFile(const std::string& text) { std::ofstream(dir + "savedata.dat", std::ios::binary) << text; }
 
-    TemporaryDirectory folder;
-    const std::filesystem::path& dir = folder.path;
+    TempDir folder;
+    const std::string dir = folder.path();
     GameOwners owners;
 };
 
 }  // namespace
 
 TEST_F(UserDataSaveTest, FirstLaunchKeepsDefaultsSchedulesTheTicketAndEnablesPush) {
-    EXPECT_EQ(getSaveFilePath(), dir.string() + "/savedata.dat");
+    EXPECT_EQ(getSaveFilePath(), dir + "savedata.dat");
     loadUserData();
     GWUserData* record = GWUserData::sharedUserData();
     EXPECT_EQ(record->chips, 500);
@@ -74,7 +73,7 @@ TEST_F(UserDataSaveTest, FirstLaunchKeepsDefaultsSchedulesTheTicketAndEnablesPus
 
     owners.cards->setDealSpeed(1);
     saveUserData();
-    std::ifstream saved(dir / "savedata.dat");
+    std::ifstream saved(dir + "savedata.dat");
     std::string line;
     std::vector<std::string> lines;
     while (std::getline(saved, line))

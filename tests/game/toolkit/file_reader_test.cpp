@@ -2,9 +2,9 @@
 
 #include <string>
 #include <vector>
-#include <zlib.h>
 
-#include "engine/files/TempDir.h"
+#include "support/Compress.h"
+#include "support/TempDir.h"
 #include "toolkit/FileReader.h"
 
 namespace {
@@ -17,17 +17,8 @@ std::vector<std::string> readAll(FileReader& reader) {
 }
 
 std::string gzip(const std::string& text) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(text.size() + 64, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    const std::vector<std::uint8_t> bytes = compress(text, 31);
+    return {bytes.begin(), bytes.end()};
 }
 
 TEST(FileReaderModes, NamesAndParsing) {

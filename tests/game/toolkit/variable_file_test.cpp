@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/files/TempDir.h"
+#include "support/TempDir.h"
 #include "toolkit/VariableCollection.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "sound/SoundAssets.h"
 #include "sound/WavFile.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,8 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -21,11 +21,6 @@ using artgen::sound::soundAssets;
 using artgen::sound::writeSounds;
 
 namespace {
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::uint32_t le(const std::string& bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
@@ -79,7 +74,7 @@ TEST_F(SoundAssetsTest, EveryFileIsCleanNormalisedPcm) {
     ASSERT_TRUE(written_);
     for (const auto& asset : soundAssets()) {
         SCOPED_TRACE(asset.path);
-        const Wav wav = parseWav(readBytes(root_ / asset.path));
+        const Wav wav = parseWav(readFile(root_ / asset.path));
         ASSERT_TRUE(wav.wellFormed);
         const double seconds = static_cast<double>(wav.samples.size()) / 44100.0;
         EXPECT_GT(seconds, 0.02);
@@ -106,8 +101,8 @@ TEST_F(SoundAssetsTest, SynthesisIsDeterministicAndVariantsDiffer) {
     ASSERT_TRUE(writeSounds(again));
     std::map<std::string, std::vector<std::string>> byRecipeFamily;
     for (const auto& asset : soundAssets()) {
-        const std::string bytes = readBytes(root_ / asset.path);
-        EXPECT_EQ(bytes, readBytes(again / asset.path)) << asset.path;
+        const std::string bytes = readFile(root_ / asset.path);
+        EXPECT_EQ(bytes, readFile(again / asset.path)) << asset.path;
         const std::string file = fs::path(asset.path).filename().string();
         const std::string stem = file.substr(0, file.find_first_of("0123456789_."));
         byRecipeFamily[stem].push_back(bytes);
@@ -139,8 +134,7 @@ TEST_F(SoundAssetsTest, MixerLoadsEveryFile) {
 }
 
 TEST(WavFile, ReportsAFolderThatCannotBeMade) {
-    const fs::path blocker = fs::temp_directory_path() / ("artgen-wav-blocker-" + std::to_string(::getpid()));
-    std::ofstream(blocker) << "a file, not a folder";
+    const TempDir folder;
+    const fs::path blocker = folder.write("blocker", "a file, not a folder");
     EXPECT_FALSE(artgen::sound::writeWav(blocker / "sfx" / "x.wav", {0.0f, 0.5f}, 44100));
-    fs::remove(blocker);
 }

@@ -4,6 +4,8 @@
 #include "core/ContactSheet.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
+#include "support/ReadFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -26,12 +25,7 @@ namespace fs = std::filesystem;
 using artgen::allPictures;
 using artgen::kSizeClasses;
 
-std::vector<char> readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::uint32_t bigEndian(const std::vector<char>& bytes, std::size_t at) {
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i)
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
@@ -67,9 +61,9 @@ TEST_F(WrittenAssets, TwoRunsWriteTheSamePngsAtTheClassSizes) {
     for (const artgen::Picture& picture : allPictures())
         for (const artgen::SizeClass& size : kSizeClasses) {
             const fs::path relative = fs::path(picture.module) / size.folder / picture.name;
-            const std::vector<char> bytes = readBytes(base_ / "first" / relative);
+            const std::string bytes = readFile(base_ / "first" / relative);
             ASSERT_GE(bytes.size(), 24u) << relative;
-            EXPECT_EQ(bytes, readBytes(base_ / "second" / relative)) << relative;
+            EXPECT_EQ(bytes, readFile(base_ / "second" / relative)) << relative;
             EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG") << relative;
             EXPECT_EQ(bigEndian(bytes, 16), static_cast<std::uint32_t>(artgen::scaledLength(picture.width, size)))
                 << relative;
@@ -79,16 +73,16 @@ TEST_F(WrittenAssets, TwoRunsWriteTheSamePngsAtTheClassSizes) {
 }
 
 TEST(WritePictures, ReportsFailureWhenTheRootIsAFile) {
-    const fs::path blocker = fs::temp_directory_path() / ("artgen-blocker-" + std::to_string(::getpid()));
-    std::ofstream(blocker) << "not a folder";
+    const TempDir folder;
+    const fs::path blocker = folder.write("blocker", "not a folder");
     EXPECT_FALSE(artgen::writePictures(blocker));
-    fs::remove(blocker);
 }
 
 TEST(ContactSheet, WritesTheMatchingPicturesAndReportsAnUnwritablePath) {
-    const fs::path sheet = fs::temp_directory_path() / ("artgen-sheet-" + std::to_string(::getpid()) + ".png");
+    const TempDir folder;
+    const fs::path sheet = folder.path() + "sheet.png";
     ASSERT_TRUE(artgen::writeContactSheet(sheet, kSizeClasses[1], "back00"));
-    const std::vector<char> bytes = readBytes(sheet);
+    const std::string bytes = readFile(sheet);
     ASSERT_GE(bytes.size(), 24u);
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
     // Two matches (both card sets) at Medium: one row as tall as a card plus its caption.
@@ -99,7 +93,6 @@ TEST(ContactSheet, WritesTheMatchingPicturesAndReportsAnUnwritablePath) {
         << "the sheet is opaque";
     // The sheet is a file now, so nothing can be written below it.
     EXPECT_FALSE(artgen::writeContactSheet(sheet / "below-a-file.png", kSizeClasses[1], "back00"));
-    fs::remove(sheet);
 }
 
 const artgen::Picture& pictureNamed(const std::string& name) {
@@ -110,7 +103,8 @@ const artgen::Picture& pictureNamed(const std::string& name) {
 
 TEST(WritePng, DecodesBackToTheRenderedPixels) {
     // Opaque, translucent and fully transparent pixels, and a sub-folder name.
-    const fs::path dir = fs::temp_directory_path() / ("artgen-png-" + std::to_string(::getpid()));
+    const TempDir folder;
+    const fs::path dir = folder.path();
     for (const char* name : {"background.png", "cardShadow.png", "mainGame_betZoneMiddleSelected.png",
                              "altCards/heartQ.png", "blank.png"}) {
         SCOPED_TRACE(name);
@@ -136,7 +130,6 @@ TEST(WritePng, DecodesBackToTheRenderedPixels) {
         // Straight alpha in the file, premultiplied in memory: at most one step of rounding.
         EXPECT_LE(worst, 1);
     }
-    fs::remove_all(dir);
 }
 
 struct Coverage {

@@ -1,14 +1,13 @@
 #include "DealsClientFixture.h"
 
+#include "support/ReadFile.h"
 #include "support/StepUntil.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 void DealsClientFixture::SetUp() {
-    ASSERT_FALSE(folder.path.empty());
+    ASSERT_FALSE(folder.path().empty());
     // Short transfers, so the answer that never ends fails quickly; loopback never goes through a proxy.
     ::setenv("DEALS_TIMEOUT_MS", "1500", 1);
     ::setenv("no_proxy", "127.0.0.1", 1);
@@ -41,16 +40,4 @@ void DealsClientFixture::waitForResult(const OVRedeemResult& result) {
         << "redeem worker hangs";
 }
 
-std::string DealsClientFixture::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return "<missing>";
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void DealsClientFixture::writeFile(const std::string& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
+std::string DealsClientFixture::readFile(const std::string& path) { return ::readFile(path, "<missing>"); }

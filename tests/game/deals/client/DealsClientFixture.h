@@ -3,7 +3,7 @@
 #pragma once
 
 #include "deals/OVDeals.h"
-#include "game/shell/TemporaryDirectory.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,9 @@ protected:
 
     std::string path(const char* name) const { return dir + name; }
     static std::string readFile(const std::string& path);  // "<missing>" when absent
-    static void writeFile(const std::string& path, const std::string& content);
 
     OVDeals* deals = OVDeals::sharedDeals();
-    TemporaryDirectory folder;
-    std::string dir = folder.path.string() + "/";
+    TempDir folder;
+    std::string dir = folder.path();
     CountingListener listener;
 };

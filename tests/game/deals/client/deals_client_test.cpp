@@ -133,7 +133,7 @@ TEST_F(DealsClient, RedeemCodeIsPercentEncodedAsAQueryValue) {
 
 TEST_F(DealsClient, RedeemWhoseTransferFailsIsRefusedAndKeepsThePreviousAnswer) {
     const std::string previous = R"([{"value":5,"currency":2}])";
-    writeFile(path("deals_redeem_cache.json"), previous);
+    folder.write("deals_redeem_cache.json", previous);
     const std::string grant = R"([{"value":1000,"currency":1}])";
     const struct {
         const char* what;
@@ -173,17 +173,17 @@ TEST_F(DealsClient, OneRedeemAtATime) {
 
 TEST_F(DealsClient, RunningRedeemKeepsItsOwnCopyOfTheSettings) {
     server.setReply("/1/redeem", Reply{200, R"([{"value":40,"currency":1}])", Mode::Delayed});
-    const TemporaryDirectory other;
+    const TempDir other;
     std::string code = "MINE";
     const auto result = deals->redeemCode(code);
     ASSERT_NE(result, nullptr);
     code = "CHANGED";
-    deals->config(other.path.string() + "/", DEALS_PLATFORM_IOS, "other.bundle");
+    deals->config(other.path(), DEALS_PLATFORM_IOS, "other.bundle");
     waitForResult(*result);
     EXPECT_TRUE(result->success);
     EXPECT_EQ(result->code, "MINE");
     EXPECT_EQ(readFile(path("deals_redeem_cache.json")), R"([{"value":40,"currency":1}])");
-    EXPECT_FALSE(std::filesystem::exists(other.path / "deals_redeem_cache.json"));
+    EXPECT_FALSE(std::filesystem::exists(other.path() + "deals_redeem_cache.json"));
     EXPECT_EQ(server.requests(), std::vector<std::string>{"/1/redeem?p=android&b=com.dunmoor.baccarat&c=MINE"});
 }
 
