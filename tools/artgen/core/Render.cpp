@@ -1,5 +1,6 @@
 #include "core/Render.h"
 
+#include "core/BinaryFile.h"
 #include "core/Catalogue.h"
 #include "core/PngFile.h"
 
@@ -7,8 +8,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -28,21 +27,12 @@ Surface renderPicture(const Picture& picture, const SizeClass& size) {
 }
 
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        std::printf("artgen: cannot create %s: %s\n", file.parent_path().c_str(), error.message().c_str());
-        return false;
-    }
     const std::vector<std::uint8_t> png = encodePng(surface);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (png.empty() || !out) {
-        std::printf("artgen: cannot write %s\n", file.c_str());
+    if (png.empty()) {
+        std::printf("artgen: cannot encode %s\n", file.c_str());
         return false;
     }
-    return true;
+    return writeBinaryFile(file, png);
 }
 
 bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {

@@ -1,5 +1,6 @@
 #include "draw/Paint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen::draw {

@@ -43,9 +43,9 @@ void setColour(cairo_t* cr, const Colour& colour);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void circle(cairo_t* cr, double cx, double cy, double radius);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
-// A five-pointed star, point up.
 // Both diagonals every `spacing` units across a w x h area, as one path (stroke it).
 void diagonalLatticePath(cairo_t* cr, double w, double h, double spacing);
+// A five-pointed star, point up.
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner);
 
 // Vertical metallic gradient from light at y0 through base to dark at y1, set as source.

@@ -1,7 +1,5 @@
 #include "draw/Text.h"
 
-#include <algorithm>
-
 namespace artgen::draw {
 
 TextStyle TextStyle::outlined(const Colour& colour, double width) const {

@@ -1,6 +1,6 @@
 #include "draw/Wheel.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace artgen::draw {

@@ -121,7 +121,6 @@ void drawAce(cairo_t* cr, Suit suit, const CardStyle& style) {
 // A crown (king, queen) or a cap (jack) standing on the line y = base, centred on cx.
 void drawHeadwear(cairo_t* cr, int court, double cx, double base, double width) {
     const double h = width * 0.6;
-    cairo_new_path(cr);
     if (court == 0) {  // jack: a round cap with a feather
         goldShape(
             cr,
@@ -142,18 +141,18 @@ void drawHeadwear(cairo_t* cr, int court, double cx, double base, double width) 
         return;
     }
     const int points = court == 1 ? 3 : 5;
-    cairo_move_to(cr, cx - width / 2, base);
-    for (int i = 0; i <= 2 * (points - 1); ++i) {
-        const double x = cx - width / 2 + width * i / (2.0 * (points - 1));
-        cairo_line_to(cr, x, i % 2 == 0 ? base - h : base - h * 0.45);
-    }
-    cairo_line_to(cr, cx + width / 2, base);
-    cairo_close_path(cr);
-    setGold(cr, base - h, base);
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::goldDark);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    goldShape(
+        cr,
+        [&](cairo_t* c) {
+            cairo_move_to(c, cx - width / 2, base);
+            for (int i = 0; i <= 2 * (points - 1); ++i) {
+                const double x = cx - width / 2 + width * i / (2.0 * (points - 1));
+                cairo_line_to(c, x, i % 2 == 0 ? base - h : base - h * 0.45);
+            }
+            cairo_line_to(c, cx + width / 2, base);
+            cairo_close_path(c);
+        },
+        base - h, base, 1);
     for (int i = 0; i < points; ++i) {
         circle(cr, cx - width / 2 + width * i / (points - 1.0), base - h - 2, 2.4);
         setColour(cr, i % 2 == 0 ? palette::cardRed : rgb(40, 90, 200));

@@ -113,17 +113,22 @@ void drawCornerLogo(cairo_t* cr, double w, double h) {
     drawText(cr, "DUNMOOR", h + (w - h) / 2, h / 2, TextStyle(Font::Heavy, h * 0.48, white).fitted(w - h - 8));
 }
 
+// `count` evenly spaced wedges from (cx, cy), each `span` radians wide, as one path.
+void raysPath(cairo_t* cr, double cx, double cy, double radius, int count, double span) {
+    for (int i = 0; i < count; ++i) {
+        const double a = i * 2 * M_PI / count;
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, radius, a, a + span);
+        cairo_close_path(cr);
+    }
+}
+
 void drawSplash(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
     setRadial(cr, w / 2, h / 2, w * 0.7, rgb(40, 44, 60), rgb(8, 8, 14));
     cairo_fill_preserve(cr);
     addGrain(cr, 0.25);
-    for (int i = 0; i < 24; ++i) {
-        const double a = i * M_PI / 12;
-        cairo_move_to(cr, w / 2, h / 2);
-        cairo_arc(cr, w / 2, h / 2, w, a, a + M_PI / 36);
-        cairo_close_path(cr);
-    }
+    raysPath(cr, w / 2, h / 2, w, 24, M_PI / 36);
     setColour(cr, palette::white.withAlpha(0.025));
     cairo_fill(cr);
 }
@@ -143,12 +148,7 @@ void drawWordHolder(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     roundedRect(cr, 11, 11, w - 22, h - 22, 20);
     cairo_clip(cr);
-    for (int i = 0; i < 36; i += 2) {
-        const double a = i * M_PI / 18;
-        cairo_move_to(cr, w / 2, h / 2);
-        cairo_arc(cr, w / 2, h / 2, w, a, a + M_PI / 18);
-        cairo_close_path(cr);
-    }
+    raysPath(cr, w / 2, h / 2, w, 18, M_PI / 18);
     setColour(cr, palette::goldLight.withAlpha(0.08));
     cairo_fill(cr);
     cairo_restore(cr);

@@ -21,6 +21,14 @@ constexpr double kPitchY = 216;
 constexpr int kZoneWidth = 720;
 constexpr int kZoneHeight = 432;
 
+// Calls field(cx, cy) with the centre of each of the six fields: two rows of three around
+// the middle of a w x h picture.
+template <typename Field> void forEachField(double w, double h, Field field) {
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            field(w / 2 + (col - 1) * kPitchX, h / 2 + (row - 0.5) * kPitchY);
+}
+
 void drawCardBody(cairo_t* cr, double w, double h) {
     softShadow(
         cr, [&](cairo_t* c) { roundedRect(c, 8, 12, w - 16, h - 16, 28); }, 8, rgb(0, 0, 0, 0.55));
@@ -57,14 +65,12 @@ void drawUnderCover(cairo_t* cr, double w, double h) {
     setVertical(cr, 0, h, rgb(255, 250, 236), rgb(240, 226, 196));
     cairo_fill_preserve(cr);
     addGrain(cr, 0.15);
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const double cx = w / 2 + (col - 1) * kPitchX, cy = h / 2 + (row - 0.5) * kPitchY;
-            roundedRect(cr, cx - 104, cy - 94, 208, 188, 14);
-            setColour(cr, palette::gold.withAlpha(0.55));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
+    forEachField(w, h, [cr](double cx, double cy) {
+        roundedRect(cr, cx - 104, cy - 94, 208, 188, 14);
+        setColour(cr, palette::gold.withAlpha(0.55));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    });
 }
 
 // Fine interlaced sine lines, as printed on real tickets; light enough to read numbers through.
@@ -90,17 +96,15 @@ void drawCover(cairo_t* cr, double w, double h) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(sheen);
     addGrain(cr, 0.8);
-    for (int row = 0; row < 2; ++row)
-        for (int col = 0; col < 3; ++col) {
-            const double cx = w / 2 + (col - 1) * kPitchX, cy = h / 2 + (row - 0.5) * kPitchY;
-            circle(cr, cx, cy - 26, 26);
-            setColour(cr, rgb(255, 255, 255, 0.35));
-            cairo_fill(cr);
-            starPath(cr, cx, cy - 26, 18, 8);
-            setColour(cr, rgb(120, 120, 130, 0.5));
-            cairo_fill(cr);
-            drawText(cr, "SCRATCH", cx, cy + 22, TextStyle(Font::Heavy, 24, rgb(110, 110, 120, 0.55)));
-        }
+    forEachField(w, h, [cr](double cx, double cy) {
+        circle(cr, cx, cy - 26, 26);
+        setColour(cr, rgb(255, 255, 255, 0.35));
+        cairo_fill(cr);
+        starPath(cr, cx, cy - 26, 18, 8);
+        setColour(cr, rgb(120, 120, 130, 0.5));
+        cairo_fill(cr);
+        drawText(cr, "SCRATCH", cx, cy + 22, TextStyle(Font::Heavy, 24, rgb(110, 110, 120, 0.55)));
+    });
 }
 
 // Drawn over the cover: a gold frame just outside it and a soft inner shadow along its edge.

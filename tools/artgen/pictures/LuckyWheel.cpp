@@ -27,16 +27,16 @@ void drawWheelHalf(cairo_t* cr, double w, double h) { drawWheelDisc(cr, w, h / 2
 void drawFrameHalf(cairo_t* cr, double w, double h) {
     const double cy = h / 2 - kFrameDrop;
     const double inner = kDiameter / 2.0 - 8, outer = w - 8;
-    cairo_move_to(cr, 0, h - 70);
-    cairo_line_to(cr, 110, h - 70);
-    cairo_curve_to(cr, 150, h - 50, 190, h - 20, 220, h - 4);
-    cairo_line_to(cr, 0, h - 4);
-    cairo_close_path(cr);
-    setGold(cr, h - 70, h);
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::goldDark);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    goldShape(
+        cr,
+        [&](cairo_t* c) {
+            cairo_move_to(c, 0, h - 70);
+            cairo_line_to(c, 110, h - 70);
+            cairo_curve_to(c, 150, h - 50, 190, h - 20, 220, h - 4);
+            cairo_line_to(c, 0, h - 4);
+            cairo_close_path(c);
+        },
+        h - 70, h, 2);
     cairo_rectangle(cr, 0, h - 44, 160, 14);
     setColour(cr, palette::burgundy);
     cairo_fill(cr);

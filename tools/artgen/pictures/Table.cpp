@@ -7,7 +7,7 @@
 #include "draw/Text.h"
 #include "draw/Widgets.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 namespace artgen {

@@ -1,20 +1,22 @@
 #include "WavFile.h"
 
+#include "core/BinaryFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <string>
+#include <string_view>
 
 namespace artgen::sound {
 namespace {
 
-void putLe(std::string& out, std::uint32_t value, int bytes) {
+void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
+        out.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xffu));
     }
 }
+
+void putTag(std::vector<std::uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
 
 }  // namespace
 
@@ -24,12 +26,12 @@ bool writeWav(const std::filesystem::path& file, const std::vector<float>& sampl
     constexpr std::uint32_t blockAlign = channels * bitsPerSample / 8;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * blockAlign);
 
-    std::string bytes;
+    std::vector<std::uint8_t> bytes;
     bytes.reserve(44 + dataBytes);
-    bytes += "RIFF";
+    putTag(bytes, "RIFF");
     putLe(bytes, 36 + dataBytes, 4);
-    bytes += "WAVE";
-    bytes += "fmt ";
+    putTag(bytes, "WAVE");
+    putTag(bytes, "fmt ");
     putLe(bytes, 16, 4);  // size of the PCM format block
     putLe(bytes, 1, 2);   // format tag: integer PCM
     putLe(bytes, channels, 2);
@@ -37,7 +39,7 @@ bool writeWav(const std::filesystem::path& file, const std::vector<float>& sampl
     putLe(bytes, static_cast<std::uint32_t>(sampleRate) * blockAlign, 4);
     putLe(bytes, blockAlign, 2);
     putLe(bytes, bitsPerSample, 2);
-    bytes += "data";
+    putTag(bytes, "data");
     putLe(bytes, dataBytes, 4);
     for (float sample : samples) {
         const float clamped = std::clamp(sample, -1.0f, 1.0f);
@@ -45,16 +47,7 @@ bool writeWav(const std::filesystem::path& file, const std::vector<float>& sampl
         putLe(bytes, static_cast<std::uint16_t>(value), 2);
     }
 
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        std::printf("artgen: could not write %s\n", file.string().c_str());
-        return false;
-    }
-    return true;
+    return writeBinaryFile(file, bytes);
 }
 
 }  // namespace artgen::sound

@@ -8,7 +8,7 @@
 namespace artgen::sound {
 
 // Writes the samples, clamped to [-1, 1], as 16-bit PCM at the given rate.
-// Creates the parent folder. Returns false (and prints a line) when any write fails.
+// Creates the parent folders. Returns false (and prints a line) when any write fails.
 bool writeWav(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate);
 
 }  // namespace artgen::sound
