@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <new>
 #include <utility>
 
 namespace engine {
@@ -37,35 +36,21 @@ std::vector<Span> splitAtTextureEdges(float start, float length, float extent) {
 
 }  // namespace
 
-namespace {
-// create() for the named initialisers, which createAutoreleased cannot reach.
-template <class Init> Sprite* build(Init init) {
-    auto* sprite = new (std::nothrow) Sprite();
-    if (!sprite) return nullptr;
-    if (!init(*sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-}  // namespace
-
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 Sprite* Sprite::create(const std::string& fileName) {
-    return build([&](Sprite& s) { return s.initWithFile(fileName); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileName); });
 }
 Sprite* Sprite::create(const std::string& fileName, const Rect& rectInPixels) {
-    return build([&](Sprite& s) { return s.initWithFile(fileName, rectInPixels); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileName, rectInPixels); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return build([&](Sprite& s) { return s.initWithTexture(texture); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rectInPixels) {
-    return build([&](Sprite& s) { return s.initWithTexture(texture, rectInPixels); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rectInPixels); });
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return build([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(frameName));
