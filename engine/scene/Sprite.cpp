@@ -150,18 +150,19 @@ void Sprite::rebuildPieces() {
     for (const Span& row : rows) {
         for (const Span& column : columns) {
             // Texture rows run downwards, node y upwards.
-            Piece piece{column.from, h - row.to, column.to, h - row.from, column.tFrom, row.tTo, column.tTo, row.tFrom};
+            float x0 = column.from, x1 = column.to, y0 = h - row.to, y1 = h - row.from;
+            QuadTexCoords uv{column.tFrom, row.tTo, column.tTo, row.tFrom};
             if (flippedX_) {
-                piece.x0 = w - column.to;
-                piece.x1 = w - column.from;
-                std::swap(piece.u0, piece.u1);
+                x0 = w - column.to;
+                x1 = w - column.from;
+                std::swap(uv.left, uv.right);
             }
             if (flipY) {
-                piece.y0 = row.from;
-                piece.y1 = row.to;
-                std::swap(piece.v0, piece.v1);
+                y0 = row.from;
+                y1 = row.to;
+                std::swap(uv.bottom, uv.top);
             }
-            pieces_.push_back(piece);
+            pieces_.push_back({Rect(x0, y0, x1 - x0, y1 - y0), uv});
         }
     }
 }
@@ -170,13 +171,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (pieces_.empty()) return;
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     for (const Piece& piece : pieces_) {
-        const Vec2 corners[4] = {
-            nodeToWorld.apply(Vec2(piece.x0, piece.y0)), nodeToWorld.apply(Vec2(piece.x1, piece.y0)),
-            nodeToWorld.apply(Vec2(piece.x0, piece.y1)), nodeToWorld.apply(Vec2(piece.x1, piece.y1))};
-        const Vertex quad[4] = {{corners[0].x, corners[0].y, color, piece.u0, piece.v0},
-                                {corners[1].x, corners[1].y, color, piece.u1, piece.v0},
-                                {corners[2].x, corners[2].y, color, piece.u0, piece.v1},
-                                {corners[3].x, corners[3].y, color, piece.u1, piece.v1}};
+        Vertex quad[4];
+        makeQuad(nodeToWorld, piece.rect, color, quad, piece.uv);
         renderer.drawQuad(texture_.get(), program_.get(), blend_, quad);
     }
 }
