@@ -34,6 +34,12 @@ std::vector<Span> splitAtTextureEdges(float start, float length, float extent) {
     return spans;
 }
 
+// The texture's whole pixel rectangle; empty without a texture.
+Rect wholeTexture(const Texture2D* texture) {
+    if (!texture) return {};
+    return {0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())};
+}
+
 }  // namespace
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
@@ -70,11 +76,7 @@ bool Sprite::initWithFile(const std::string& fileName, const Rect& rectInPixels)
     return initWithTexture(TextureCache::getInstance().addImage(fileName), rectInPixels);
 }
 
-bool Sprite::initWithTexture(Texture2D* texture) {
-    if (!texture) return false;
-    const auto w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
-    return initWithTexture(texture, Rect(0, 0, w, h));
-}
+bool Sprite::initWithTexture(Texture2D* texture) { return initWithTexture(texture, wholeTexture(texture)); }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPixels) {
     if (!texture || !init()) return false;
@@ -89,10 +91,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
-    const Rect whole =
-        texture ? Rect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()))
-                : Rect();
-    setTextureRect(whole);
+    setTextureRect(wholeTexture(texture));
 }
 
 bool Sprite::setTexture(const std::string& fileName) {
