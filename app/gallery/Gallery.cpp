@@ -26,11 +26,8 @@ void Gallery::show(std::size_t index) {
     if (!scene) return;
     addCaption(*scene);
     listenForNavigation(*scene);
-    engine::Stage& stage = engine::Stage::getInstance();
-    if (stage.getRunningScene())
-        stage.replaceScene(scene);
-    else
-        stage.runWithScene(scene);
+    // Shows the first scene at once, fades to later ones.
+    engine::Stage::getInstance().replaceScene(scene);
 }
 
 void Gallery::addCaption(engine::Node& scene) const {

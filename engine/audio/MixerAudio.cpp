@@ -2,12 +2,13 @@
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/files/FileUtils.h"
+#include "engine/platform/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -26,19 +27,20 @@ void applyPan(int channel, float pan) {
     Mix_SetPanning(channel, left, right);
 }
 
+std::unique_ptr<AudioEngine> silentBecause(const char* error) {
+    logLine("Audio", std::string("no sound device (") + error + "); sounds are silent");
+    return std::make_unique<SilentAudio>();
+}
+
 }  // namespace
 
 std::unique_ptr<AudioEngine> MixerAudio::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::printf("Audio: no sound device (%s); sounds are silent\n", SDL_GetError());
-        std::fflush(stdout);
-        return std::make_unique<SilentAudio>();
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silentBecause(SDL_GetError());
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-        std::printf("Audio: no sound device (%s); sounds are silent\n", Mix_GetError());
-        std::fflush(stdout);
+        // The error is read while the subsystem is still up.
+        std::unique_ptr<AudioEngine> silent = silentBecause(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<SilentAudio>();
+        return silent;
     }
     // Compressed music formats are optional: WAV effects and music work without them.
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
@@ -60,8 +62,7 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::reportOnce(const std::string& file, const char* what) {
     if (m_reported.insert(file).second) {
-        std::printf("Audio: %s %s\n", what, file.c_str());
-        std::fflush(stdout);
+        logLine("Audio", std::string(what) + " " + file);
     }
 }
 

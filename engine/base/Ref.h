@@ -27,17 +27,23 @@ private:
     unsigned referenceCount_ = 1;
 };
 
-// The `T::create(...)` pattern: builds a T, runs init(args...), returns it autoreleased, or null when
-// init fails (the object is destroyed then).
-template <class T, class... Args> T* createAutoreleased(Args&&... args) {
+// Builds a T, runs `init(object)`, returns it autoreleased, or null when init fails (the object is
+// destroyed then). For creators whose initialiser is not called init.
+template <class T, class Init> T* createAutoreleasedWith(Init&& init) {
     T* object = new (std::nothrow) T();
     if (object == nullptr) return nullptr;
-    if (!object->init(std::forward<Args>(args)...)) {
+    if (!init(*object)) {
         delete object;
         return nullptr;
     }
     object->autorelease();
     return object;
+}
+
+// The `T::create(...)` pattern: builds a T, runs init(args...), returns it autoreleased, or null when
+// init fails.
+template <class T, class... Args> T* createAutoreleased(Args&&... args) {
+    return createAutoreleasedWith<T>([&](T& object) { return object.init(std::forward<Args>(args)...); });
 }
 
 // Holds one reference on a Ref-derived object; null is allowed.

@@ -2,7 +2,6 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
@@ -206,16 +205,18 @@ Vec2 Stage::windowToDesign(float pixelX, float pixelY) const {
 
 // ---- input
 
-void Stage::queueTouch(InputEvent::Kind kind, int id, float pixelX, float pixelY) {
-    input_.push_back(InputEvent{kind, id, windowToDesign(pixelX, pixelY)});
+void Stage::queueTouch(TouchPhase phase, int id, float pixelX, float pixelY) {
+    input_.push_back(InputEvent{.phase = phase, .code = id, .point = windowToDesign(pixelX, pixelY)});
 }
 
-void Stage::touchBegan(int id, float x, float y) { queueTouch(InputEvent::Kind::TouchBegan, id, x, y); }
-void Stage::touchMoved(int id, float x, float y) { queueTouch(InputEvent::Kind::TouchMoved, id, x, y); }
-void Stage::touchEnded(int id, float x, float y) { queueTouch(InputEvent::Kind::TouchEnded, id, x, y); }
-void Stage::touchCancelled(int id, float x, float y) { queueTouch(InputEvent::Kind::TouchCancelled, id, x, y); }
-void Stage::keyPressed(int keyCode) { input_.push_back(InputEvent{InputEvent::Kind::KeyPressed, keyCode, {}}); }
-void Stage::keyReleased(int keyCode) { input_.push_back(InputEvent{InputEvent::Kind::KeyReleased, keyCode, {}}); }
+void Stage::touchBegan(int id, float x, float y) { queueTouch(TouchPhase::Began, id, x, y); }
+void Stage::touchMoved(int id, float x, float y) { queueTouch(TouchPhase::Moved, id, x, y); }
+void Stage::touchEnded(int id, float x, float y) { queueTouch(TouchPhase::Ended, id, x, y); }
+void Stage::touchCancelled(int id, float x, float y) { queueTouch(TouchPhase::Cancelled, id, x, y); }
+void Stage::keyPressed(int keyCode) {
+    input_.push_back(InputEvent{.isKey = true, .pressed = true, .code = keyCode, .point = {}});
+}
+void Stage::keyReleased(int keyCode) { input_.push_back(InputEvent{.isKey = true, .code = keyCode, .point = {}}); }
 
 void Stage::deliverInput() {
     std::vector<InputEvent> events;
@@ -225,27 +226,10 @@ void Stage::deliverInput() {
         // A handler may start a fade: the rest of the frame's input is then dropped too.
         if (isTransitionRunning() || !composition_) continue;
         RefPtr<Scene> root = composition_->scene;
-        using Kind = InputEvent::Kind;
-        switch (event.kind) {
-            case Kind::TouchBegan:
-                dispatcher.dispatchTouch(root.get(), TouchPhase::Began, event.code, event.point);
-                break;
-            case Kind::TouchMoved:
-                dispatcher.dispatchTouch(root.get(), TouchPhase::Moved, event.code, event.point);
-                break;
-            case Kind::TouchEnded:
-                dispatcher.dispatchTouch(root.get(), TouchPhase::Ended, event.code, event.point);
-                break;
-            case Kind::TouchCancelled:
-                dispatcher.dispatchTouch(root.get(), TouchPhase::Cancelled, event.code, event.point);
-                break;
-            case Kind::KeyPressed:
-                dispatcher.dispatchKey(root.get(), true, event.code);
-                break;
-            case Kind::KeyReleased:
-                dispatcher.dispatchKey(root.get(), false, event.code);
-                break;
-        }
+        if (event.isKey)
+            dispatcher.dispatchKey(root.get(), event.pressed, event.code);
+        else
+            dispatcher.dispatchTouch(root.get(), event.phase, event.code, event.point);
     }
 }
 

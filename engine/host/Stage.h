@@ -7,6 +7,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/host/MainThreadQueue.h"
+#include "engine/input/EventDispatcher.h"
 
 #include <cstdint>
 #include <functional>
@@ -97,15 +98,16 @@ public:
 private:
     struct Composition;
     struct InputEvent {
-        enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyPressed, KeyReleased };
-        Kind kind;
-        int code;
+        bool isKey = false;
+        TouchPhase phase = TouchPhase::Began;  // of a touch
+        bool pressed = false;                  // of a key
+        int code = 0;                          // touch id or key code
         Vec2 point;
     };
 
     Stage();
     ~Stage();
-    void queueTouch(InputEvent::Kind kind, int id, float pixelX, float pixelY);
+    void queueTouch(TouchPhase phase, int id, float pixelX, float pixelY);
     void deliverInput();
     void advanceTransition(float dt);
     void draw();

@@ -46,13 +46,8 @@ GLuint compile(GLenum kind, const std::string& source) {
 }  // namespace
 
 ShaderProgram* ShaderProgram::create(const std::string& vertexSource, const std::string& fragmentSource) {
-    auto* program = new ShaderProgram();
-    if (!program->initWithSources(vertexSource, fragmentSource)) {
-        delete program;
-        return nullptr;
-    }
-    program->autorelease();
-    return program;
+    return createAutoreleasedWith<ShaderProgram>(
+        [&](ShaderProgram& program) { return program.initWithSources(vertexSource, fragmentSource); });
 }
 
 bool ShaderProgram::initWithSources(const std::string& vertexSource, const std::string& fragmentSource) {

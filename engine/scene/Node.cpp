@@ -64,12 +64,12 @@ void Node::setVisible(bool visible) { visible_ = visible; }
 
 void Node::setOpacity(std::uint8_t opacity) {
     opacity_ = opacity;
-    updateDisplayedOpacity(parent_ && parent_->cascadeOpacity_ ? parent_->displayedOpacity_ : 255);
+    updateDisplayedOpacity(parent_ ? parent_->opacityForChildren() : 255);
 }
 
 void Node::setColor(const Color3B& color) {
     color_ = color;
-    updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::WHITE);
+    updateDisplayedColor(parent_ ? parent_->colorForChildren() : Color3B::WHITE);
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
@@ -96,12 +96,12 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
 
 void Node::propagateDisplayedOpacity() {
     for (Node* child : children_)
-        child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+        child->updateDisplayedOpacity(opacityForChildren());
 }
 
 void Node::propagateDisplayedColor() {
     for (Node* child : children_)
-        child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
+        child->updateDisplayedColor(colorForChildren());
 }
 
 // ---- children
@@ -123,8 +123,8 @@ void Node::addChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
     drawOrderDirty_ = true;
-    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
-    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
+    child->updateDisplayedOpacity(opacityForChildren());
+    child->updateDisplayedColor(colorForChildren());
     if (running_) {
         child->onEnter();
         if (transitionFinished_ && child->parent_ == this && child->running_) child->onEnterTransitionDidFinish();

@@ -174,6 +174,9 @@ protected:
     void propagateDisplayedColor();
 
 private:
+    // What this node passes down as the parent's displayed values: its own when cascading, else neutral.
+    std::uint8_t opacityForChildren() const { return cascadeOpacity_ ? displayedOpacity_ : 255; }
+    Color3B colorForChildren() const { return cascadeColor_ ? displayedColor_ : Color3B::WHITE; }
     void detachChild(Node* child, bool cleanup);
     void sortChildrenIfNeeded() const;
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <new>
 #include <utility>
 
 namespace engine {
@@ -35,37 +34,29 @@ std::vector<Span> splitAtTextureEdges(float start, float length, float extent) {
     return spans;
 }
 
-}  // namespace
-
-namespace {
-// create() for the named initialisers, which createAutoreleased cannot reach.
-template <class Init> Sprite* build(Init init) {
-    auto* sprite = new (std::nothrow) Sprite();
-    if (!sprite) return nullptr;
-    if (!init(*sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+// The texture's whole pixel rectangle; empty without a texture.
+Rect wholeTexture(const Texture2D* texture) {
+    if (!texture) return {};
+    return {0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())};
 }
+
 }  // namespace
 
 Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 Sprite* Sprite::create(const std::string& fileName) {
-    return build([&](Sprite& s) { return s.initWithFile(fileName); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileName); });
 }
 Sprite* Sprite::create(const std::string& fileName, const Rect& rectInPixels) {
-    return build([&](Sprite& s) { return s.initWithFile(fileName, rectInPixels); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileName, rectInPixels); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return build([&](Sprite& s) { return s.initWithTexture(texture); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rectInPixels) {
-    return build([&](Sprite& s) { return s.initWithTexture(texture, rectInPixels); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rectInPixels); });
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return build([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
+    return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     return createWithSpriteFrame(SpriteFrameCache::getInstance().getSpriteFrameByName(frameName));
@@ -85,11 +76,7 @@ bool Sprite::initWithFile(const std::string& fileName, const Rect& rectInPixels)
     return initWithTexture(TextureCache::getInstance().addImage(fileName), rectInPixels);
 }
 
-bool Sprite::initWithTexture(Texture2D* texture) {
-    if (!texture) return false;
-    const auto w = static_cast<float>(texture->getPixelsWide()), h = static_cast<float>(texture->getPixelsHigh());
-    return initWithTexture(texture, Rect(0, 0, w, h));
-}
+bool Sprite::initWithTexture(Texture2D* texture) { return initWithTexture(texture, wholeTexture(texture)); }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPixels) {
     if (!texture || !init()) return false;
@@ -104,10 +91,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
-    const Rect whole =
-        texture ? Rect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()))
-                : Rect();
-    setTextureRect(whole);
+    setTextureRect(wholeTexture(texture));
 }
 
 bool Sprite::setTexture(const std::string& fileName) {
@@ -165,18 +149,19 @@ void Sprite::rebuildPieces() {
     for (const Span& row : rows) {
         for (const Span& column : columns) {
             // Texture rows run downwards, node y upwards.
-            Piece piece{column.from, h - row.to, column.to, h - row.from, column.tFrom, row.tTo, column.tTo, row.tFrom};
+            float x0 = column.from, x1 = column.to, y0 = h - row.to, y1 = h - row.from;
+            QuadTexCoords uv{column.tFrom, row.tTo, column.tTo, row.tFrom};
             if (flippedX_) {
-                piece.x0 = w - column.to;
-                piece.x1 = w - column.from;
-                std::swap(piece.u0, piece.u1);
+                x0 = w - column.to;
+                x1 = w - column.from;
+                std::swap(uv.left, uv.right);
             }
             if (flipY) {
-                piece.y0 = row.from;
-                piece.y1 = row.to;
-                std::swap(piece.v0, piece.v1);
+                y0 = row.from;
+                y1 = row.to;
+                std::swap(uv.bottom, uv.top);
             }
-            pieces_.push_back(piece);
+            pieces_.push_back({Rect(x0, y0, x1 - x0, y1 - y0), uv});
         }
     }
 }
@@ -185,13 +170,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (pieces_.empty()) return;
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
     for (const Piece& piece : pieces_) {
-        const Vec2 corners[4] = {
-            nodeToWorld.apply(Vec2(piece.x0, piece.y0)), nodeToWorld.apply(Vec2(piece.x1, piece.y0)),
-            nodeToWorld.apply(Vec2(piece.x0, piece.y1)), nodeToWorld.apply(Vec2(piece.x1, piece.y1))};
-        const Vertex quad[4] = {{corners[0].x, corners[0].y, color, piece.u0, piece.v0},
-                                {corners[1].x, corners[1].y, color, piece.u1, piece.v0},
-                                {corners[2].x, corners[2].y, color, piece.u0, piece.v1},
-                                {corners[3].x, corners[3].y, color, piece.u1, piece.v1}};
+        Vertex quad[4];
+        makeQuad(nodeToWorld, piece.rect, color, quad, piece.uv);
         renderer.drawQuad(texture_.get(), program_.get(), blend_, quad);
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/actions/Animate.h"
+#include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture2D.h"
@@ -67,8 +68,8 @@ public:
 private:
     // One quad of the picture in node space, with its texture coordinates.
     struct Piece {
-        float x0, y0, x1, y1;
-        float u0, v0, u1, v1;
+        Rect rect;
+        QuadTexCoords uv;
     };
     void rebuildPieces();
 

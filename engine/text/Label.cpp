@@ -2,7 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Quad.h"
 #include "engine/text/AtlasTexture.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Utf8.h"
@@ -189,18 +189,10 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     for (const Quad& q : m_quads) {
         const Color4B color = colors[static_cast<int>(q.layer)];
         if (color.a == 0) continue;
-        const float u0 = static_cast<float>(q.atlasX) * invW;
-        const float u1 = static_cast<float>(q.atlasX + q.atlasW) * invW;
-        const float vTop = static_cast<float>(q.atlasY) * invH;
-        const float vBottom = static_cast<float>(q.atlasY + q.atlasH) * invH;
-        const Vec2 corners[4] = {nodeToWorld.apply(Vec2(q.rect.getMinX(), q.rect.getMinY())),
-                                 nodeToWorld.apply(Vec2(q.rect.getMaxX(), q.rect.getMinY())),
-                                 nodeToWorld.apply(Vec2(q.rect.getMinX(), q.rect.getMaxY())),
-                                 nodeToWorld.apply(Vec2(q.rect.getMaxX(), q.rect.getMaxY()))};
-        const Vertex quad[4] = {{corners[0].x, corners[0].y, color, u0, vBottom},
-                                {corners[1].x, corners[1].y, color, u1, vBottom},
-                                {corners[2].x, corners[2].y, color, u0, vTop},
-                                {corners[3].x, corners[3].y, color, u1, vTop}};
+        const QuadTexCoords uv{static_cast<float>(q.atlasX) * invW, static_cast<float>(q.atlasY + q.atlasH) * invH,
+                               static_cast<float>(q.atlasX + q.atlasW) * invW, static_cast<float>(q.atlasY) * invH};
+        Vertex quad[4];
+        makeQuad(nodeToWorld, q.rect, color, quad, uv);
         renderer.drawQuad(texture, nullptr, BlendFunc::ALPHA, quad);
     }
 }
