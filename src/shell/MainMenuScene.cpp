@@ -28,8 +28,10 @@ bool MainMenuScene::init() {
 }
 
 void MainMenuScene::clearScene() {
+    // The children go with the base's clear; the controller is not looked at again.
     if (mainMenu != nullptr) {
         if (MainMenuView* view = mainMenu->getMainMenuView()) view->clearView();
+        mainMenu = nullptr;
     }
     GWScene::clearScene();
 }

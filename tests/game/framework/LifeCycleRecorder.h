@@ -17,9 +17,9 @@ struct LifeCycleLog {
     void add(const std::string& what) { lines.push_back(what + state()); }
 };
 
-class RecordingBridge final : public PlatformBridge {
+class SnapshotBridge final : public PlatformBridge {
 public:
-    explicit RecordingBridge(LifeCycleLog& log) : log_(log) {}
+    explicit SnapshotBridge(LifeCycleLog& log) : log_(log) {}
     void goToURL(const std::string&, const std::string&) override {}
     void trackScreen(const std::string& name) override { log_.add("screen " + name); }
     void trackEvent(const std::string&) override {}

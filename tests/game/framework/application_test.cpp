@@ -33,7 +33,7 @@ protected:
         StageFixture::SetUp();
         ASSERT_FALSE(folder.path().empty());
         engine::FileUtils::getInstance().setWritablePath(folder.path());
-        PlatformBridge::install(std::make_unique<RecordingBridge>(log));
+        PlatformBridge::install(std::make_unique<SnapshotBridge>(log));
         auto audio = std::make_unique<RecordingAudio>(log);
         engine::AudioEngine::setBackend(std::move(audio));
         GWHelperFunctions::setDailyTicketCheck([this] { log.add("daily ticket check"); });
@@ -76,8 +76,7 @@ TEST_F(ApplicationTest, LaunchConfiguresDealsFirstAndLoadsThePlayerAfterTheSplas
     EXPECT_EQ(log.lines[0], "surface Game" + before);
     EXPECT_EQ(log.lines[1], "screen Splash Screen" + started);
     // Loading the save applies the notification choice, after the splash is on its way.
-    EXPECT_EQ(log.lines[2], "removeTicketNotification" + started);
-    EXPECT_EQ(GWUserData::sharedUserData()->chips, 12345);
+    EXPECT_EQ(log.lines[2], "removeTicketNotification deals=com.dunmoor.baccarat game=1 chips=12345");
     EXPECT_STREQ(GWSceneManager::sharedSceneManager()->currentScene()->getSceneName(), "Splash Screen");
 
     const GWModuleFramework* framework = GWModuleFramework::sharedFramework();
