@@ -10,8 +10,6 @@
 #include <algorithm>
 
 const engine::Color4B OVButtonBarElement::DEFAULT_TEXT_COLOUR(255, 255, 255, 255);
-const char* const OVButtonBarElement::DEFAULT_FONT_FILE_NAMES[NUMBER_OF_FONT_STYLES] = {
-    "fonts/OpenSans-Regular.ttf", "fonts/OpenSans-Semibold.ttf", "fonts/OpenSans-Bold.ttf"};
 
 OVButtonBarElement* OVButtonBarElement::create(const std::string& text, engine::CallFunc* action, bool optional,
                                                const engine::Color4B& textColour, int fontStyle, float fontSize) {
@@ -24,7 +22,7 @@ bool OVButtonBarElement::init(const std::string& text, engine::CallFunc* newActi
                               const engine::Color4B& textColour, int style, float size) {
     if (!engine::Node::init()) return false;
     fontSize = static_cast<float>(GameFonts::scaledFontSize(size >= 1 ? size : DEFAULT_FONT_SIZE));
-    fontStyle = style >= 0 && style < NUMBER_OF_FONT_STYLES ? static_cast<eFontStyle>(style) : FONT_STYLE_REGULAR;
+    fontStyle = validFontStyle(style);
     optional = isOptional;
     action = newAction;
 

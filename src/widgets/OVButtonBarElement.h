@@ -8,6 +8,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "widgets/FontStyle.h"
 
 #include <string>
 #include <vector>
@@ -20,19 +21,12 @@ class CallFunc;
 class ColorLayer;
 }  // namespace engine
 
-enum eFontStyle {
-    FONT_STYLE_REGULAR = 0,
-    FONT_STYLE_SEMI_BOLD = 1,
-    FONT_STYLE_BOLD = 2,
-    NUMBER_OF_FONT_STYLES = 3,
-};
-
 class OVButtonBarElement : public engine::Node {
 public:
     static const engine::Color4B DEFAULT_TEXT_COLOUR;
     static constexpr eFontStyle DEFAULT_FONT_STYLE = FONT_STYLE_BOLD;
     static constexpr float DEFAULT_FONT_SIZE = 30.0f;
-    static const char* const DEFAULT_FONT_FILE_NAMES[NUMBER_OF_FONT_STYLES];
+    static constexpr const char* const* DEFAULT_FONT_FILE_NAMES = FONT_STYLE_FILE_NAMES;
     static constexpr const char* DEFAULT_BUTTON_IMAGE_FILE_NAME = "mainGame_bottomSquareButt.png";
     // Share of the button's width the label may take before it is narrowed.
     static constexpr float LABEL_WIDTH_SHARE = 0.925f;
