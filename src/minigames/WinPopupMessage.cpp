@@ -110,9 +110,9 @@ void WinPopupMessage::show(int type, std::int64_t amount) {
     wordSprites[type]->setVisible(true);
 
     setScale(0);
-    runAction(engine::Sequence::create(
-        {engine::EaseElasticOut::create(engine::ScaleTo::create(POP_IN_DURATION, 1.0f)),
-         engine::DelayTime::create(HOLD_DURATION), engine::CallFunc::create([this] { hide(); })}));
+    runAction(engine::Sequence::create({engine::EaseElasticOut::create(engine::ScaleTo::create(POP_IN_DURATION, 1.0f)),
+                                        engine::DelayTime::create(HOLD_DURATION),
+                                        engine::CallFunc::create([this] { hide(); })}));
 
     if (amount > 0) {
         char text[GWHelperFunctions::NUMBER_BUFFER_SIZE];

@@ -21,8 +21,8 @@ protected:
         StageFixture::SetUp();
         stage().setFrameSize(WIDTH, HEIGHT);
         stage().setDesignResolutionSize(WIDTH, HEIGHT, engine::ResolutionPolicy::FixedHeight);
-        engine::FileUtils::getInstance().setSearchPaths({"GameResources/Large/", "FrameworkResources/Large/",
-                                                         "GameResources/sfx/", "FrameworkResources/sfx/"});
+        engine::FileUtils::getInstance().setSearchPaths(
+            {"GameResources/Large/", "FrameworkResources/Large/", "GameResources/sfx/", "FrameworkResources/sfx/"});
         auto backend = std::make_unique<engine::SilentAudio>();
         silent = backend.get();
         engine::AudioEngine::setBackend(std::move(backend));

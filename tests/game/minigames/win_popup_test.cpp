@@ -29,9 +29,7 @@ protected:
             elapsed += FRAME;
         }
     }
-    float tabDrop() const {
-        return popup->getAmountHolderRestPosition().y - popup->getAmountHolder()->getPositionY();
-    }
+    float tabDrop() const { return popup->getAmountHolderRestPosition().y - popup->getAmountHolder()->getPositionY(); }
     float tabTravel() const {
         return WinPopupMessage::TAB_SHOWN_FRACTION * popup->getAmountHolder()->getContentSize().height;
     }
@@ -65,13 +63,13 @@ TEST_F(WinPopupTest, OneDisplayPopsInHoldsShrinksAndCloses) {
         float minScale, maxScale;
         float tabShare;  // of the full slide
     } timeline[] = {
-        {0.10f, true, 0.01f, 2.0f, 0.0f},    // popping in, tab still waiting
-        {0.50f, true, 0.5f, 2.0f, -1},       // elastic, tab on its way
-        {0.90f, true, 0.5f, 2.0f, 1.0f},     // tab out since 0.775 s
-        {1.50f, true, 1.0f, 1.0f, 1.0f},     // holding
-        {2.95f, true, 1.0f, 1.0f, 1.0f},     // still holding
-        {3.20f, true, 0.01f, 0.99f, 1.0f},   // shrinking away
-        {3.45f, false, 1.0f, 1.0f, 0.0f},    // closed: hidden, reset for the next show
+        {0.10f, true, 0.01f, 2.0f, 0.0f},   // popping in, tab still waiting
+        {0.50f, true, 0.5f, 2.0f, -1},      // elastic, tab on its way
+        {0.90f, true, 0.5f, 2.0f, 1.0f},    // tab out since 0.775 s
+        {1.50f, true, 1.0f, 1.0f, 1.0f},    // holding
+        {2.95f, true, 1.0f, 1.0f, 1.0f},    // still holding
+        {3.20f, true, 0.01f, 0.99f, 1.0f},  // shrinking away
+        {3.45f, false, 1.0f, 1.0f, 0.0f},   // closed: hidden, reset for the next show
     };
     for (const auto& point : timeline) {
         advanceTo(point.at);
@@ -116,7 +114,9 @@ TEST_F(WinPopupTest, AmountWordAndSoundByMessage) {
         for (int type = 0; type < WinPopupMessage::NUMBER_OF_MESSAGE_TYPES; ++type)
             EXPECT_EQ(popup->getWordSprite(type)->isVisible(), type == c.type) << c.type << " word " << type;
         EXPECT_EQ(popup->getAmountHolder()->isVisible(), c.tabShown) << c.type << " " << c.amount;
-        if (c.text) EXPECT_EQ(popup->getAmountLabel()->getString(), c.text);
+        if (c.text) {
+            EXPECT_EQ(popup->getAmountLabel()->getString(), c.text);
+        }
         ASSERT_EQ(played().size(), before + 1) << c.type;
         EXPECT_NE(std::find(c.sounds.begin(), c.sounds.end(), played().back()), c.sounds.end()) << played().back();
     }
