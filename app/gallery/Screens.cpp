@@ -22,6 +22,8 @@ const std::vector<Screen>& screens() {
         {"labels", buildLabelsScreen, kSettled},
         {"scroll-views", buildScrollListScreen, kSettled},
         {"image-buttons", buildImageButtonScreen, kSettled},
+        {"sprite-animations", buildSpriteAnimationsScreen, kSettled},
+        {"game-objects", buildGameObjectsScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;

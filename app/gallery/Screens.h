@@ -30,5 +30,7 @@ engine::Scene* buildFadeScreen();
 engine::Scene* buildLabelsScreen();
 engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
+engine::Scene* buildSpriteAnimationsScreen();
+engine::Scene* buildGameObjectsScreen();
 
 }  // namespace gallery

@@ -274,3 +274,23 @@ TEST(SpriteCollections, InstanceIsNeverADestroyedCollection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample files the artwork tool writes load whole through both readers.
+TEST_F(SpriteFiles, GeneratedSamplesLoad) {
+    engine::FileUtils::getInstance().setSearchPaths({"ToolkitSamples/"});
+    auto sheets = SpriteSheetCollection::readFrom("SpriteSheets.def", true);
+    ASSERT_NE(sheets, nullptr);
+    ASSERT_EQ(sheets->numberOfSpriteSheets(), 1);
+    EXPECT_TRUE(sheets->getSpriteSheet("Coins")->isLoaded());
+    auto animations = SpriteAnimationCollection::readFrom("Animations.def");
+    ASSERT_NE(animations, nullptr);
+    ASSERT_EQ(animations->numberOfAnimations(), 3);
+    EXPECT_EQ(animations->getAnimation("Coin Spin")->numberOfSpriteFrames(), 8);
+    EXPECT_EQ(animations->getAnimation("Sparkle")->numberOfSpriteFrames(), 6);
+    EXPECT_EQ(animations->getAnimation("Coin Flip")->getSpriteFileName(), "coinSpin1.png");
+    EXPECT_EQ(animations->getAnimation("Coin Flip")->getType(), SpriteAnimationTypes::Single);
+}
+
+}  // namespace
