@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/AutoreleasePool.h"
 #include "toolkit/FileReader.h"
 #include "toolkit/SpriteSheetCollection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FileReader reader;
-    if (!reader.openData("fuzz.def", std::string(reinterpret_cast<const char*>(data), size))) return 0;
-    SpriteSheetCollection::readFrom(reader, true);
+    if (reader.openData("fuzz.def", std::string(reinterpret_cast<const char*>(data), size)))
+        SpriteSheetCollection::readFrom(reader, true);
+    // The frame loop would drain this after every frame.
+    engine::AutoreleasePool::getInstance().drain();
     return 0;
 }
