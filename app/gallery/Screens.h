@@ -32,5 +32,6 @@ engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
 engine::Scene* buildSpriteAnimationsScreen();
 engine::Scene* buildGameObjectsScreen();
+engine::Scene* buildCardTableScreen();
 
 }  // namespace gallery
