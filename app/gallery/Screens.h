@@ -30,5 +30,6 @@ engine::Scene* buildFadeScreen();
 engine::Scene* buildLabelsScreen();
 engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
+engine::Scene* buildCardTableScreen();
 
 }  // namespace gallery

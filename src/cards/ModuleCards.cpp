@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
+#include "framework/GWModuleFramework.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ ModuleCards::ModuleCards() {
 }
 
 ModuleCards* ModuleCards::create() { return createModule<ModuleCards>(); }
+
+int ModuleCards::registeredDealSpeedIndex() {
+    const auto* cards = dynamic_cast<const ModuleCards*>(GWModuleFramework::sharedFramework()->getModule(MODULE_NAME));
+    return cards != nullptr ? cards->getDealSpeedIndex() : CARD_DEAL_SPEED_NORMAL;
+}
 
 bool ModuleCards::setDealSpeedIndex(int index) {
     if (!validSpeed(index)) return false;
