@@ -35,6 +35,8 @@ public:
     // same name; empty = no requests), DEALS_CA_FILE (an extra trusted certificate) and DEALS_TIMEOUT_MS
     // (the total transfer time-out).
     void config(const std::string& writablePath, OVDealsPlatform platform, const std::string& bundleId);
+    // The package id config was given; empty until then.
+    const std::string& getBundleId() const { return bundleId; }
 
     // Advances the request timer, tells the listeners about a changed cache, starts a request every 59 s.
     void tick(float seconds);

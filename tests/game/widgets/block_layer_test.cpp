@@ -1,0 +1,90 @@
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "support/StageFixture.h"
+#include "widgets/OVBlockLayerColor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BlockLayerTest : public StageFixture {
+protected:
+    // A listener behind everything, on the scene itself, that counts the touches reaching it.
+    void SetUp() override {
+        StageFixture::SetUp();
+        scene = runScene();
+        behind = engine::TouchListener::create();
+        behind->onTouchBegan = [this](engine::Touch*) {
+            ++reachedBehind;
+            return true;
+        };
+        engine::EventDispatcher::getInstance().addListener(behind.get(), scene);
+    }
+    // A tap at a design point (the default frame is the design size, y down in window pixels).
+    void tap(float x, float y) {
+        const float height = stage().getFrameSize().height;
+        stage().touchBegan(0, x, height - y);
+        stage().touchEnded(0, x, height - y);
+        frames(1);
+    }
+
+    engine::Scene* scene = nullptr;
+    engine::RefPtr<engine::TouchListener> behind;
+    int reachedBehind = 0;
+};
+
+TEST_F(BlockLayerTest, ClaimsTouchesByModeVisibilityAndRectangle) {
+    const engine::Color4B dim(0, 0, 0, 128);
+    const struct {
+        const char* what;
+        bool blocksEverything;
+        bool visible;
+        float tapX;
+        bool blocked;
+    } cases[] = {
+        {"partial, inside", false, true, 150, true},
+        {"partial, left of it", false, true, 90, false},
+        {"partial, right of it", false, true, 410, false},
+        {"partial, hidden", false, false, 150, false},
+        {"full, far outside its rectangle", true, true, 900, true},
+        {"full, hidden", true, false, 150, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OVBlockLayerColor* layer = OVBlockLayerColor::create(dim, 300, 100, c.blocksEverything);
+        ASSERT_NE(layer, nullptr);
+        layer->setPosition(100, 0);
+        layer->setVisible(c.visible);
+        scene->addChild(layer);
+        reachedBehind = 0;
+        tap(c.tapX, 50);
+        EXPECT_EQ(reachedBehind, c.blocked ? 0 : 1);
+        // Removing the layer ends the block.
+        scene->removeChild(layer);
+        reachedBehind = 0;
+        tap(c.tapX, 50);
+        EXPECT_EQ(reachedBehind, 1);
+    }
+}
+
+TEST_F(BlockLayerTest, ChildrenOfTheLayerAreAskedFirst) {
+    OVBlockLayerColor* overlay = OVBlockLayerColor::create(engine::Color4B(0, 0, 0, 160), 960, 640);
+    EXPECT_TRUE(overlay->blocksEverything());
+    scene->addChild(overlay);
+    engine::Node* panelButton = engine::Node::create();
+    overlay->addChild(panelButton);
+    int reachedButton = 0;
+    engine::TouchListener* button = engine::TouchListener::create();
+    button->setSwallowTouches(true);
+    button->onTouchBegan = [&](engine::Touch*) {
+        ++reachedButton;
+        return true;
+    };
+    engine::EventDispatcher::getInstance().addListener(button, panelButton);
+
+    tap(480, 320);
+    EXPECT_EQ(reachedButton, 1);
+    EXPECT_EQ(reachedBehind, 0);
+}
+
+}  // namespace
