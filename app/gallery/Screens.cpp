@@ -13,6 +13,8 @@ constexpr int kFadingIn = 45;
 // The card table: the fifth card sliding and turning, then all six cards dealt and face up.
 constexpr int kDealing = 60 + 60 + 100;
 constexpr int kDealt = 60 + 60 + 230;
+// The win banners a second into their two-second hold.
+constexpr int kBannersHolding = 60 * 2;
 }  // namespace
 
 const std::vector<Screen>& screens() {
@@ -29,6 +31,10 @@ const std::vector<Screen>& screens() {
         {"game-objects", buildGameObjectsScreen, kSettled},
         {"cards-dealing", buildCardTableScreen, kDealing},
         {"cards-dealt", buildCardTableScreen, kDealt},
+        {"message-box-one-button", buildMessageBoxOneButtonScreen, kSettled},
+        {"message-box-four-buttons", buildMessageBoxFourButtonsScreen, kSettled},
+        {"win-popups", buildWinPopupScreen, kBannersHolding},
+        {"button-bars", buildButtonBarScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;

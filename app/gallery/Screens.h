@@ -33,5 +33,9 @@ engine::Scene* buildImageButtonScreen();
 engine::Scene* buildSpriteAnimationsScreen();
 engine::Scene* buildGameObjectsScreen();
 engine::Scene* buildCardTableScreen();
+engine::Scene* buildMessageBoxOneButtonScreen();
+engine::Scene* buildMessageBoxFourButtonsScreen();
+engine::Scene* buildWinPopupScreen();
+engine::Scene* buildButtonBarScreen();
 
 }  // namespace gallery
