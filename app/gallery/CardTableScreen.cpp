@@ -39,16 +39,6 @@ ModuleCards& cardsModule() {
     return *static_cast<ModuleCards*>(framework->getModule(ModuleCards::MODULE_NAME));
 }
 
-// The card art for the gallery's 768-point design height.
-void useCardArt() {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string folder =
-        "CardResources/" + GWHelperFunctions::resourceFolderName(GWHelperFunctions::RESOURCE_SIZE_LARGE);
-    std::vector<std::string> paths = files.getSearchPaths();
-    if (std::find(paths.begin(), paths.end(), folder + "/") == paths.end()) paths.push_back(folder);
-    files.setSearchPaths(paths);
-}
-
 // Runs the deal, show, return and shuffle loop on itself.
 class DealingTable : public engine::Node {
 public:
@@ -137,7 +127,7 @@ engine::Label* handLabel(const char* text, const engine::Vec2& position) {
 
 engine::Scene* buildCardTableScreen() {
     cardsModule();
-    useCardArt();
+    useArt("CardResources");
     engine::Scene* scene = makeScene(engine::Color4B(18, 84, 50, 255));
     const engine::Size win = engine::Stage::getInstance().getWinSize();
     // A lighter felt panel under the hands.

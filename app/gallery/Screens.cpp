@@ -1,7 +1,12 @@
 #include "Screens.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
+#include "platform/GWScreenSize.h"
+
+#include <algorithm>
 
 namespace gallery {
 
@@ -13,6 +18,8 @@ constexpr int kFadingIn = 45;
 // The card table: the fifth card sliding and turning, then all six cards dealt and face up.
 constexpr int kDealing = 60 + 60 + 100;
 constexpr int kDealt = 60 + 60 + 230;
+// The dramatic sprites: one settled, one throwing its echo, one slamming in, one fading away.
+constexpr int kDramatic = 110;
 }  // namespace
 
 const std::vector<Screen>& screens() {
@@ -29,6 +36,8 @@ const std::vector<Screen>& screens() {
         {"game-objects", buildGameObjectsScreen, kSettled},
         {"cards-dealing", buildCardTableScreen, kDealing},
         {"cards-dealt", buildCardTableScreen, kDealt},
+        {"buttons", buildButtonsScreen, kSettled},
+        {"dramatic-sprites", buildDramaticSpritesScreen, kDramatic},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;
@@ -37,6 +46,29 @@ const std::vector<Screen>& screens() {
 engine::Scene* makeScene(const engine::Color4B& background) {
     engine::Scene* scene = engine::Scene::create();
     if (scene) scene->addChild(engine::ColorLayer::create(background));
+    return scene;
+}
+
+void useArt(const std::string& moduleFolder) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string folder =
+        moduleFolder + "/" + GWHelperFunctions::resourceFolderName(GWHelperFunctions::RESOURCE_SIZE_LARGE);
+    std::vector<std::string> paths = files.getSearchPaths();
+    if (std::find(paths.begin(), paths.end(), folder + "/") == paths.end()) paths.push_back(folder);
+    files.setSearchPaths(paths);
+}
+
+engine::Scene* makeTableScene() {
+    engine::Scene* scene = makeScene(engine::Color4B(10, 40, 25, 255));
+    if (scene == nullptr) return nullptr;
+    useArt("GameResources");
+    if (engine::Sprite* felt = engine::Sprite::create("background.png")) {
+        const engine::Size win = engine::Stage::getInstance().getWinSize();
+        const engine::Size size = felt->getContentSize();
+        felt->setScale(std::max(win.width / size.width, win.height / size.height));
+        felt->setPosition(win.width / 2, win.height / 2);
+        scene->addChild(felt);
+    }
     return scene;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Scene.h"
 
+#include <string>
 #include <vector>
 
 namespace gallery {
@@ -20,6 +21,11 @@ const std::vector<Screen>& screens();
 
 // A scene filled with `background`.
 engine::Scene* makeScene(const engine::Color4B& background);
+// Adds a module's art folder for the gallery's 768-point design height (e.g. "CardResources") to the
+// search paths, once.
+void useArt(const std::string& moduleFolder);
+// A scene showing the game's table background, scaled to cover the window.
+engine::Scene* makeTableScene();
 
 engine::Scene* buildSpritesScreen();
 engine::Scene* buildColorLayersScreen();
@@ -33,5 +39,7 @@ engine::Scene* buildImageButtonScreen();
 engine::Scene* buildSpriteAnimationsScreen();
 engine::Scene* buildGameObjectsScreen();
 engine::Scene* buildCardTableScreen();
+engine::Scene* buildButtonsScreen();
+engine::Scene* buildDramaticSpritesScreen();
 
 }  // namespace gallery
