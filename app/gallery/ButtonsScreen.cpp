@@ -44,7 +44,7 @@ GWButton* makeGreenButton(engine::Node& parent, const std::string& text, float x
 engine::Scene* buildButtonsScreen() {
     engine::Scene* scene = makeTableScene();
     if (scene == nullptr) return nullptr;
-    useArt("FrameworkResources");
+    addArtFolder("FrameworkResources/Large");
     const engine::Size win = engine::Stage::getInstance().getWinSize();
 
     OVLabel* released = makeLabel(*scene, "Tap a button", 34, win.width / 2, win.height * 0.9f);

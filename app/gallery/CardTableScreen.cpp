@@ -8,12 +8,10 @@
 #include "cards/ModuleCards.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "framework/GWModuleFramework.h"
-#include "platform/GWScreenSize.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -127,7 +125,7 @@ engine::Label* handLabel(const char* text, const engine::Vec2& position) {
 
 engine::Scene* buildCardTableScreen() {
     cardsModule();
-    useArt("CardResources");
+    addArtFolder("CardResources/Large");
     engine::Scene* scene = makeScene(engine::Color4B(18, 84, 50, 255));
     const engine::Size win = engine::Stage::getInstance().getWinSize();
     // A lighter felt panel under the hands.

@@ -44,7 +44,7 @@ void enterLater(engine::Node& scene, GWDramaticSprite* sprite, float delay) {
 engine::Scene* buildDramaticSpritesScreen() {
     engine::Scene* scene = makeTableScene();
     if (scene == nullptr) return nullptr;
-    useArt("FrameworkResources");
+    addArtFolder("FrameworkResources/Large");
     const engine::Size win = engine::Stage::getInstance().getWinSize();
 
     // The shot is taken about 1.8 s in: these times put each sprite at its moment then.

@@ -4,9 +4,10 @@
 #include "engine/host/Stage.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
-#include "platform/GWScreenSize.h"
 
 #include <algorithm>
+
+#include <set>
 
 namespace gallery {
 
@@ -34,6 +35,8 @@ const std::vector<Screen>& screens() {
         {"image-buttons", buildImageButtonScreen, kSettled},
         {"sprite-animations", buildSpriteAnimationsScreen, kSettled},
         {"game-objects", buildGameObjectsScreen, kSettled},
+        {"menu", buildMenuScreen, kSettled},
+        {"pay-table", buildPayTableScreen, kSettled},
         {"cards-dealing", buildCardTableScreen, kDealing},
         {"cards-dealt", buildCardTableScreen, kDealt},
         {"buttons", buildButtonsScreen, kSettled},
@@ -43,25 +46,26 @@ const std::vector<Screen>& screens() {
     return all;
 }
 
+void addArtFolder(const std::string& folder) {
+    // The file utilities keep resolved paths, so remember what was asked for.
+    static std::set<std::string> added;
+    if (!added.insert(folder).second) return;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files.getSearchPaths();
+    paths.push_back(folder);
+    files.setSearchPaths(paths);
+}
+
 engine::Scene* makeScene(const engine::Color4B& background) {
     engine::Scene* scene = engine::Scene::create();
     if (scene) scene->addChild(engine::ColorLayer::create(background));
     return scene;
 }
 
-void useArt(const std::string& moduleFolder) {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string folder =
-        moduleFolder + "/" + GWHelperFunctions::resourceFolderName(GWHelperFunctions::RESOURCE_SIZE_LARGE);
-    std::vector<std::string> paths = files.getSearchPaths();
-    if (std::find(paths.begin(), paths.end(), folder + "/") == paths.end()) paths.push_back(folder);
-    files.setSearchPaths(paths);
-}
-
 engine::Scene* makeTableScene() {
     engine::Scene* scene = makeScene(engine::Color4B(10, 40, 25, 255));
     if (scene == nullptr) return nullptr;
-    useArt("GameResources");
+    addArtFolder("GameResources/Large");
     if (engine::Sprite* felt = engine::Sprite::create("background.png")) {
         const engine::Size win = engine::Stage::getInstance().getWinSize();
         const engine::Size size = felt->getContentSize();

@@ -21,9 +21,9 @@ const std::vector<Screen>& screens();
 
 // A scene filled with `background`.
 engine::Scene* makeScene(const engine::Color4B& background);
-// Adds a module's art folder for the gallery's 768-point design height (e.g. "CardResources") to the
-// search paths, once.
-void useArt(const std::string& moduleFolder);
+// Puts a generated art folder (relative to the asset root, e.g.
+// "FrameworkResources/Large") on the search path once.
+void addArtFolder(const std::string& folder);
 // A scene showing the game's table background, scaled to cover the window.
 engine::Scene* makeTableScene();
 
@@ -38,6 +38,8 @@ engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
 engine::Scene* buildSpriteAnimationsScreen();
 engine::Scene* buildGameObjectsScreen();
+engine::Scene* buildMenuScreen();
+engine::Scene* buildPayTableScreen();
 engine::Scene* buildCardTableScreen();
 engine::Scene* buildButtonsScreen();
 engine::Scene* buildDramaticSpritesScreen();
