@@ -52,8 +52,7 @@ public:
     }
     void showCircle(bool touching) {
         circle_->clear();
-        const engine::Color4F colour =
-            touching ? engine::Color4F(1, 0.2f, 0.2f, 0.45f) : engine::Color4F(1, 1, 1, 0.18f);
+        const engine::Color4F colour = touching ? engine::Color4F(1, 0.2f, 0.2f, 0.45f) : engine::Color4F(1, 1, 1, 0.18f);
         circle_->drawSolidCircle(engine::Vec2(32, 32), getCollisionRadius(), 40, colour);
     }
 
@@ -96,8 +95,7 @@ engine::Scene* buildGameObjectsScreen() {
     engine::Scene* scene = makeScene(engine::Color4B(16, 20, 36, 255));
     World* world = World::create();
     // A floor of checker tiles so the camera's movement shows.
-    engine::Sprite* floor =
-        engine::Sprite::createWithTexture(checkerTexture(), engine::Rect(0, 0, kWorldWidth, kWorldHeight));
+    engine::Sprite* floor = engine::Sprite::createWithTexture(checkerTexture(), engine::Rect(0, 0, kWorldWidth, kWorldHeight));
     floor->setAnchorPoint(engine::Vec2(0, 0));
     floor->setOpacity(70);
     world->addChild(floor, 0);
@@ -108,7 +106,8 @@ engine::Scene* buildGameObjectsScreen() {
     const engine::Color3B colours[] = {{80, 160, 255}, {120, 230, 120}, {240, 110, 200}, {250, 250, 250}};
     for (int i = 0; i < 12; ++i) {
         const float angle = static_cast<float>(i) * 0.9f;
-        Drifter* drifter = Drifter::create(engine::Vec2(std::cos(angle) * 110, std::sin(angle) * 80), colours[i % 4]);
+        Drifter* drifter = Drifter::create(engine::Vec2(std::cos(angle) * 110, std::sin(angle) * 80),
+                                           colours[i % 4]);
         drifter->setPosition(300 + static_cast<float>(i % 4) * 170, 300 + static_cast<float>(i / 4) * 160);
         world->add(drifter);
     }

@@ -39,8 +39,7 @@ engine::Scene* buildMenuScreen() {
     menu->setPosition(win.width * 0.5f, win.height * 0.52f);
     scene->addChild(menu);
 
-    if (engine::Label* note =
-            engine::Label::create("normal, active, disabled, no picture", "OpenSans-Regular.ttf", 22)) {
+    if (engine::Label* note = engine::Label::create("normal, active, disabled, no picture", "OpenSans-Regular.ttf", 22)) {
         note->setPosition(win.width * 0.5f, win.height * 0.1f);
         scene->addChild(note);
     }

@@ -32,14 +32,10 @@ engine::Scene* buildPayTableScreen() {
         int amounts[5];
     };
     const Row rows[] = {
-        {"Royal Flush", {250, 500, 750, 1000, 4000}},
-        {"Straight Flush", {50, 100, 150, 200, 250}},
-        {"Four of a Kind", {25, 50, 75, 100, 125}},
-        {"Full House", {9, 18, 27, 36, 45}},
-        {"Flush", {6, 12, 18, 24, 30}},
-        {"Straight", {4, 8, 12, 16, 20}},
-        {"Three of a Kind", {3, 6, 9, 12, 15}},
-        {"Two Pair", {2, 4, 6, 8, 10}},
+        {"Royal Flush", {250, 500, 750, 1000, 4000}}, {"Straight Flush", {50, 100, 150, 200, 250}},
+        {"Four of a Kind", {25, 50, 75, 100, 125}},   {"Full House", {9, 18, 27, 36, 45}},
+        {"Flush", {6, 12, 18, 24, 30}},               {"Straight", {4, 8, 12, 16, 20}},
+        {"Three of a Kind", {3, 6, 9, 12, 15}},       {"Two Pair", {2, 4, 6, 8, 10}},
     };
     std::vector<GWPayTablePayline> paylines;
     for (const Row& row : rows)
