@@ -8,6 +8,7 @@
 #include "cards/ModuleCards.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
+#include "engine/base/Random.h"
 #include "engine/host/Stage.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
@@ -62,7 +63,7 @@ public:
             addChild(hand);
             hands.push_back(hand);
         }
-        srand48(7);  // the same deal every run, so the pictures compare
+        srand48(static_cast<long>(engine::clockSeed()));  // --seed gives the same deal every run
         shoe->shuffle(false);
         runAction(
             engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { deal(); })}));
