@@ -3,6 +3,7 @@
 // every call.
 #pragma once
 
+#include "cards/ModuleCards.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "framework/GWModuleFramework.h"
@@ -26,6 +27,7 @@ public:
     std::string getResourcePath(const std::string& name) const override { return "GameResources/" + name; }
     GWScene* initialGameScene() override { return nullptr; }
     bool showAnteOnMainScreen() const override { return false; }
+    void setRulesPopupCreateFn(RulesPopupCreateFn factory) { rulesPopupCreateFn = factory; }
 };
 
 class ShellFixture : public StageFixture {
@@ -33,6 +35,7 @@ protected:
     static void SetUpTestSuite() {
         GWModuleFramework* framework = GWModuleFramework::sharedFramework();
         if (framework->getGameModule() == nullptr) {
+            framework->addModule(ModuleCards::create());
             framework->startGame(createModule<ShellTestGame>(), false);
         }
     }
@@ -57,9 +60,10 @@ protected:
         *GWUserData::sharedUserData() = GWUserData();
     }
 
-    // A touch pressed and released at a node's origin (a button's picture centre), then a frame.
-    void tap(const engine::Node* node) {
-        const engine::Vec2 world = node->convertToWorldSpace(engine::Vec2(0, 0));
+    // A touch pressed and released at a point of a node (by default its origin, which is a button's
+    // picture centre), then a frame.
+    void tap(const engine::Node* node, engine::Vec2 local = engine::Vec2(0, 0)) {
+        const engine::Vec2 world = node->convertToWorldSpace(local);
         const engine::Size window = stage().getWinSize();
         const engine::Size frame = stage().getFrameSize();
         const float x = world.x * frame.width / window.width;
@@ -80,8 +84,11 @@ protected:
 
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
-    std::string savedFile() const {
-        return engine::FileUtils::getInstance().getStringFromFile(folder.path() + "savedata.dat");
+    static ShellTestGame* game() {
+        return static_cast<ShellTestGame*>(GWModuleFramework::sharedFramework()->getGameModule());
+    }
+    static ModuleCards* cards() {
+        return dynamic_cast<ModuleCards*>(GWModuleFramework::sharedFramework()->getModule(ModuleCards::MODULE_NAME));
     }
 
     TempDir folder;
