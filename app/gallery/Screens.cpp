@@ -22,6 +22,11 @@ const std::vector<Screen>& screens() {
         {"labels", buildLabelsScreen, kSettled},
         {"scroll-views", buildScrollListScreen, kSettled},
         {"image-buttons", buildImageButtonScreen, kSettled},
+        {"header-footer", buildHeaderFooterScreen, kSettled},
+        {"footer-corner", buildFooterCornerScreen, kSettled},
+        {"options-popup", buildOptionsPopupScreen, kSettled},
+        {"store-popup", buildStorePopupScreen, kSettled},
+        {"stats-popup", buildStatsPopupScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;

@@ -30,5 +30,10 @@ engine::Scene* buildFadeScreen();
 engine::Scene* buildLabelsScreen();
 engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
+engine::Scene* buildHeaderFooterScreen();
+engine::Scene* buildFooterCornerScreen();
+engine::Scene* buildOptionsPopupScreen();
+engine::Scene* buildStorePopupScreen();
+engine::Scene* buildStatsPopupScreen();
 
 }  // namespace gallery

@@ -83,6 +83,8 @@ bool HeaderPopup::init() {
         return false;
     }
 
+    // Layers place their corner by default; these two are centred.
+    backdrop->setIgnoreAnchorForPosition(false);
     backdrop->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     addChild(backdrop);
     if (engine::Sprite* logo = engine::Sprite::create("dunmoorWhiteCornerLogo.png")) {
@@ -91,6 +93,7 @@ bool HeaderPopup::init() {
         backdrop->addChild(logo);
     }
 
+    body->setIgnoreAnchorForPosition(false);
     body->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     body->setPosition(window.width / 2, window.height / 2);
     backdrop->addChild(body);
