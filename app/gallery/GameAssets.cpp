@@ -23,7 +23,7 @@ public:
 void useGameAssets() {
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     if (framework->getGameModule() != nullptr) return;
-    framework->addModule(ModuleCards::create());
+    if (!framework->hasModule(ModuleCards::MODULE_NAME)) framework->addModule(ModuleCards::create());
     framework->startGame(createModule<GalleryGame>(), false);
 }
 

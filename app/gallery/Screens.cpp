@@ -10,6 +10,9 @@ namespace {
 constexpr int kSettled = 70;
 // Three quarters through the fade: the incoming screen shows at half strength.
 constexpr int kFadingIn = 45;
+// The card table: the fifth card sliding and turning, then all six cards dealt and face up.
+constexpr int kDealing = 60 + 60 + 100;
+constexpr int kDealt = 60 + 60 + 230;
 }  // namespace
 
 const std::vector<Screen>& screens() {
@@ -22,6 +25,10 @@ const std::vector<Screen>& screens() {
         {"labels", buildLabelsScreen, kSettled},
         {"scroll-views", buildScrollListScreen, kSettled},
         {"image-buttons", buildImageButtonScreen, kSettled},
+        {"sprite-animations", buildSpriteAnimationsScreen, kSettled},
+        {"game-objects", buildGameObjectsScreen, kSettled},
+        {"cards-dealing", buildCardTableScreen, kDealing},
+        {"cards-dealt", buildCardTableScreen, kDealt},
         {"header-footer", buildHeaderFooterScreen, kSettled},
         {"footer-corner", buildFooterCornerScreen, kSettled},
         {"options-popup", buildOptionsPopupScreen, kSettled},

@@ -67,8 +67,10 @@ void BM_VariableFileParse(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(VariableCollection::parse(file));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_VariableFileParse)->Arg(10)->Arg(100);
+// 10 categories of N variables; 8000 is an 80,000-line file. Reading must stay linear.
+BENCHMARK(BM_VariableFileParse)->Arg(10)->Arg(100)->Arg(1000)->Arg(8000)->Complexity(benchmark::oN);
 
 }  // namespace
 

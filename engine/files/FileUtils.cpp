@@ -1,15 +1,23 @@
 #include "engine/files/FileUtils.h"
 
+#include "engine/platform/Log.h"
+
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef ENGINE_ASSET_ROOT
 #define ENGINE_ASSET_ROOT "assets/"
+#endif
+#ifndef ENGINE_DATA_FOLDER
+#define ENGINE_DATA_FOLDER "baccarat"
 #endif
 
 namespace engine {
@@ -29,6 +37,55 @@ bool isRegularFile(const std::string& path) {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+std::string absoluteFromHere(const std::string& path) {
+    if (path.empty() || FileUtils::isAbsolutePath(path)) return path;
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    return error ? path : (here / path).string();
+}
+
+// writeFileAtomically's temporaries: "<name>.tmp-" and six letters or digits.
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+constexpr std::size_t TEMPORARY_SUFFIX = 6;
+
+bool isLeftoverTemporary(const std::string& name) {
+    const std::size_t tail = TEMPORARY_MARK.size() + TEMPORARY_SUFFIX;
+    if (name.size() <= tail || name.compare(name.size() - tail, TEMPORARY_MARK.size(), TEMPORARY_MARK) != 0)
+        return false;
+    for (std::size_t i = name.size() - TEMPORARY_SUFFIX; i < name.size(); ++i)
+        if (std::isalnum(static_cast<unsigned char>(name[i])) == 0) return false;
+    return true;
+}
+
+// Creates "<path>.tmp-XXXXXX" with mode 0666 less the umask (mkstemp would force 0600).
+int createTemporaryBeside(const std::string& path, std::string& temporary) {
+    static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof LETTERS - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path;
+        temporary += TEMPORARY_MARK;
+        for (std::size_t i = 0; i < TEMPORARY_SUFFIX; ++i)
+            temporary += LETTERS[pick(generator)];
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The file a path names once symbolic links are followed (a dangling link names its missing target).
+std::string followLinks(const std::string& path) {
+    std::filesystem::path current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(current, error)) break;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error) break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
 }
 
 // write(2) until everything is out, retrying interrupted and partial writes.
@@ -72,12 +129,22 @@ void FileUtils::reset() {
     searchPaths_.clear();
     assetRoot_ = withSeparator(ENGINE_ASSET_ROOT);
     writablePath_.clear();
-    applicationFolder_ = "game";
+    environmentValue_.clear();
+    environmentPath_.clear();
+    applicationFolder_ = ENGINE_DATA_FOLDER;
+    preparedFolders_.clear();
 }
 
 std::string FileUtils::getWritablePath() {
     std::string path = writablePath_;
-    if (path.empty()) path = environment(WRITABLE_PATH_VARIABLE);
+    if (path.empty()) {
+        const std::string value = environment(WRITABLE_PATH_VARIABLE);
+        if (value != environmentValue_) {
+            environmentValue_ = value;
+            environmentPath_ = absoluteFromHere(value);
+        }
+        path = environmentPath_;
+    }
     if (path.empty()) {
         const std::string dataHome = environment("XDG_DATA_HOME");
         const std::string home = environment("HOME");
@@ -89,11 +156,28 @@ std::string FileUtils::getWritablePath() {
             path = "/tmp/" + applicationFolder_;
     }
     path = withSeparator(path);
-    if (!isDirectoryExist(path)) createDirectory(path);
+    if (preparedFolders_.insert(path).second) prepareWritableFolder(path);
     return path;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { writablePath_ = path; }
+void FileUtils::prepareWritableFolder(const std::string& path) {
+    if (!createDirectory(path)) {
+        logLine("FILES", "cannot create the save folder " + path + ": " + std::strerror(errno));
+        return;
+    }
+    if (::access(path.c_str(), W_OK | X_OK) != 0) {
+        logLine("FILES", "cannot write to the save folder " + path + ": " + std::strerror(errno));
+        return;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && isLeftoverTemporary(entry.path().filename().string()))
+            std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
+void FileUtils::setWritablePath(const std::string& path) { writablePath_ = absoluteFromHere(path); }
 
 void FileUtils::setApplicationFolderName(const std::string& name) { applicationFolder_ = name; }
 
@@ -174,12 +258,15 @@ bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPat
 
 bool FileUtils::writeFileAtomically(const std::string& path, std::string_view data) const {
     if (path.empty()) return false;
-    std::string temporary = path + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    const std::string target = followLinks(path);
+    std::string temporary;
+    const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    struct stat existing {};
+    bool ok = ::stat(target.c_str(), &existing) != 0 || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && renameDurably(temporary, path);
+    ok = ok && renameDurably(temporary, target);
     if (!ok) std::remove(temporary.c_str());
     return ok;
 }

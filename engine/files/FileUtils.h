@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,15 @@ public:
 
     static FileUtils& getInstance();
 
-    // Ends in "/". Order: setWritablePath, then $ENGINE_WRITABLE_PATH, then
-    // $XDG_DATA_HOME/<folder>/ or ~/.local/share/<folder>/. Created on first use.
+    // Absolute, ends in "/". Order: setWritablePath, then $ENGINE_WRITABLE_PATH, then
+    // $XDG_DATA_HOME/<folder>/, ~/.local/share/<folder>/, or /tmp/<folder>/ without a home. A relative
+    // setting is taken against the working directory of the moment it is set (or first read). On first
+    // use of a folder it is created, a folder that cannot be written is reported in one line, and
+    // temporaries that a crashed writeFileAtomically left behind are removed.
     std::string getWritablePath();
     // "" goes back to the default.
     void setWritablePath(const std::string& path);
-    // The folder name under the data directory; set by the host before the first use.
+    // The folder name under the data directory (build setting ENGINE_DATA_FOLDER by default).
     void setApplicationFolderName(const std::string& name);
 
     // Replaces the list. Relative entries are taken under the asset root; a missing "/" is added.
@@ -54,7 +58,8 @@ public:
     bool renameFile(const std::string& oldPath, const std::string& newPath) const;
     // Writes a temporary file beside `path`, syncs it, renames it over `path` and syncs the directory:
     // after a crash the old or the new content is there, whole. False, with `path` untouched and the
-    // temporary removed, when a step up to the rename fails.
+    // temporary removed, when a step up to the rename fails. A symbolic link is written through to its
+    // target; an existing file keeps its mode, a new one gets the process's umask.
     bool writeFileAtomically(const std::string& path, std::string_view data) const;
     // The same commit for a temporary file its caller filled (a stream, a transfer): syncs it, renames
     // it over `finalPath` (same directory) and syncs the directory. False, `finalPath` untouched, when
@@ -67,11 +72,15 @@ public:
 private:
     FileUtils();
     std::string resolveSearchEntry(const std::string& entry) const;
+    void prepareWritableFolder(const std::string& path);
 
     std::vector<std::string> searchPaths_;
     std::string assetRoot_;
     std::string writablePath_;
-    std::string applicationFolder_ = "game";
+    std::string environmentValue_;  // $ENGINE_WRITABLE_PATH as last read, and where it pointed then
+    std::string environmentPath_;
+    std::string applicationFolder_;
+    std::set<std::string> preparedFolders_;
 };
 
 }  // namespace engine

@@ -194,4 +194,16 @@ void SpriteAnimation::showFrame(Node& target, std::size_t index) {
     if (sprite && index < frames_.size()) sprite->setSpriteFrame(frames_[index].get());
 }
 
+RefPtr<Ref> SpriteAnimation::currentFrame(Node& target) const {
+    auto* sprite = dynamic_cast<Sprite*>(&target);
+    if (!sprite || !sprite->getTexture()) return nullptr;
+    return RefPtr<Ref>(SpriteFrame::create(sprite->getTexture(), sprite->getTextureRect()));
+}
+
+void SpriteAnimation::restoreFrame(Node& target, Ref* frame) const {
+    auto* sprite = dynamic_cast<Sprite*>(&target);
+    auto* spriteFrame = dynamic_cast<SpriteFrame*>(frame);
+    if (sprite && spriteFrame) sprite->setSpriteFrame(spriteFrame);
+}
+
 }  // namespace engine

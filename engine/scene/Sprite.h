@@ -92,6 +92,10 @@ public:
     std::size_t getFrameCount() const override { return frames_.size(); }
     // Does nothing on a target that is not a Sprite.
     void showFrame(Node& target, std::size_t index) override;
+    // The sprite's texture and rectangle as a frame (null for other nodes or
+    // a sprite without a texture).
+    RefPtr<Ref> currentFrame(Node& target) const override;
+    void restoreFrame(Node& target, Ref* frame) const override;
 
 private:
     std::vector<RefPtr<SpriteFrame>> frames_;

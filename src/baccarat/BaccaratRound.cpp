@@ -29,9 +29,18 @@ private:
     std::size_t next_ = 0;
 };
 
+}  // namespace
+
 bool isBetZone(eBetZone zone) { return zone == BET_ZONE_PLAYER || zone == BET_ZONE_TIE || zone == BET_ZONE_BANKER; }
 
-}  // namespace
+bool canPlaceBet(const GWUserData& record, eBetZone zone, long long stake) {
+    return isBetZone(zone) && stake > 0 && stake <= record.chips;
+}
+
+void creditSettlement(GWUserData& record, const Settlement& settlement) {
+    record.addChips(settlement.credit);
+    if (settlement.winnings > 0) record.trackChips(settlement.winnings, CURRENCY_SOURCE_TABLES);
+}
 
 std::optional<DealtRound> dealRound(std::span<const int> cards) {
     DealtRound round;
@@ -65,14 +74,13 @@ std::vector<int> shuffledDeck() {
 }
 
 std::optional<PlayedRound> playRound(GWUserData& record, eBetZone zone, long long stake, std::span<const int> cards) {
-    if (!isBetZone(zone) || stake <= 0 || stake > record.chips) return std::nullopt;
+    if (!canPlaceBet(record, zone, stake)) return std::nullopt;
     std::optional<DealtRound> deal = dealRound(cards);
     if (!deal) return std::nullopt;
 
     record.subtractChips(stake);
     PlayedRound played{*deal, settleBet(zone, stake, deal->outcome)};
-    record.addChips(played.settlement.credit);
-    if (played.settlement.winnings > 0) record.trackChips(played.settlement.winnings, CURRENCY_SOURCE_TABLES);
+    creditSettlement(record, played.settlement);
     return played;
 }
 

@@ -45,6 +45,16 @@ std::optional<DealtRound> dealRound(std::span<const int> cards);
 // 48-bit generator: each card is inserted at lrand48() mod (size + 1).
 std::vector<int> shuffledDeck();
 
+// Player, Tie or Banker.
+bool isBetZone(eBetZone zone);
+
+// Whether a bet of `stake` on `zone` can be placed against `record`: a zone, a stake above 0 and
+// no more than the balance.
+bool canPlaceBet(const GWUserData& record, eBetZone zone, long long stake);
+
+// Adds the credit to the record's chips and records the winnings, if any, as table chips.
+void creditSettlement(GWUserData& record, const Settlement& settlement);
+
 // Takes the stake, deals from `cards`, credits the settlement and records the
 // winnings as table chips. Refused (empty, record untouched) for no zone, a stake
 // of 0 or less, a stake above the balance, or too few cards.

@@ -2,6 +2,7 @@
 #include "cards/ModuleCards.h"
 
 #include "audio/AudioManager.h"
+#include "framework/GWModuleFramework.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ ModuleCards::ModuleCards() {
 }
 
 ModuleCards* ModuleCards::create() { return createModule<ModuleCards>(); }
+
+int ModuleCards::registeredDealSpeedIndex() {
+    const auto* cards = dynamic_cast<const ModuleCards*>(GWModuleFramework::sharedFramework()->getModule(MODULE_NAME));
+    return cards != nullptr ? cards->getDealSpeedIndex() : CARD_DEAL_SPEED_NORMAL;
+}
 
 bool ModuleCards::setDealSpeedIndex(int index) {
     if (!validSpeed(index)) return false;

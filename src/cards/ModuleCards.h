@@ -23,6 +23,10 @@ public:
     // The module built and initialised.
     static ModuleCards* create();
 
+    // The deal-speed index of the module registered as "Cards" with the
+    // framework; Normal when none is registered.
+    static int registeredDealSpeedIndex();
+
     bool init() override { return true; }
     std::string getResourcePath(const std::string& name) const override { return "CardResources/" + name; }
 

@@ -152,6 +152,10 @@ RedeemGrant readRedeemAnswer(const cJSON* answer) {
     if (!cJSON_IsObject(first) || !numberMember(first, "value", value) || !integerMember(first, "currency", currency)) {
         return grant;
     }
+    // A currency the game cannot credit would report a grant that gives nothing.
+    if (currency != REDEEM_CURRENCY_CHIPS && currency != REDEEM_CURRENCY_TICKETS) {
+        return grant;
+    }
     const double limit = currency == REDEEM_CURRENCY_TICKETS ? MAX_TICKETS_GRANT : MAX_CHIPS_GRANT;
     if (value < 1 || value > limit) {
         return grant;

@@ -50,6 +50,7 @@ struct RedeemGrant {
     double value = 0;  // at least 1 when success
     int currency = 0;
 };
-// An array whose first element has a numeric "value" and an integer "currency". A value that is not
-// finite, below 1 or beyond what the currency can hold is a refusal; so is an empty array.
+// An array whose first element has a numeric "value" and an integer "currency" of 1 or 2. Another
+// currency, a value that is not finite, below 1 or beyond what the currency can hold is a refusal; so is
+// an empty array.
 RedeemGrant readRedeemAnswer(const cJSON* answer);

@@ -51,8 +51,7 @@ bool replaceCache(const DealsRequest& request) {
 
 }  // namespace
 
-void doCheckForNewDeals(DealsRequest request, std::atomic<bool>& newDealsAvailable,
-                        std::atomic<bool>& checkingForDeals) {
+void doCheckForNewDeals(DealsRequest request, DealsFlags flags) {
     const JsonTree answer = downloadAnswer(request);
     if (answer && !cJSON_IsArray(answer.get())) {
         std::remove(request.tempPath.c_str());
@@ -60,10 +59,11 @@ void doCheckForNewDeals(DealsRequest request, std::atomic<bool>& newDealsAvailab
         if (sameContents(request.tempPath, request.cachePath)) {
             std::remove(request.tempPath.c_str());
         } else if (replaceCache(request)) {
-            newDealsAvailable.store(true, std::memory_order_release);
+            flags.cacheVersion.fetch_add(1, std::memory_order_acq_rel);
+            flags.newDealsAvailable.store(true, std::memory_order_release);
         }
     }
-    checkingForDeals.store(false, std::memory_order_release);
+    flags.checkingForDeals.store(false, std::memory_order_release);
 }
 
 void doCheckRedeemCode(DealsRequest request, const std::shared_ptr<OVRedeemResult>& result,

@@ -25,10 +25,17 @@ struct DealsRequest {
     HttpTransfer::Settings transfer;
 };
 
+// The client's state a deals worker reports to.
+struct DealsFlags {
+    std::atomic<bool>& newDealsAvailable;
+    std::atomic<bool>& checkingForDeals;
+    std::atomic<unsigned>& cacheVersion;
+};
+
 // Downloads the deals; replaces the cache only when the answer came with HTTP 200, is a JSON array and
-// differs from the cache, then sets `newDealsAvailable`. Always clears `checkingForDeals` last.
-void doCheckForNewDeals(DealsRequest request, std::atomic<bool>& newDealsAvailable,
-                        std::atomic<bool>& checkingForDeals);
+// differs from the cache, then counts up `cacheVersion` and sets `newDealsAvailable`. Always clears
+// `checkingForDeals` last.
+void doCheckForNewDeals(DealsRequest request, DealsFlags flags);
 
 // Downloads the redeem answer; the cache is replaced only by a transfer that succeeded with a parsed
 // body. Fills `result`, clears `redeeming`, then sets the result's ready flag. Any failure is a refusal.

@@ -1,5 +1,7 @@
 #include "deals/OVDeals.h"
 
+#include "framework/TellListeners.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -52,11 +54,7 @@ void OVDeals::config(const std::string& path, OVDealsPlatform newPlatform, const
 void OVDeals::tick(float seconds) {
     checkTimer += seconds;
     if (newDealsAvailable.load(std::memory_order_acquire)) {
-        // A copy: a listener may add or remove listeners while it is told.
-        const std::vector<OVDealsDealsListener*> told = listeners;
-        for (OVDealsDealsListener* listener : told) {
-            listener->onDealsDataUpdated();
-        }
+        tellListeners(listeners, [](OVDealsDealsListener* listener) { listener->onDealsDataUpdated(); });
         newDealsAvailable.store(false, std::memory_order_release);
     }
     if (checkTimer >= CHECK_INTERVAL) {
@@ -75,7 +73,8 @@ void OVDeals::checkForNewDeals() {
     }
     checkingForDeals.store(true, std::memory_order_release);
     newDealsAvailable.store(false, std::memory_order_release);
-    std::thread(doCheckForNewDeals, std::move(request), std::ref(newDealsAvailable), std::ref(checkingForDeals))
+    std::thread(doCheckForNewDeals, std::move(request),
+                DealsFlags{newDealsAvailable, checkingForDeals, cacheVersion})
         .detach();
 }
 
@@ -83,10 +82,19 @@ void OVDeals::forceCheckForNewDeals() { tick(2 * CHECK_INTERVAL); }
 
 bool OVDeals::isCheckingForDeals() const { return checkingForDeals.load(std::memory_order_acquire); }
 
-bool OVDeals::loadJSONData() { return loadJSONFromFile(writablePath + DEALS_CACHE_FILE, dealsData); }
+bool OVDeals::loadJSONData() {
+    loadedVersion = cacheVersion.load(std::memory_order_acquire);
+    return loadJSONFromFile(writablePath + DEALS_CACHE_FILE, dealsData);
+}
+
+void OVDeals::reloadChangedDeals() {
+    if (cacheVersion.load(std::memory_order_acquire) != loadedVersion) {
+        loadJSONData();
+    }
+}
 
 double OVDeals::currencyMultiplierForCurrency(int currency) {
-    loadJSONData();
+    reloadChangedDeals();
     return multiplierForCurrency(dealsData.get(), currency, std::time(nullptr));
 }
 
@@ -96,7 +104,7 @@ double OVDeals::currencyMultiplierForCurrency2() { return currencyMultiplierForC
 
 double OVDeals::currencyBonusForCurrency(int currency, int& bonusCurrencyOut) {
     bonusCurrencyOut = 0;
-    loadJSONData();
+    reloadChangedDeals();
     return bonusForCurrency(dealsData.get(), currency, bonusCurrencyOut, std::time(nullptr));
 }
 
@@ -123,6 +131,8 @@ std::shared_ptr<const OVRedeemResult> OVDeals::redeemCode(const std::string& cod
     std::thread(doCheckRedeemCode, std::move(request), result, std::ref(redeeming)).detach();
     return result;
 }
+
+bool OVDeals::isRedeeming() const { return redeeming.load(std::memory_order_acquire); }
 
 void OVDeals::addDealsListener(OVDealsDealsListener* listener) { listeners.push_back(listener); }
 

@@ -35,6 +35,8 @@ public:
     // same name; empty = no requests), DEALS_CA_FILE (an extra trusted certificate) and DEALS_TIMEOUT_MS
     // (the total transfer time-out).
     void config(const std::string& writablePath, OVDealsPlatform platform, const std::string& bundleId);
+    // The package id config was given; empty until then.
+    const std::string& getBundleId() const { return bundleId; }
 
     // Advances the request timer, tells the listeners about a changed cache, starts a request every 59 s.
     void tick(float seconds);
@@ -44,7 +46,10 @@ public:
     void forceCheckForNewDeals();
     bool isCheckingForDeals() const;
 
+    // Parses the cache file again now.
     bool loadJSONData();
+    // The queries below answer from the deals as last parsed; the cache is parsed again only after a
+    // deals worker has replaced it.
     double currencyMultiplierForCurrency(int currency);
     double currencyMultiplierForCurrency1();
     double currencyMultiplierForCurrency2();
@@ -56,6 +61,8 @@ public:
     // its reference when it loses interest. Null, and no request, while the bundle id or the base
     // address is empty or another redeem request is running. An address too long to send fails at once.
     std::shared_ptr<const OVRedeemResult> redeemCode(const std::string& code);
+    // True from a redeem request's start until its worker has stored the result.
+    bool isRedeeming() const;
 
     // Pushed to the back; removing drops every entry equal to the listener.
     void addDealsListener(OVDealsDealsListener* listener);
@@ -65,6 +72,7 @@ private:
     OVDeals() = default;
     DealsRequest makeRequest(const char* endpoint, const std::string* code, const char* cacheName,
                              const char* tempName) const;
+    void reloadChangedDeals();
 
     std::string writablePath;
     OVDealsPlatform platform = DEALS_PLATFORM_ANDROID;
@@ -73,6 +81,8 @@ private:
     std::atomic<bool> newDealsAvailable{false};
     std::atomic<bool> checkingForDeals{false};
     std::atomic<bool> redeeming{false};
+    std::atomic<unsigned> cacheVersion{0};  // counted up by the deals worker per replaced cache
+    unsigned loadedVersion = 0;
     std::vector<OVDealsDealsListener*> listeners;
     float checkTimer = CHECK_INTERVAL;
     std::string baseAddress;

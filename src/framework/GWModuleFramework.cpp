@@ -2,6 +2,8 @@
 #include "framework/GWModuleFramework.h"
 
 #include "engine/files/FileUtils.h"
+#include "framework/GWSceneManager.h"
+#include "framework/SplashScreen.h"
 #include "platform/GWScreenSize.h"
 
 GWModuleFramework* GWModuleFramework::sharedFramework() {
@@ -25,7 +27,7 @@ void GWModuleFramework::startGame(GWModuleGame* game, bool showSplash) {
     gameModule = game;
     addModule(game);
     initializeResourcePaths();
-    if (showSplash && game != nullptr) game->presentSplashScreen();
+    if (showSplash) GWSceneManager::sharedSceneManager()->runScene(SplashScreenScene::create());
 }
 
 std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) const {

@@ -22,7 +22,7 @@ public:
     std::string getResourcePath(const std::string& name) const override;
 
     // Sets the game module, appends it to the modules, builds the search paths
-    // and, when asked, shows the splash screen through the game's hook.
+    // and, when asked, hands a new splash screen to the scene manager.
     void startGame(GWModuleGame* game, bool showSplash);
     GWModuleGame* getGameModule() const { return gameModule; }
 

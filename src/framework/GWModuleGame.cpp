@@ -1,6 +1,8 @@
 // The game module's sound groups and the start of a table.
 #include "framework/GWModuleGame.h"
 
+#include "framework/GWSceneManager.h"
+
 GWModuleGame::GWModuleGame() {
     setName(MODULE_NAME);
     // The chip files are numbered without a 2.
@@ -14,7 +16,5 @@ void GWModuleGame::startGame(std::int64_t newAnte, std::int64_t newMinBuyIn, std
     ante = newAnte;
     minBuyIn = newMinBuyIn;
     maxBuyIn = newMaxBuyIn;
-    presentScene(initialGameScene());
+    GWSceneManager::sharedSceneManager()->runScene(initialGameScene());
 }
-
-void GWModuleGame::presentScene(GWScene* /*scene*/) {}

@@ -36,7 +36,7 @@ public:
     virtual std::string getButtonFont() const { return DEFAULT_BUTTON_FONT; }
     virtual float getFontSizeMultiplier() const { return 1.0f; }
 
-    // Stores the stakes, then shows the scene initialGameScene() builds.
+    // Stores the stakes, then hands the scene initialGameScene() builds to the scene manager.
     void startGame(std::int64_t ante, std::int64_t minBuyIn, std::int64_t maxBuyIn);
 
     std::int64_t getAnte() const { return ante; }
@@ -44,12 +44,6 @@ public:
     std::int64_t getMaxBuyIn() const { return maxBuyIn; }
     RulesPopupCreateFn getRulesPopupCreateFn() const { return rulesPopupCreateFn; }
     AudioManager& getAudioManager() { return audio; }
-
-    // Hook: hands a newly built scene to the scene manager. The concrete game
-    // fills it in with its scene manager; here a scene is only accepted.
-    virtual void presentScene(GWScene* scene);
-    // Hook: shows the splash screen when the framework starts the game.
-    virtual void presentSplashScreen() {}
 
 protected:
     RulesPopupCreateFn rulesPopupCreateFn = nullptr;

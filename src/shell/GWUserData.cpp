@@ -1,5 +1,6 @@
 #include "shell/GWUserData.h"
 
+#include "framework/TellListeners.h"
 #include "shell/ChipMath.h"
 #include "shell/RedeemCodes.h"
 
@@ -8,16 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-// Tells the listeners registered when the change happened, in registration order. A listener may add or
-// remove listeners while it is told: one removed meanwhile is not told, one added waits for the next change.
-template <typename Listener, typename Tell> void tellEach(const std::vector<Listener*>& listeners, Tell tell) {
-    for (Listener* listener : std::vector(listeners))
-        if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) tell(listener);
-}
-
-}  // namespace
 
 GWUserData* GWUserData::m_Instance = nullptr;
 
@@ -33,7 +24,7 @@ GWUserData::GWUserData()
 void GWUserData::setChips(long long value) {
     long long old = chips;
     chips = value;
-    tellEach(chipsListeners, [&](GWUserDataChipsListener* listener) { listener->onUserDataChipsUpdated(old, value); });
+    tellListeners(chipsListeners, [&](GWUserDataChipsListener* listener) { listener->onUserDataChipsUpdated(old, value); });
 }
 
 void GWUserData::addChips(long long amount) {
@@ -47,7 +38,7 @@ void GWUserData::subtractChips(long long amount) {
 void GWUserData::setTickets(int value) {
     int old = tickets;
     tickets = value;
-    tellEach(ticketsListeners,
+    tellListeners(ticketsListeners,
              [&](GWUserDataTicketsListener* listener) { listener->onUserDataTicketsUpdated(old, value); });
 }
 

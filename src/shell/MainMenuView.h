@@ -1,11 +1,27 @@
-// The main menu's table catalogue: the eight tables, their stakes and the rule
-// that unlocks them from the chips won at the tables. These class operations need
-// no screen; the menu's view itself is built on top of them.
+// The main menu's view: the felt, the header and footer bars, the title and the strip of eight
+// table cards, locked and unlocked from the chips won at the tables. The class operations are the
+// table catalogue and its unlock rule, usable without any screen. The view follows the balance
+// while it is on screen; it keeps nothing between visits.
 #pragma once
 
-#include <string>
+#include "framework/GWView.h"
+#include "shell/GWUserData.h"
 
-class MainMenuView {
+#include <string>
+#include <vector>
+
+namespace engine {
+class ColorLayer;
+class LayoutBox;
+class Node;
+class Ref;
+class ScrollView;
+class Sprite;
+enum class TouchEventType;
+}  // namespace engine
+class OVLabel;
+
+class MainMenuView : public GWView, public GWUserDataChipsListener {
 public:
     static constexpr int numberOfTables = 8;
     static const char* const tableNames[numberOfTables];
@@ -24,4 +40,24 @@ public:
     static std::string getCurrentUnlockedTableName();
     // Picture of the table after the current unlocked one, "" after the last.
     static std::string getNextUnlockedTableFileName();
+
+    static MainMenuView* create();
+    // Unregisters the chips listener even when the scene's clear never ran.
+    ~MainMenuView() override;
+    bool init() override;
+    // Removes every registration of this view from the chips listeners.
+    void clearView() override;
+    void onUserDataChipsUpdated(long long oldChips, long long newChips) override;
+
+    engine::ScrollView* getTableScrollView() const { return tableScrollView; }
+
+private:
+    void buildTitle(float windowWidth, float windowHeight);
+    void buildTableStrip(float windowWidth, float windowHeight);
+
+    engine::Sprite* backgroundSprite = nullptr;
+    OVLabel* titleLabels[3] = {nullptr, nullptr, nullptr};
+    engine::ScrollView* tableScrollView = nullptr;
+    engine::LayoutBox* tableLayout = nullptr;
+    engine::ColorLayer* tableBackdrop = nullptr;
 };

@@ -2,8 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 
-#include <unistd.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -41,23 +40,28 @@ std::string normalised(const char* code) {
     return buffer.data();
 }
 
+// Rewrites the file whole with the code as a new last line, so a crash leaves the old or the new list
+// and a last line without its line feed is never joined to the code.
 bool appendLine(const std::string& path, const std::string& code) {
-    if (!isStorableCode(code)) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    std::vector<std::uint8_t> bytes;
+    if (!files.readFile(path, bytes) && files.getFileSize(path) >= 0) {
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
-        return false;
+    std::string text(bytes.begin(), bytes.end());
+    if (!text.empty() && text.back() != '\n') {
+        text += '\n';
     }
-    bool written = std::fprintf(file, "%s\n", code.c_str()) >= 0 && std::fflush(file) == 0;
-    written = ::fsync(::fileno(file)) == 0 && written;
-    return std::fclose(file) == 0 && written;
+    text += code + '\n';
+    return files.writeFileAtomically(path, text);
 }
+
+bool isControl(unsigned char c) { return c < 32 || c == 127; }
 
 bool isWhiteSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// The next white-space separated word of at most MAX_CODE_LENGTH characters; longer words are skipped.
-// False at end of file.
+// The next white-space separated word of at most MAX_CODE_LENGTH characters; longer words and words
+// holding control bytes (a tampered file) are skipped. False at end of file.
 bool readWord(std::FILE* file, std::string& word) {
     int c = 0;
     while (true) {
@@ -67,15 +71,14 @@ bool readWord(std::FILE* file, std::string& word) {
             return false;
         }
         word.clear();
-        bool tooLong = false;
+        bool unusable = false;
         for (; c != EOF && !isWhiteSpace(c); c = std::fgetc(file)) {
-            if (word.size() < MAX_CODE_LENGTH) {
+            unusable = unusable || word.size() == MAX_CODE_LENGTH || isControl(static_cast<unsigned char>(c));
+            if (!unusable) {
                 word += static_cast<char>(c);
-            } else {
-                tooLong = true;
             }
         }
-        if (!tooLong) {
+        if (!unusable) {
             return true;
         }
     }
@@ -88,12 +91,15 @@ bool isStorableCode(const std::string& code) {
         return false;
     }
     for (const char ch : code) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 32 || c == 127) {
+        if (isControl(static_cast<unsigned char>(ch))) {
             return false;
         }
     }
     return true;
+}
+
+bool isQueueableCode(const std::string& code) {
+    return isStorableCode(code) && code.find(' ') == std::string::npos;
 }
 
 bool redeemCodeValidToUse(const std::string& directory, const std::string& code) {
@@ -116,28 +122,42 @@ bool redeemCodeValidToUse(const std::string& directory, const std::string& code)
 }
 
 bool markRedeemCodeAsUsed(const std::string& directory, const std::string& code) {
-    return appendLine(directory + USED_CODES_FILE, code);
+    return isStorableCode(code) && appendLine(directory + USED_CODES_FILE, code);
 }
 
 bool appendToQueue(const std::string& directory, const std::string& code) {
-    return appendLine(directory + QUEUE_FILE, code);
+    return isQueueableCode(code) && appendLine(directory + QUEUE_FILE, code);
 }
 
-std::string takeNextQueuedCode(const std::string& directory) {
+std::string peekNextQueuedCode(const std::string& directory) {
+    std::FILE* queue = std::fopen((directory + QUEUE_FILE).c_str(), "rb");
+    if (queue == nullptr) {
+        return "";
+    }
+    std::string first;
+    if (!readWord(queue, first)) {
+        first.clear();
+    }
+    std::fclose(queue);
+    return first;
+}
+
+bool removeQueuedCode(const std::string& directory, const std::string& code) {
     const std::string queuePath = directory + QUEUE_FILE;
     const std::string tempPath = directory + QUEUE_TEMP_FILE;
     std::FILE* queue = std::fopen(queuePath.c_str(), "rb");
     if (queue == nullptr) {
-        return "";
+        return false;
     }
-    std::string pending;
-    if (!readWord(queue, pending)) {
-        pending.clear();
+    std::string first;
+    if (!readWord(queue, first) || first != code) {
+        std::fclose(queue);
+        return false;
     }
     std::FILE* temp = std::fopen(tempPath.c_str(), "wb");
     if (temp == nullptr) {
         std::fclose(queue);
-        return pending;
+        return false;
     }
     bool written = true;
     bool anyLeft = false;
@@ -149,13 +169,21 @@ std::string takeNextQueuedCode(const std::string& directory) {
     const bool complete = std::ferror(queue) == 0 && written;
     std::fclose(queue);
     const bool closed = std::fclose(temp) == 0;
-    if (!complete || !closed || !anyLeft || !engine::FileUtils::getInstance().replaceFileWith(tempPath, queuePath)) {
-        std::remove(tempPath.c_str());
+    bool removed = false;
+    if (complete && closed) {
+        removed = anyLeft ? engine::FileUtils::getInstance().replaceFileWith(tempPath, queuePath)
+                          : std::remove(queuePath.c_str()) == 0;
     }
-    if (complete && closed && !anyLeft) {
-        std::remove(queuePath.c_str());
+    std::remove(tempPath.c_str());  // already gone after a move
+    return removed;
+}
+
+std::string takeNextQueuedCode(const std::string& directory) {
+    std::string code = peekNextQueuedCode(directory);
+    if (!code.empty()) {
+        removeQueuedCode(directory, code);
     }
-    return pending;
+    return code;
 }
 
 void runQueueCheck() {

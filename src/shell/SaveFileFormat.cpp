@@ -26,8 +26,15 @@ void appendNumber(std::string& text, const char* key, int value) { appendLine(te
 
 void appendFlag(std::string& text, const char* key, bool value) { appendNumber(text, key, value ? 1 : 0); }
 
+// The reader takes four year digits, so dates outside years 0 to 9999 are written as the nearest end.
 void appendDate(std::string& text, const char* key, const CalendarDate& date) {
-    appendLine(text, "%s=%04d/%02d/%02d\n", key, date.year(), date.month() + 1, date.day());
+    int year = date.year(), month = date.month() + 1, day = date.day();
+    if (year > 9999) {
+        year = 9999, month = 12, day = 31;
+    } else if (year < 0) {
+        year = 0, month = 1, day = 1;
+    }
+    appendLine(text, "%s=%04d/%02d/%02d\n", key, year, month, day);
 }
 
 // Numbers read like atoi, without its overflow: out-of-range values stop at the limits.

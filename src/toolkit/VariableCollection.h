@@ -72,9 +72,10 @@ public:
 
     // A collection read from a file; null for a blank name or an unreadable file.
     static std::unique_ptr<VariableCollection> readFrom(TextArg fileName);
-    // Reads the text form; lines beyond the last line feed are not read.
+    // Reads the text form, a last line without its line feed included, in time linear in its size.
     static std::unique_ptr<VariableCollection> parse(const std::string& content);
-    // The text form: headers where the category changes to a named one.
+    // The text form: headers where the category changes to a named one, an empty line where it changes
+    // back to none, so every variable reads back in its own category.
     std::string toText() const;
     // Writes the text form atomically (temporary file, fsync, rename); false on any failure.
     bool writeTo(TextArg fileName) const;

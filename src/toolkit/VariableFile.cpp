@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/files/FileUtils.h"
 #include "platform/OVUtilities.h"
@@ -12,23 +14,45 @@ namespace {
 // Longer lines are skipped whole, never split into pieces.
 constexpr size_t MAX_LINE_LENGTH = 1023;
 
+// Names match as compareStringsIgnoreCase matches them: ASCII letters without regard to case.
+std::string lowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 }  // namespace
 
 std::unique_ptr<VariableCollection> VariableCollection::parse(const std::string& content) {
     auto collection = std::make_unique<VariableCollection>();
+    // Hash look-ups instead of the collection's list searches keep reading linear in the file's size.
+    std::unordered_map<std::string, int> categoryIndexes;
+    std::unordered_set<std::string> taken;
     int current = Variable::NO_CATEGORY;
-    // Only lines ended by a line feed are read.
-    size_t start = 0;
-    for (size_t end = content.find('\n'); end != std::string::npos; start = end + 1, end = content.find('\n', start)) {
-        if (end - start > MAX_LINE_LENGTH) continue;
-        const std::string line = OVUtilities::trimString(content.substr(start, end - start), true, false);
+    for (size_t start = 0; start < content.size();) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        const size_t length = end - start;
+        const size_t from = start;
+        start = end + 1;
+        if (length > MAX_LINE_LENGTH) continue;
+        const std::string line = OVUtilities::trimString(content.substr(from, length), true, false);
         if (line.empty()) {
             current = Variable::NO_CATEGORY;
         } else if (line.size() > 1 && line.front() == '[' && line.back() == ']') {
-            current = collection->addCategory(line.substr(1, line.size() - 2));
+            const std::string name = OVUtilities::trimString(line.substr(1, line.size() - 2), true, false);
+            if (name.empty()) {
+                current = Variable::NO_CATEGORY;
+                continue;
+            }
+            const auto [at, added] = categoryIndexes.try_emplace(lowerAscii(name), collection->numberOfCategories());
+            if (added) collection->categories.push_back(name);
+            current = at->second;
         } else if (std::unique_ptr<Variable> variable = Variable::parseFrom(line)) {
+            if (*variable->getID() == '\0') continue;
+            if (!taken.insert(std::to_string(current) + ':' + lowerAscii(variable->getID())).second) continue;
             variable->setCategory(current);
-            if (collection->addVariable(variable.get())) variable.release();
+            collection->variables.push_back(std::move(variable));
         }
     }
     return collection;
@@ -54,6 +78,9 @@ std::string VariableCollection::toText() const {
         if (category != previous && category != Variable::NO_CATEGORY) {
             if (!text.empty()) text += OVUtilities::newLine;
             text += "[" + categories[static_cast<size_t>(category)] + "]" + OVUtilities::newLine;
+        } else if (category != previous) {
+            // An empty line ends the category, so the variable reads back uncategorised.
+            text += OVUtilities::newLine;
         }
         previous = category;
         text += std::string(variable->getID()) + Variable::SEPARATORS[0] + " " + variable->getValue() +

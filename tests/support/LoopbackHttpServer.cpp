@@ -22,9 +22,11 @@ bool sendAll(int socket, const std::string& data) {
     return true;
 }
 
+// No Content-Length line when `length` is npos: the body then ends when the connection closes.
 std::string head(int status, const std::string& contentType, size_t length) {
-    return "HTTP/1.1 " + std::to_string(status) + " Answer\r\nContent-Type: " + contentType +
-           "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
+    const std::string size = length == std::string::npos ? "" : "\r\nContent-Length: " + std::to_string(length);
+    return "HTTP/1.1 " + std::to_string(status) + " Answer\r\nContent-Type: " + contentType + size +
+           "\r\nConnection: close\r\n\r\n";
 }
 
 }  // namespace
@@ -106,6 +108,9 @@ void LoopbackHttpServer::answer(int client) {
             [[fallthrough]];
         case Mode::Whole:
             sendAll(client, head(reply.status, reply.contentType, reply.body.size()) + reply.body);
+            break;
+        case Mode::Unsized:
+            sendAll(client, head(reply.status, reply.contentType, std::string::npos) + reply.body);
             break;
         case Mode::Truncated:
             sendAll(client, head(reply.status, reply.contentType, reply.body.size() * 2 + 10) + reply.body);

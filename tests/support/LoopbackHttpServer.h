@@ -16,6 +16,7 @@ public:
         Truncated,  // announces more bytes than it sends, then closes
         Endless,    // sends a byte now and then and never finishes
         Delayed,    // the whole body after half a second
+        Unsized,    // the body without a Content-Length, ended by closing the connection
     };
     struct Reply {
         int status = 200;

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -91,6 +96,123 @@ TEST_F(Files, WritablePathOverridesAndCreation) {
         ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
     else
         ::unsetenv("XDG_DATA_HOME");
+}
+
+// Restores the working directory and the environment variables a test changes.
+class ScopedSetting {
+public:
+    explicit ScopedSetting(std::vector<const char*> names) : names_(std::move(names)) {
+        for (const char* name : names_) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(value != nullptr, value != nullptr ? value : "");
+        }
+    }
+    ~ScopedSetting() {
+        std::filesystem::current_path(here_);
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (saved_[i].first)
+                ::setenv(names_[i], saved_[i].second.c_str(), 1);
+            else
+                ::unsetenv(names_[i]);
+        }
+    }
+
+private:
+    std::filesystem::path here_ = std::filesystem::current_path();
+    std::vector<const char*> names_;
+    std::vector<std::pair<bool, std::string>> saved_;
+};
+
+TEST_F(Files, RelativeWritablePathsAreTakenFromTheWorkingDirectoryOfTheirMoment) {
+    TempDir home;
+    ScopedSetting restore({FileUtils::WRITABLE_PATH_VARIABLE});
+    std::filesystem::current_path(home.path());
+    ::setenv(FileUtils::WRITABLE_PATH_VARIABLE, "save", 1);
+    EXPECT_EQ(files().getWritablePath(), home.path() + "save/");
+    files().setWritablePath("explicit");
+    std::filesystem::current_path("/");
+    EXPECT_EQ(files().getWritablePath(), home.path() + "explicit/");
+    files().setWritablePath("");
+    EXPECT_EQ(files().getWritablePath(), home.path() + "save/") << "the variable was first read in the old folder";
+
+    // A file written there reads back through the absolute path the folder now has.
+    const std::string saved = files().getWritablePath() + "savedata.dat";
+    ASSERT_TRUE(files().writeFileAtomically(saved, "chips=123456\n"));
+    EXPECT_EQ(files().getStringFromFile(saved), "chips=123456\n");
+}
+
+TEST_F(Files, DefaultSaveFolderIsNamedAfterTheGame) {
+    TempDir home;
+    ScopedSetting restore({FileUtils::WRITABLE_PATH_VARIABLE, "XDG_DATA_HOME", "HOME"});
+    ::unsetenv(FileUtils::WRITABLE_PATH_VARIABLE);
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", home.path().c_str(), 1);
+    EXPECT_EQ(files().getWritablePath(), home.path() + ".local/share/baccarat/");
+    EXPECT_TRUE(files().isDirectoryExist(home.path() + ".local/share/baccarat"));
+}
+
+TEST_F(Files, AFolderThatCannotBeMadeIsReportedOnceInOneLine) {
+    TempDir home;
+    const std::string blocked = home.write("file", "not a folder") + "/save/";
+    files().setWritablePath(blocked);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(files().getWritablePath(), blocked);
+    EXPECT_EQ(files().getWritablePath(), blocked);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.rfind("FILES: cannot create the save folder " + blocked, 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+}
+
+TEST_F(Files, FirstUseOfTheFolderRemovesOnlyOurLeftoverTemporaries) {
+    TempDir home;
+    const struct {
+        const char* name;
+        bool kept;
+    } cases[] = {
+        {"savedata.dat", true},
+        {"savedata.dat.tmp-a1B2c3", false},
+        {"redeemcodes.dat.tmp-ZZZZZZ", false},
+        {"queuecodes.dat.tmp-000000", false},
+        {"deals_cache.json.tmp-q9Q9q9", false},
+        {"queuecodes.tmp", true},
+        {"notes.tmp-short", true},
+        {".tmp-abcdef", true},
+        {"photo.tmp-ab_cde", true},
+    };
+    for (const auto& c : cases)
+        home.write(c.name, "x");
+    files().setWritablePath(home.path());
+    files().getWritablePath();
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(home.path() + c.name), c.kept) << c.name;
+
+    home.write("savedata.dat.tmp-later1", "a save in progress");
+    files().getWritablePath();
+    EXPECT_TRUE(std::filesystem::exists(home.path() + "savedata.dat.tmp-later1")) << "only at first use";
+}
+
+TEST_F(Files, AtomicWriteKeepsTheModeAndWritesThroughLinks) {
+    const std::string kept = assets.write("kept.dat", "old");
+    ::chmod(kept.c_str(), 0640);
+    ASSERT_TRUE(files().writeFileAtomically(kept, "new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(kept.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    const mode_t old = ::umask(027);
+    const std::string fresh = assets.path() + "fresh.dat";
+    const bool written = files().writeFileAtomically(fresh, "new");
+    ::umask(old);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << "0666 less the umask";
+
+    const std::string target = assets.write("real/target.dat", "old");
+    const std::string link = assets.path() + "link.dat";
+    ASSERT_EQ(::symlink("real/target.dat", link.c_str()), 0);
+    ASSERT_TRUE(files().writeFileAtomically(link, "through"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(files().getStringFromFile(target), "through");
 }
 
 TEST_F(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {

@@ -34,9 +34,7 @@ public:
         return nullptr;
     }
     bool showAnteOnMainScreen() const override { return false; }
-    void presentSplashScreen() override { ++splashesShown; }
 
     bool initResult = true;
     int scenesBuilt = 0;
-    int splashesShown = 0;
 };

@@ -7,6 +7,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "framework/GWModuleFramework.h"
+#include "framework/GWScene.h"
+#include "framework/GWSceneManager.h"
 #include "platform/GWScreenSize.h"
 
 namespace {
@@ -72,7 +74,7 @@ TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
     framework.startGame(&game, false);
     EXPECT_EQ(framework.getGameModule(), &game);
     EXPECT_EQ(framework.getModule(1), &game);
-    EXPECT_EQ(game.splashesShown, 0);
+    EXPECT_EQ(GWSceneManager::sharedSceneManager()->currentScene(), nullptr);
     const std::vector<std::string>& installed = engine::FileUtils::getInstance().getSearchPaths();
     const std::vector<std::string> built = framework.resourcePathsFor(GWHelperFunctions::getResourceSizeForScreen());
     ASSERT_EQ(installed.size(), built.size());
@@ -80,7 +82,9 @@ TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
     EXPECT_NE(installed.back().find("GameResources/fonts"), std::string::npos);
 
     framework.startGame(&game, true);
-    EXPECT_EQ(game.splashesShown, 1);
+    const GWScene* shown = GWSceneManager::sharedSceneManager()->currentScene();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_STREQ(shown->getSceneName(), "Splash Screen");
 }
 
 }  // namespace

@@ -134,13 +134,13 @@ TEST_F(JniBridge, HandedOverRedeemCodeIsQueuedOnTheMainThread) {
     std::thread::id checkedOn;
     RedeemCodes::setQueueCheck([&checkedOn] { checkedOn = std::this_thread::get_id(); });
 
-    jstring code = Helper::string2jString(jni, "SPRING 2024");
+    jstring code = Helper::string2jString(jni, "SPRING-2024");
     JvmFixture::callStaticVoid(ACTIVITY, "queueRedeemCodeFromAnotherThread", "(Ljava/lang/String;)V", code);
     jni->DeleteLocalRef(code);
     EXPECT_FALSE(std::filesystem::exists(dir + "queuecodes.dat")) << "nothing happens off the main thread";
     ASSERT_TRUE(stepUntil([&checkedOn] { return checkedOn != std::thread::id(); }));
     EXPECT_EQ(checkedOn, std::this_thread::get_id());
-    EXPECT_EQ(readFile(dir + "queuecodes.dat"), "SPRING 2024\n");
+    EXPECT_EQ(readFile(dir + "queuecodes.dat"), "SPRING-2024\n");
 
     RedeemCodes::setQueueCheck(nullptr);
     engine::FileUtils::getInstance().reset();

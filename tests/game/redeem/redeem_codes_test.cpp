@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -78,26 +81,110 @@ TEST_F(RedeemCodeFiles, QueueHandsOutOneCodePerCheckOldestFirst) {
 
 TEST_F(RedeemCodeFiles, CodesThatCannotBeOneLineAreRefusedAtEnqueue) {
     const std::string longest(RedeemCodes::MAX_CODE_LENGTH, 'A');
+    // The queue is read word by word, so a code with a space is refused there; the used-codes file
+    // matches ignoring spaces and keeps such a code as given.
     const struct {
         std::string code;
-        bool accepted;
+        bool queued;
+        bool used;
     } cases[] = {
-        {longest, true},    {longest + "B", false},
-        {"AB\nCD", false},  {"AB\rCD", false},
-        {"AB\tCD", false},  {std::string("AB\0CD", 5), false},
-        {"AB\x7f", false},  {"", false},
-        {"ÉTÉ-2024", true},
+        {longest, true, true},    {longest + "B", false, false},
+        {"AB\nCD", false, false},  {"AB\rCD", false, false},
+        {"AB\tCD", false, false},  {std::string("AB\0CD", 5), false, false},
+        {"AB\x7f", false, false},  {"", false, false},
+        {"ÉTÉ-2024", true, true}, {"AB CD", false, true},
+        {" LEAD", false, true},   {"TRAIL ", false, true},
     };
-    std::string expected;
+    std::string queued;
+    std::string used;
     for (const auto& c : cases) {
-        EXPECT_EQ(RedeemCodes::appendToQueue(dir, c.code), c.accepted) << c.code.size();
-        EXPECT_EQ(RedeemCodes::markRedeemCodeAsUsed(dir, c.code), c.accepted) << c.code.size();
-        if (c.accepted) {
-            expected += c.code + "\n";
+        EXPECT_EQ(RedeemCodes::appendToQueue(dir, c.code), c.queued) << c.code.size();
+        EXPECT_EQ(RedeemCodes::markRedeemCodeAsUsed(dir, c.code), c.used) << c.code.size();
+        if (c.queued) {
+            queued += c.code + "\n";
+        }
+        if (c.used) {
+            used += c.code + "\n";
         }
     }
-    EXPECT_EQ(read("queuecodes.dat"), expected);
-    EXPECT_EQ(read("redeemcodes.dat"), expected);
+    EXPECT_EQ(read("queuecodes.dat"), queued);
+    EXPECT_EQ(read("redeemcodes.dat"), used);
+}
+
+TEST_F(RedeemCodeFiles, AppendsWriteWholeLinesWhateverTheFileEndedWith) {
+    const struct {
+        const char* before;  // null: no file
+        const char* after;
+    } cases[] = {
+        {nullptr, "NEW1\n"},
+        {"", "NEW1\n"},
+        {"ABC", "ABC\nNEW1\n"},
+        {"ABC\n", "ABC\nNEW1\n"},
+        {"ABC\r", "ABC\r\nNEW1\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir + "redeemcodes.dat");
+        std::filesystem::remove(dir + "queuecodes.dat");
+        if (c.before != nullptr) {
+            folder.write("redeemcodes.dat", c.before);
+            folder.write("queuecodes.dat", c.before);
+        }
+        ASSERT_TRUE(RedeemCodes::markRedeemCodeAsUsed(dir, "NEW1"));
+        ASSERT_TRUE(RedeemCodes::appendToQueue(dir, "NEW1"));
+        EXPECT_EQ(read("redeemcodes.dat"), c.after) << read("redeemcodes.dat");
+        EXPECT_EQ(read("queuecodes.dat"), c.after);
+        EXPECT_FALSE(RedeemCodes::redeemCodeValidToUse(dir, "new1"));
+        if (c.before != nullptr && *c.before != '\0') {
+            EXPECT_FALSE(RedeemCodes::redeemCodeValidToUse(dir, "abc"));
+            EXPECT_EQ(RedeemCodes::takeNextQueuedCode(dir), "ABC");
+        }
+        EXPECT_EQ(RedeemCodes::takeNextQueuedCode(dir), "NEW1");
+    }
+}
+
+// An append in place keeps the file's inode; a replacement through a renamed temporary does not, so a
+// crash can only leave the old list or the new one.
+TEST_F(RedeemCodeFiles, AppendsReplaceTheFileWholeAndLeaveNoTemporary) {
+    folder.write("redeemcodes.dat", "OLD\n");
+    folder.write("queuecodes.dat", "OLD\n");
+    struct stat before[2] {};
+    ASSERT_EQ(::stat((dir + "redeemcodes.dat").c_str(), &before[0]), 0);
+    ASSERT_EQ(::stat((dir + "queuecodes.dat").c_str(), &before[1]), 0);
+    ASSERT_TRUE(RedeemCodes::markRedeemCodeAsUsed(dir, "NEW"));
+    ASSERT_TRUE(RedeemCodes::appendToQueue(dir, "NEW"));
+    struct stat after[2] {};
+    ASSERT_EQ(::stat((dir + "redeemcodes.dat").c_str(), &after[0]), 0);
+    ASSERT_EQ(::stat((dir + "queuecodes.dat").c_str(), &after[1]), 0);
+    EXPECT_NE(after[0].st_ino, before[0].st_ino);
+    EXPECT_NE(after[1].st_ino, before[1].st_ino);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"queuecodes.dat", "redeemcodes.dat"}));
+}
+
+TEST_F(RedeemCodeFiles, QueuedWordsWithControlBytesAreDropped) {
+    folder.write("queuecodes.dat", std::string("AB\x01" "C\nGOOD\nX\x7fY\nD\0E\nLAST\n", 22));
+    EXPECT_EQ(RedeemCodes::takeNextQueuedCode(dir), "GOOD");
+    EXPECT_EQ(read("queuecodes.dat"), "LAST\n");
+}
+
+TEST_F(RedeemCodeFiles, PeekingLeavesTheCodeQueuedUntilItIsRemoved) {
+    folder.write("queuecodes.dat", "ABC\nDEF\n");
+    EXPECT_EQ(RedeemCodes::peekNextQueuedCode(dir), "ABC");
+    EXPECT_EQ(RedeemCodes::peekNextQueuedCode(dir), "ABC");
+    EXPECT_EQ(read("queuecodes.dat"), "ABC\nDEF\n");
+    EXPECT_FALSE(RedeemCodes::removeQueuedCode(dir, "DEF")) << "only the first code is taken";
+    EXPECT_FALSE(RedeemCodes::removeQueuedCode(dir, "abc"));
+    EXPECT_EQ(read("queuecodes.dat"), "ABC\nDEF\n");
+    EXPECT_TRUE(RedeemCodes::removeQueuedCode(dir, "ABC"));
+    EXPECT_EQ(read("queuecodes.dat"), "DEF\n");
+    EXPECT_TRUE(RedeemCodes::removeQueuedCode(dir, "DEF"));
+    EXPECT_EQ(read("queuecodes.dat"), "<missing>");
+    EXPECT_FALSE(RedeemCodes::removeQueuedCode(dir, "DEF"));
+    EXPECT_EQ(RedeemCodes::peekNextQueuedCode(dir), "");
 }
 
 TEST_F(RedeemCodeFiles, OverlongQueuedWordsAreDropped) {

@@ -103,6 +103,32 @@ TEST_F(SaveFileTest, EveryFieldSurvivesARoundTrip) {
     EXPECT_FALSE(loadedSettings.music);
 }
 
+TEST_F(SaveFileTest, DatesOutsideFourYearDigitsAreWrittenAsTheNearestDateTheFileHolds) {
+    const struct {
+        int year, month, day;
+        const char* expected;
+    } cases[] = {
+        {12026, 4, 1, "9999-12-31"},
+        {9999, 11, 31, "9999-12-31"},
+        {-5, 3, 9, "0-1-1"},
+        {999, 6, 15, "999-7-15"},
+    };
+    for (const auto& c : cases) {
+        GWUserData saved;
+        saved.lastPlayed.setDate(c.year, c.month, c.day);
+        FakeSettings settings;
+        ASSERT_TRUE(SaveFile::write(path, saved, settings));
+        GWUserData loaded;
+        loaded.lastPlayed.setDate(2001, 0, 1);
+        ASSERT_TRUE(SaveFile::read(path, loaded, &settings, Keys::All));
+        const CalendarDate& date = loaded.lastPlayed;
+        EXPECT_EQ(std::to_string(date.year()) + "-" + std::to_string(date.month() + 1) + "-" +
+                      std::to_string(date.day()),
+                  c.expected)
+            << c.year;
+    }
+}
+
 struct LineCase {
     const char* name;
     std::string text;

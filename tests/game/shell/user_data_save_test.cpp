@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -106,4 +108,20 @@ TEST_F(UserDataSaveTest, WatchLoaderTouchesNoSettingOrPlatformState) {
     EXPECT_EQ(owners.cards->getDealSpeed(), 0);
     EXPECT_TRUE(owners.audio.isSoundEnabled());
     EXPECT_TRUE(platformCalls.empty());
+}
+
+TEST_F(UserDataSaveTest, ARelativeSaveFolderKeepsTheProgressAcrossLaunches) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    ::setenv(engine::FileUtils::WRITABLE_PATH_VARIABLE, "save", 1);
+    engine::FileUtils::getInstance().setWritablePath("");
+    GWUserData::sharedUserData()->setChips(123456);
+    saveUserData();
+    *GWUserData::sharedUserData() = GWUserData();
+    loadUserData();
+    const long long loaded = GWUserData::sharedUserData()->chips;
+    ::unsetenv(engine::FileUtils::WRITABLE_PATH_VARIABLE);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(loaded, 123456);
+    EXPECT_TRUE(std::filesystem::exists(dir + "save/savedata.dat"));
 }

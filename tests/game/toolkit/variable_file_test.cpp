@@ -18,6 +18,11 @@ TEST(VariableFile, WritesHeadersWhereTheCategoryChanges) {
     VariableCollection headerFirst;
     headerFirst.addVariable("volume", "1", "Audio");
     EXPECT_EQ(headerFirst.toText(), "[Audio]\nvolume: 1\n");
+
+    // Back to no category: an empty line, not a header.
+    headerFirst.addVariable("late", "x");
+    headerFirst.addVariable("width", "2", "Video");
+    EXPECT_EQ(headerFirst.toText(), "[Audio]\nvolume: 1\n\nlate: x\n\n[Video]\nwidth: 2\n");
 }
 
 TEST(VariableFile, ReadingLineRules) {
@@ -36,7 +41,8 @@ TEST(VariableFile, ReadingLineRules) {
         {"empty line ends the category", "[Audio]\n\nvolume: 1\n", "volume", nullptr, "1"},
         {"blank header name", "[Audio]\n[ \t]\nvolume: 1\n", "volume", nullptr, "1"},
         {"second in a category dropped", "[A]\nv: 1\nv: 2\n", "v", "A", "1"},
-        {"last line without line feed lost", "a: 1\nb: 2", "b", nullptr, nullptr},
+        {"last line without line feed read", "a: 1\nb: 2", "b", nullptr, "2"},
+        {"last header without line feed", "[A]\nv: 1\n[B]", "v", "A", "1"},
         {"empty id dropped", ": 1\n", "", nullptr, nullptr},
         {"carriage returns stay in values", "[Audio]\r\nv: 1\r\n", "v", nullptr, "1\r"},
         {"overlong lines are skipped", std::string(1100, 'k') + ": 1\nok: 2\n", "ok", nullptr, "2"},
@@ -52,10 +58,13 @@ TEST(VariableFile, ReadingLineRules) {
         }
     }
     EXPECT_EQ(VariableCollection::parse("[Audio]\r\nv: 1\r\n")->numberOfCategories(), 0);
+    EXPECT_EQ(VariableCollection::parse(": 1\n = 2\n:\n")->numberOfVariables(), 0) << "empty ids are dropped";
+    EXPECT_EQ(VariableCollection::parse("[A]\nV: 1\nv: 2\n[a]\nv: 3\n")->numberOfVariables(), 1)
+        << "ids and categories match ignoring case";
     EXPECT_EQ(VariableCollection::parse(std::string(1100, 'k') + ": 1\n")->numberOfVariables(), 0);
 }
 
-TEST(VariableFile, RoundTripIsFaithfulOnceSorted) {
+TEST(VariableFile, RoundTripIsFaithfulInAnyOrder) {
     TempDir folder;
     const std::string path = folder.path() + "settings.txt";
     VariableCollection collection;
@@ -66,8 +75,9 @@ TEST(VariableFile, RoundTripIsFaithfulOnceSorted) {
     ASSERT_TRUE(collection.writeTo(path));
     auto unsorted = VariableCollection::readFrom(path);
     ASSERT_NE(unsorted, nullptr);
-    EXPECT_STREQ(unsorted->getValue("late", "Audio"), "x");
-    EXPECT_FALSE(*unsorted == collection);
+    EXPECT_STREQ(unsorted->getValue("late", nullptr), "x");
+    EXPECT_EQ(unsorted->getValue("late", "Audio"), nullptr);
+    EXPECT_TRUE(*unsorted == collection);
 
     collection.sortVariables();
     ASSERT_TRUE(collection.writeTo(path));

@@ -1,4 +1,5 @@
 #include "deals/DealsAnswer.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,9 @@ TEST(RedeemAnswer, GrantsOnlyWellFormedAmountsInRange) {
     } cases[] = {
         {"[{\"value\":1000,\"currency\":1}]", true, 1000, 1},
         {"[{\"value\":1,\"currency\":2},{\"value\":5,\"currency\":1}]", true, 1, 2},
-        {"[{\"value\":2500,\"currency\":7}]", true, 2500, 7},
+        {"[{\"value\":2500,\"currency\":7}]", false, 0, 0},
+        {"[{\"value\":2500,\"currency\":0}]", false, 0, 0},
+        {"[{\"value\":2500,\"currency\":-1}]", false, 0, 0},
         {"[]", false, 0, 0},
         {"{}", false, 0, 0},
         {"[{\"value\":\"1000\",\"currency\":1}]", false, 0, 0},
@@ -155,7 +158,8 @@ TEST(RedeemAnswer, GrantsOnlyWellFormedAmountsInRange) {
 }
 
 TEST(JsonFile, MissingEmptyAndBrokenFilesGiveNoTree) {
-    const std::string dir = ::testing::TempDir();
+    const TempDir folder;
+    const std::string& dir = folder.path();
     const struct {
         const char* name;
         const char* content;  // null: no file

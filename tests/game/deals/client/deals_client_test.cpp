@@ -1,6 +1,7 @@
 #include "DealsClientFixture.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -58,6 +59,24 @@ TEST_F(DealsClient, IdenticalAnswerChangesNothingAndOneByteDifferenceReplaces) {
     EXPECT_EQ(deals->currencyMultiplierForCurrency1(), 3.0);
 }
 
+TEST_F(DealsClient, AListenerRemovedWhileOthersAreToldIsNotTold) {
+    struct Remover final : OVDealsDealsListener {
+        OVDeals* deals = nullptr;
+        OVDealsDealsListener* victim = nullptr;
+        void onDealsDataUpdated() override { deals->removeDealsListener(victim); }
+    };
+    CountingListener removed;
+    Remover remover;
+    remover.deals = deals;
+    remover.victim = &removed;
+    deals->addDealsListener(&remover);
+    deals->addDealsListener(&removed);
+    EXPECT_EQ(fetchAndTick(Reply{200, DEALS_A}), 1) << "the fixture's listener, registered first";
+    EXPECT_EQ(removed.notified, 0);
+    deals->removeDealsListener(&remover);
+    deals->removeDealsListener(&removed);
+}
+
 TEST_F(DealsClient, FailedOrUnreadableAnswersKeepTheCache) {
     ASSERT_EQ(fetchAndTick(Reply{200, DEALS_A}), 1);
     const struct {
@@ -78,6 +97,57 @@ TEST_F(DealsClient, FailedOrUnreadableAnswersKeepTheCache) {
         EXPECT_EQ(readFile(path("deals_tmp_cache.json")), "<missing>") << c.what;
     }
     EXPECT_EQ(deals->currencyMultiplierForCurrency1(), 2.0);
+}
+
+TEST_F(DealsClient, AnswersPastTheSizeCapFailWhetherAnnouncedOrNot) {
+    ASSERT_EQ(fetchAndTick(Reply{200, DEALS_A}), 1);
+    // A JSON array of exactly `bytes` bytes.
+    const auto arrayOf = [](std::size_t bytes) { return "[" + std::string(bytes - 2, ' ') + "]"; };
+    const std::size_t cap = 1024 * 1024;
+    const struct {
+        const char* what;
+        Reply reply;
+        bool stored;
+    } cases[] = {
+        {"at the cap", Reply{200, arrayOf(cap)}, true},
+        {"one byte past, announced", Reply{200, arrayOf(cap + 1)}, false},
+        {"one byte past, unannounced", Reply{200, arrayOf(cap + 1), Mode::Unsized}, false},
+        {"fifty megabytes", Reply{200, arrayOf(50 * cap), Mode::Unsized}, false},
+    };
+    for (const auto& c : cases) {
+        fetchDeals();
+        server.setReply("/1/deals", c.reply);
+        fetchDeals();
+        EXPECT_EQ(readFile(path("deals_cache.json")).size(), c.stored ? c.reply.body.size() : DEALS_A.size())
+            << c.what;
+        EXPECT_EQ(readFile(path("deals_tmp_cache.json")), "<missing>") << c.what;
+        server.setReply("/1/deals", Reply{200, DEALS_A});
+    }
+}
+
+TEST_F(DealsClient, QueriesParseTheCacheOncePerChange) {
+    ASSERT_EQ(fetchAndTick(Reply{200, DEALS_A}), 1);
+    // Every parse of the cache writes its "DEALS: " lines.
+    const auto linesDuring = [](auto queries) {
+        ::testing::internal::CaptureStdout();
+        queries();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        return std::count(printed.begin(), printed.end(), '\n');
+    };
+    int bonusCurrency = 0;
+    const auto askAll = [&] {
+        for (int i = 0; i < 3; ++i) {
+            deals->currencyMultiplierForCurrency1();
+            deals->currencyBonusForCurrency2(bonusCurrency);
+        }
+    };
+    EXPECT_EQ(linesDuring(askAll), 3) << "one parse of the new cache, three lines";
+    EXPECT_EQ(linesDuring(askAll), 0) << "nothing changed since the last parse";
+    server.setReply("/1/deals", Reply{200, DEALS_B});
+    fetchDeals();
+    EXPECT_EQ(linesDuring([&] { EXPECT_EQ(deals->currencyMultiplierForCurrency1(), 3.0); }), 3)
+        << "the replaced cache is parsed once, before the next tick";
+    EXPECT_EQ(linesDuring(askAll), 0);
 }
 
 TEST_F(DealsClient, TimerStartsARequestEveryFiftyNineSecondsOfTicking) {
@@ -158,10 +228,13 @@ TEST_F(DealsClient, RedeemWhoseTransferFailsIsRefusedAndKeepsThePreviousAnswer) 
 
 TEST_F(DealsClient, OneRedeemAtATime) {
     server.setReply("/1/redeem", Reply{200, "[", Mode::Endless});
+    EXPECT_FALSE(deals->isRedeeming());
     const auto first = deals->redeemCode("FIRST");
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(deals->isRedeeming());
     EXPECT_EQ(deals->redeemCode("SECOND"), nullptr);
     waitForResult(*first);
+    EXPECT_FALSE(deals->isRedeeming());
     EXPECT_FALSE(first->success);
     server.setReply("/1/redeem", Reply{200, R"([{"value":3,"currency":2}])"});
     const auto next = deals->redeemCode("SECOND");

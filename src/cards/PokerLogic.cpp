@@ -1,0 +1,3 @@
+#include "cards/PokerLogic.h"
+
+std::vector<int> PokerLogic::m_WildCards;

@@ -1,0 +1,40 @@
+#include "framework/GameApplication.h"
+
+#include "audio/AudioManager.h"
+#include "baccarat/BaccaratModuleGame.h"
+#include "deals/OVDeals.h"
+#include "engine/files/FileUtils.h"
+#include "engine/host/Stage.h"
+#include "framework/GWModuleFramework.h"
+#include "platform/GWForegroundChecks.h"
+#include "shell/GWUserDataSave.h"
+
+GameApplication* GameApplication::getInstance() {
+    static GameApplication* const application = new GameApplication();
+    return application;
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    OVDeals::sharedDeals()->config(engine::FileUtils::getInstance().getWritablePath(), DEALS_PLATFORM_ANDROID,
+                                   PACKAGE_ID);
+    engine::Stage& stage = engine::Stage::getInstance();
+    if (!stage.hasSurface() && !stage.createSurface(SURFACE_TITLE)) return false;
+    GWModuleFramework* framework = GWModuleFramework::sharedFramework();
+    framework->startGame(Baccarat::BaccaratModuleGame::create(), true);
+    // After the splash is handed over, so the menu it opens shows the loaded balance.
+    loadUserData();
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    saveUserData();
+    engine::Stage::getInstance().stopAnimation();
+    if (AudioManager* audio = AudioManager::getInstance()) audio->pauseAllSoundsAndMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Stage::getInstance().startAnimation();
+    if (AudioManager* audio = AudioManager::getInstance()) audio->resumeAllSoundsAndMusic();
+    GWHelperFunctions::checkForDailyTicket();
+    GWHelperFunctions::checkRedeemCodeQueue();
+}

@@ -1,0 +1,26 @@
+#include "platform/GWForegroundChecks.h"
+
+#include "shell/RedeemCodes.h"
+
+#include <utility>
+
+namespace GWHelperFunctions {
+
+namespace {
+
+std::function<void()>& dailyTicketCheck() {
+    static std::function<void()> check;
+    return check;
+}
+
+}  // namespace
+
+void checkForDailyTicket() {
+    if (dailyTicketCheck()) dailyTicketCheck()();
+}
+
+void checkRedeemCodeQueue() { RedeemCodes::runQueueCheck(); }
+
+void setDailyTicketCheck(std::function<void()> check) { dailyTicketCheck() = std::move(check); }
+
+}  // namespace GWHelperFunctions
