@@ -17,6 +17,7 @@
 #include "shell/HeaderPopupPlaceholders.h"
 #include "shell/HeaderPopupShop.h"
 #include "shell/HeaderPopupStats.h"
+#include "shell/MainMenuScene.h"
 #include "widgets/GWButton.h"
 #include "widgets/GWMessageBox.h"
 #include "widgets/OVLabel.h"
@@ -248,7 +249,7 @@ bool HeaderBar::setBackButtonAction(int action) {
 void HeaderBar::onExitPressed() {
     switch (backButtonAction) {
         case BACK_BUTTON_MAIN_MENU:
-            // MAIN MENU PENDING
+            GWSceneManager::sharedSceneManager()->runScene(MainMenuScene::create());
             break;
         case BACK_BUTTON_QUIT:
             engine::Stage::getInstance().end();

@@ -5,6 +5,7 @@
 #include "shell/HeaderPopupOptions.h"
 #include "shell/HeaderPopupShop.h"
 #include "shell/HeaderPopupStats.h"
+#include "shell/MainMenuScene.h"
 #include "support/ShellFixture.h"
 #include "widgets/GWButton.h"
 #include "widgets/GWMessageBox.h"
@@ -187,6 +188,10 @@ TEST_F(HeaderBarTest, ExitButtonActsByItsAction) {
     bar->enableBackButton();
     tap(bar->exitButton);
     EXPECT_TRUE(stage().isEndRequested());
+
+    ASSERT_TRUE(bar->setBackButtonAction(BACK_BUTTON_MAIN_MENU));
+    tap(bar->exitButton);
+    EXPECT_NE(dynamic_cast<MainMenuScene*>(GWSceneManager::sharedSceneManager()->currentScene()), nullptr);
 }
 
 TEST_F(HeaderBarTest, OutOfTicketsOffersTheStore) {
