@@ -46,6 +46,10 @@ Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 Sprite* Sprite::create(const std::string& fileName) {
     return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileName); });
 }
+Sprite* Sprite::createOrEmpty(const std::string& fileName) {
+    if (Sprite* sprite = create(fileName)) return sprite;
+    return create();
+}
 Sprite* Sprite::create(const std::string& fileName, const Rect& rectInPixels) {
     return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileName, rectInPixels); });
 }

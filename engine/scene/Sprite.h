@@ -25,6 +25,8 @@ public:
     // Null when the image cannot be found or decoded.
     static Sprite* create(const std::string& fileName);
     static Sprite* create(const std::string& fileName, const Rect& rectInPixels);
+    // The picture, or an empty sprite when it cannot be loaded, so a layout still has a node to place.
+    static Sprite* createOrEmpty(const std::string& fileName);
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rectInPixels);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
