@@ -6,6 +6,7 @@
 #include "cards/ModuleCards.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
+#include "engine/render/NullRenderer.h"
 #include "framework/GWModuleFramework.h"
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
@@ -42,6 +43,8 @@ protected:
 
     void SetUp() override {
         StageFixture::SetUp();
+        // A surface that draws nothing, so the screen's size class picks the art as on a device.
+        stage().setRenderer(&renderer);
         ASSERT_FALSE(folder.path().empty());
         engine::FileUtils::getInstance().setWritablePath(folder.path());
         GWModuleFramework::sharedFramework()->initializeResourcePaths();
@@ -91,6 +94,7 @@ protected:
         return dynamic_cast<ModuleCards*>(GWModuleFramework::sharedFramework()->getModule(ModuleCards::MODULE_NAME));
     }
 
+    engine::NullRenderer renderer;
     TempDir folder;
     std::vector<std::string> calls;
     GWScene* scene = nullptr;
