@@ -12,6 +12,7 @@
 #include "framework/GWSceneManager.h"
 #include "platform/PlatformBridge.h"
 #include "shell/GWUserData.h"
+#include "shell/HeaderBar.h"
 #include "support/RecordingBridge.h"
 #include "support/StageFixture.h"
 #include "support/TempDir.h"
@@ -29,6 +30,34 @@ public:
     GWScene* initialGameScene() override { return nullptr; }
     bool showAnteOnMainScreen() const override { return false; }
     void setRulesPopupCreateFn(RulesPopupCreateFn factory) { rulesPopupCreateFn = factory; }
+};
+
+// A mini-game whose scene is a plain GWScene; it counts the scenes it built.
+class CountingMiniGame : public GWModuleMiniGame {
+public:
+    explicit CountingMiniGame(const std::string& name) { setName(name); }
+    std::string getResourcePath(const std::string& name) const override { return name; }
+    GWScene* createScene() override {
+        ++scenesBuilt;
+        return GWScene::create();
+    }
+    int scenesBuilt = 0;
+};
+
+// The two mini-games registered with the framework for as long as this lives.
+struct RegisteredMiniGames {
+    CountingMiniGame wheel{"Lucky Wheel"};
+    CountingMiniGame scratch{"Lucky Scratch"};
+    RegisteredMiniGames() {
+        GWModuleFramework::sharedFramework()->addMiniGame(&wheel);
+        GWModuleFramework::sharedFramework()->addMiniGame(&scratch);
+    }
+    ~RegisteredMiniGames() {
+        GWModuleFramework::sharedFramework()->removeMiniGame(wheel);
+        GWModuleFramework::sharedFramework()->removeMiniGame(scratch);
+    }
+    RegisteredMiniGames(const RegisteredMiniGames&) = delete;
+    RegisteredMiniGames& operator=(const RegisteredMiniGames&) = delete;
 };
 
 class ShellFixture : public StageFixture {
@@ -86,6 +115,17 @@ protected:
     }
 
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+
+    // A header bar at the top of the scene, as screens place it.
+    HeaderBar* addHeaderBar() {
+        HeaderBar* bar = HeaderBar::create();
+        if (bar != nullptr) {
+            bar->setPosition(0, stage().getWinSize().height);
+            scene->addChild(bar);
+            frames(1);
+        }
+        return bar;
+    }
 
     static ShellTestGame* game() {
         return static_cast<ShellTestGame*>(GWModuleFramework::sharedFramework()->getGameModule());

@@ -105,9 +105,8 @@ TEST_F(ShareReward, FirstPostedShareOfEachCalendarDayPaysOnce) {
 }
 
 TEST_F(ShareReward, RewardIsSavedAndShownOnTheCurrentHeaderBar) {
-    HeaderBar* bar = HeaderBar::create();
+    HeaderBar* bar = addHeaderBar();
     ASSERT_NE(bar, nullptr);
-    scene->addChild(bar);
     shareAnswered(0);
     frames(30);
     EXPECT_TRUE(bar->winHolder->isVisible());

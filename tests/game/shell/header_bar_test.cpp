@@ -16,27 +16,12 @@
 
 namespace {
 
-// A mini-game whose scene is a plain named GWScene.
-class NamedMiniGame : public GWModuleMiniGame {
-public:
-    explicit NamedMiniGame(const std::string& name) { setName(name); }
-    std::string getResourcePath(const std::string& name) const override { return name; }
-    GWScene* createScene() override {
-        ++scenesBuilt;
-        return GWScene::create();
-    }
-    int scenesBuilt = 0;
-};
-
 class HeaderBarTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        bar = HeaderBar::create();
+        bar = addHeaderBar();
         ASSERT_NE(bar, nullptr);
-        bar->setPosition(0, stage().getWinSize().height);
-        scene->addChild(bar);
-        frames(1);
     }
 
     std::string abbreviated(long long value) {
@@ -209,18 +194,7 @@ TEST_F(HeaderBarTest, OutOfTicketsOffersTheStore) {
 }
 
 TEST_F(HeaderBarTest, MiniGamesNeedATicketAndStartByNameOrAtRandom) {
-    struct Registered {
-        NamedMiniGame wheel{"Lucky Wheel"};
-        NamedMiniGame scratch{"Lucky Scratch"};
-        Registered() {
-            GWModuleFramework::sharedFramework()->addMiniGame(&wheel);
-            GWModuleFramework::sharedFramework()->addMiniGame(&scratch);
-        }
-        ~Registered() {
-            GWModuleFramework::sharedFramework()->removeMiniGame(wheel);
-            GWModuleFramework::sharedFramework()->removeMiniGame(scratch);
-        }
-    } games;
+    RegisteredMiniGames games;
 
     bar->startMiniGame("Lucky Wheel");
     frames(2);

@@ -19,11 +19,8 @@ class HeaderPopupTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        bar = HeaderBar::create();
+        bar = addHeaderBar();
         ASSERT_NE(bar, nullptr);
-        bar->setPosition(0, stage().getWinSize().height);
-        scene->addChild(bar);
-        frames(1);
     }
     void TearDown() override {
         game()->setRulesPopupCreateFn(nullptr);

@@ -10,18 +10,6 @@
 
 namespace {
 
-// A mini-game whose scene is a plain GWScene; it counts the scenes it built.
-class CountingMiniGame : public GWModuleMiniGame {
-public:
-    explicit CountingMiniGame(const std::string& name) { setName(name); }
-    std::string getResourcePath(const std::string& name) const override { return name; }
-    GWScene* createScene() override {
-        ++scenesBuilt;
-        return GWScene::create();
-    }
-    int scenesBuilt = 0;
-};
-
 class FooterBarTest : public ShellFixture {
 protected:
     void SetUp() override {
@@ -106,18 +94,7 @@ TEST_F(FooterBarTest, ButtonsStartTheirMiniGameByModuleName) {
     tap(footer->luckyWheelButton);
     EXPECT_EQ(GWMessageBox::getCount(), 0);
 
-    struct Registered {
-        CountingMiniGame wheel{FooterBar::LUCKY_WHEEL_NAME};
-        CountingMiniGame scratch{FooterBar::LUCKY_SCRATCH_NAME};
-        Registered() {
-            GWModuleFramework::sharedFramework()->addMiniGame(&wheel);
-            GWModuleFramework::sharedFramework()->addMiniGame(&scratch);
-        }
-        ~Registered() {
-            GWModuleFramework::sharedFramework()->removeMiniGame(wheel);
-            GWModuleFramework::sharedFramework()->removeMiniGame(scratch);
-        }
-    } games;
+    RegisteredMiniGames games;
 
     tap(footer->luckyScratchButton);
     EXPECT_EQ(GWMessageBox::getCount(), 1) << "no ticket: the out-of-tickets box";
