@@ -1,6 +1,6 @@
 // Button bars at two widths: across the whole screen every button fits; in a narrow strip the optional
 // ones (Share and Rules) give way, first come first dropped.
-#include "GameArt.h"
+#include "GameAssets.h"
 #include "Screens.h"
 
 #include "engine/host/Stage.h"

@@ -1,6 +1,6 @@
 // Message boxes as the game shows them: the daily bonus with one button and the close button, and a
 // box with a subtitle, a picture and four buttons (the first faded).
-#include "GameArt.h"
+#include "GameAssets.h"
 #include "Screens.h"
 
 #include "engine/actions/InstantActions.h"
@@ -33,8 +33,8 @@ engine::Scene* buildMessageBoxFourButtonsScreen() {
         GWMessageBoxButtonInfo scratch{"Scratch Card", nullptr, false};
         GWMessageBoxButtonInfo more{"Get More", nullptr, false};
         // The picture moves the text right by a tenth of the width, so the message is kept short.
-        GWMessageBox::show("Lucky Wheel", "1 ticket left", "Spin the wheel for free chips!", "main_MGWheel.png",
-                           &close, &wheel, &scratch, &more, nullptr);
+        GWMessageBox::show("Lucky Wheel", "1 ticket left", "Spin the wheel for free chips!", "main_MGWheel.png", &close,
+                           &wheel, &scratch, &more, nullptr);
     });
 }
 

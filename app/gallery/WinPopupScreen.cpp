@@ -1,5 +1,5 @@
 // The four win banners with their amounts, shown again every few seconds while the screen is up.
-#include "GameArt.h"
+#include "GameAssets.h"
 #include "Screens.h"
 
 #include "engine/actions/InstantActions.h"
@@ -40,9 +40,9 @@ engine::Scene* buildWinPopupScreen() {
         holder->addChild(popup);
         const eWinMessageType type = banner.type;
         const long long amount = banner.amount;
-        popup->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            {engine::CallFunc::create([popup, type, amount] { popup->show(type, amount); }),
-             engine::DelayTime::create(kReplaySeconds)})));
+        popup->runAction(engine::RepeatForever::create(
+            engine::Sequence::create({engine::CallFunc::create([popup, type, amount] { popup->show(type, amount); }),
+                                      engine::DelayTime::create(kReplaySeconds)})));
     }
     return scene;
 }
