@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Scene.h"
 
+#include <string>
 #include <vector>
 
 namespace gallery {
@@ -20,6 +21,11 @@ const std::vector<Screen>& screens();
 
 // A scene filled with `background`.
 engine::Scene* makeScene(const engine::Color4B& background);
+// Puts a generated art folder (relative to the asset root, e.g.
+// "FrameworkResources/Large") on the search path once.
+void addArtFolder(const std::string& folder);
+// A scene showing the game's table background, scaled to cover the window.
+engine::Scene* makeTableScene();
 
 engine::Scene* buildSpritesScreen();
 engine::Scene* buildColorLayersScreen();
@@ -32,6 +38,10 @@ engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
 engine::Scene* buildSpriteAnimationsScreen();
 engine::Scene* buildGameObjectsScreen();
+engine::Scene* buildMenuScreen();
+engine::Scene* buildPayTableScreen();
 engine::Scene* buildCardTableScreen();
+engine::Scene* buildButtonsScreen();
+engine::Scene* buildDramaticSpritesScreen();
 
 }  // namespace gallery
