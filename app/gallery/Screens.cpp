@@ -25,6 +25,8 @@ const std::vector<Screen>& screens() {
         {"labels", buildLabelsScreen, kSettled},
         {"scroll-views", buildScrollListScreen, kSettled},
         {"image-buttons", buildImageButtonScreen, kSettled},
+        {"sprite-animations", buildSpriteAnimationsScreen, kSettled},
+        {"game-objects", buildGameObjectsScreen, kSettled},
         {"cards-dealing", buildCardTableScreen, kDealing},
         {"cards-dealt", buildCardTableScreen, kDealt},
         {"fade", buildFadeScreen, kFadingIn},

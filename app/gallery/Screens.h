@@ -30,6 +30,8 @@ engine::Scene* buildFadeScreen();
 engine::Scene* buildLabelsScreen();
 engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
+engine::Scene* buildSpriteAnimationsScreen();
+engine::Scene* buildGameObjectsScreen();
 engine::Scene* buildCardTableScreen();
 
 }  // namespace gallery

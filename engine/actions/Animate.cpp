@@ -15,9 +15,20 @@ bool Animate::init(Animation* animation, float duration) {
     return initWithDuration(duration);
 }
 
+RefPtr<Ref> Animation::currentFrame(Node&) const { return nullptr; }
+
+void Animation::restoreFrame(Node&, Ref*) const {}
+
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     anyShown_ = false;
+    originalFrame_ = animation_->getRestoreOriginalFrame() && target ? animation_->currentFrame(*target) : nullptr;
+}
+
+void Animate::stop() {
+    if (originalFrame_ && target_) animation_->restoreFrame(*target_, originalFrame_.get());
+    originalFrame_ = nullptr;
+    ActionInterval::stop();
 }
 
 void Animate::update(float t) {

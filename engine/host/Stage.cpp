@@ -203,6 +203,11 @@ Vec2 Stage::windowToDesign(float pixelX, float pixelY) const {
     return {pixelX / scale, (frameSize_.height - pixelY) / scale};
 }
 
+Vec2 Stage::designToWindow(const Vec2& point) const {
+    const float scale = getContentScaleFactor();
+    return {point.x * scale, frameSize_.height - point.y * scale};
+}
+
 // ---- input
 
 void Stage::queueTouch(TouchPhase phase, int id, float pixelX, float pixelY) {

@@ -79,6 +79,8 @@ public:
     float getContentScaleFactor() const;
     // Window pixels (origin top-left, y down) to design points (origin bottom-left, y up).
     Vec2 windowToDesign(float pixelX, float pixelY) const;
+    // The inverse: where a design point lies in window pixels (for input made by the program).
+    Vec2 designToWindow(const Vec2& point) const;
 
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }

@@ -46,6 +46,10 @@ Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
 Sprite* Sprite::create(const std::string& fileName) {
     return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileName); });
 }
+Sprite* Sprite::createOrEmpty(const std::string& fileName) {
+    if (Sprite* sprite = create(fileName)) return sprite;
+    return create();
+}
 Sprite* Sprite::create(const std::string& fileName, const Rect& rectInPixels) {
     return createAutoreleasedWith<Sprite>([&](Sprite& s) { return s.initWithFile(fileName, rectInPixels); });
 }
@@ -192,6 +196,18 @@ bool SpriteAnimation::init(const std::vector<SpriteFrame*>& frames) {
 void SpriteAnimation::showFrame(Node& target, std::size_t index) {
     auto* sprite = dynamic_cast<Sprite*>(&target);
     if (sprite && index < frames_.size()) sprite->setSpriteFrame(frames_[index].get());
+}
+
+RefPtr<Ref> SpriteAnimation::currentFrame(Node& target) const {
+    auto* sprite = dynamic_cast<Sprite*>(&target);
+    if (!sprite || !sprite->getTexture()) return nullptr;
+    return RefPtr<Ref>(SpriteFrame::create(sprite->getTexture(), sprite->getTextureRect()));
+}
+
+void SpriteAnimation::restoreFrame(Node& target, Ref* frame) const {
+    auto* sprite = dynamic_cast<Sprite*>(&target);
+    auto* spriteFrame = dynamic_cast<SpriteFrame*>(frame);
+    if (sprite && spriteFrame) sprite->setSpriteFrame(spriteFrame);
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     // Null when the image cannot be found or decoded.
     static Sprite* create(const std::string& fileName);
     static Sprite* create(const std::string& fileName, const Rect& rectInPixels);
+    // The picture, or an empty sprite when it cannot be loaded, so a layout still has a node to place.
+    static Sprite* createOrEmpty(const std::string& fileName);
     static Sprite* createWithTexture(Texture2D* texture);
     static Sprite* createWithTexture(Texture2D* texture, const Rect& rectInPixels);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
@@ -92,6 +94,10 @@ public:
     std::size_t getFrameCount() const override { return frames_.size(); }
     // Does nothing on a target that is not a Sprite.
     void showFrame(Node& target, std::size_t index) override;
+    // The sprite's texture and rectangle as a frame (null for other nodes or
+    // a sprite without a texture).
+    RefPtr<Ref> currentFrame(Node& target) const override;
+    void restoreFrame(Node& target, Ref* frame) const override;
 
 private:
     std::vector<RefPtr<SpriteFrame>> frames_;

@@ -104,14 +104,15 @@ bool AudioManager::playSound(const char* fileName, bool loop, unsigned int* soun
     return playExistingEffect(fileName, loop, soundId);
 }
 
-bool AudioManager::playRandomSound(const SoundGroup& group, bool loop, unsigned int* soundId) {
+bool AudioManager::playRandomSound(const SoundGroup& group, bool /*loop*/, unsigned int* soundId) {
     if (!soundEnabled) {
         writeId(soundId, 0);
         return false;
     }
     const char* sound = group.getRandomSound();
     if (sound == nullptr) return false;
-    return playExistingEffect(sound, loop, soundId);
+    // A group member plays once, whatever the caller asks: nothing would ever stop a looped one.
+    return playExistingEffect(sound, false, soundId);
 }
 
 bool AudioManager::playRandomSound(int groupIndex, bool loop, unsigned int* soundId) {

@@ -51,7 +51,7 @@ public:
     bool playSound(const std::string& fileName, bool loop = false, unsigned int* soundId = nullptr) {
         return playSound(fileName.c_str(), loop, soundId);
     }
-    // Plays a random member; an empty group leaves soundId untouched.
+    // Plays a random member once (`loop` is ignored); an empty group leaves soundId untouched.
     bool playRandomSound(const SoundGroup& group, bool loop = false, unsigned int* soundId = nullptr);
     bool playRandomSound(int groupIndex, bool loop = false, unsigned int* soundId = nullptr);
     bool playRandomSound(const char* groupName, bool loop = false, unsigned int* soundId = nullptr);

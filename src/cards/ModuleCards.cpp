@@ -1,6 +1,8 @@
 // The deal speed index and its three pause values, with their limits.
 #include "cards/ModuleCards.h"
 
+#include <cmath>
+
 #include "audio/AudioManager.h"
 #include "framework/GWModuleFramework.h"
 
@@ -57,13 +59,14 @@ int ModuleCards::decrementDealSpeedIndex() {
 float ModuleCards::getDealSpeedValue(int index) const { return validSpeed(index) ? dealSpeedValues[index] : 0.0f; }
 
 bool ModuleCards::setDealSpeedValue(int index, float seconds) {
-    if (!validSpeed(index) || seconds < 0) return false;
-    dealSpeedValues[index] = seconds;
+    // NaN passes every comparison and would stall each timing that derives from it.
+    if (!validSpeed(index) || !std::isfinite(seconds) || seconds < 0) return false;
+    dealSpeedValues[index] = seconds > 0 ? seconds : 0.0f;  // no -0
     return true;
 }
 
 bool ModuleCards::setDealSpeedValues(float base, float step) {
-    if (base < 0) return false;
+    if (!std::isfinite(base) || !std::isfinite(step) || base < 0) return false;
     for (int i = 0; i < NUMBER_OF_DEAL_SPEEDS; ++i) {
         const float value = base + static_cast<float>(NUMBER_OF_DEAL_SPEEDS - 1 - i) * step;
         dealSpeedValues[i] = value > 0 ? value : 0.0f;

@@ -26,9 +26,14 @@ public:
     virtual GWScene* initialGameScene() = 0;
     virtual bool showAnteOnMainScreen() const = 0;
     virtual bool areDealersUsed() const { return true; }
-    virtual std::string getHeaderFont() const { return "fonts/Lobster-Regular.ttf"; }
-    virtual std::string getDefaultFont() const { return "fonts/OpenSans-Semibold.ttf"; }
-    virtual std::string getButtonFont() const { return "fonts/OpenSans-ExtraBold.ttf"; }
+    // The base fonts, also what screens use while no game module is registered.
+    static constexpr const char* DEFAULT_HEADER_FONT = "fonts/Lobster-Regular.ttf";
+    static constexpr const char* DEFAULT_DEFAULT_FONT = "fonts/OpenSans-Semibold.ttf";
+    static constexpr const char* DEFAULT_BUTTON_FONT = "fonts/OpenSans-ExtraBold.ttf";
+
+    virtual std::string getHeaderFont() const { return DEFAULT_HEADER_FONT; }
+    virtual std::string getDefaultFont() const { return DEFAULT_DEFAULT_FONT; }
+    virtual std::string getButtonFont() const { return DEFAULT_BUTTON_FONT; }
     virtual float getFontSizeMultiplier() const { return 1.0f; }
 
     // Stores the stakes, then hands the scene initialGameScene() builds to the scene manager.

@@ -30,4 +30,6 @@ void applyFadeToAllDescendants(engine::Node* node, float seconds, unsigned char 
         applyFadeToAllDescendants(child, seconds, opacity, true);
 }
 
+void logNode(const engine::Node* /*node*/) {}
+
 }  // namespace GWHelperFunctions

@@ -18,4 +18,8 @@ int getHighestZOrder(const engine::Node* node);
 // seconds, replacing any fade this function started before.
 void applyFadeToAllDescendants(engine::Node* node, float seconds, unsigned char opacity, bool includeSelf);
 
+// Part of the helper set screens may call; by design it prints and changes nothing (release builds
+// carry no node dumps).
+void logNode(const engine::Node* node);
+
 }  // namespace GWHelperFunctions

@@ -36,9 +36,9 @@ std::string resourceFolderName(int resourceSize) { return validClass(resourceSiz
 int getResourceSizeForScreen() {
     if (cachedResourceSize != RESOURCE_SIZE_UNKNOWN) return cachedResourceSize;
     engine::Stage& stage = engine::Stage::getInstance();
+    // No drawing surface yet: the frame size is only the Stage's default, so ask again later.
     const engine::Size frame = stage.getFrameSize();
-    // No drawing surface yet: ask again later.
-    if (frame.width <= 0 || frame.height <= 0) return RESOURCE_SIZE_UNKNOWN;
+    if (!stage.hasSurface() || frame.width <= 0 || frame.height <= 0) return RESOURCE_SIZE_UNKNOWN;
     const bool landscape = frame.width > frame.height;
     const int resourceSize = classifyScreen(frame.width, frame.height);
     // The design's short side always fills the screen's short side.

@@ -41,4 +41,6 @@ engine::ShaderProgram* getShader(int kind) {
     return m_ShaderVerticalGradient;
 }
 
+void attachShaderToNode(int /*kind*/, engine::Node* /*node*/) {}
+
 }  // namespace GWHelperFunctions

@@ -4,6 +4,7 @@
 #pragma once
 
 namespace engine {
+class Node;
 class ShaderProgram;
 }
 
@@ -23,5 +24,9 @@ void reloadCustomShaders();
 
 // The program of a kind, created and loaded on first use; null for unknown kinds.
 engine::ShaderProgram* getShader(int kind);
+
+// Part of the helper set screens may call; by design it leaves the node's program as it is: a
+// program is given to a sprite with Sprite::setShaderProgram(getShader(kind)).
+void attachShaderToNode(int kind, engine::Node* node);
 
 }  // namespace GWHelperFunctions

@@ -3,6 +3,8 @@
 #include "toolkit/FileReader.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "engine/files/FileUtils.h"
@@ -20,6 +22,15 @@ std::string inflateIfCompressed(const std::string& bytes) {
     std::vector<std::uint8_t> out;
     engine::gunzipData(data, bytes.size(), out);
     return std::string(out.begin(), out.end());
+}
+
+bool startsGzip(const std::string& path) {
+    std::uint8_t magic[2] = {};
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    if (probe == nullptr) return false;
+    const std::size_t got = std::fread(magic, 1, sizeof magic, probe);
+    std::fclose(probe);
+    return engine::isGzipData(magic, got);
 }
 
 }  // namespace
@@ -43,14 +54,17 @@ bool FileReader::open(TextArg name) {
     }
 
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string path = files.fullPathForFilename(fileName);
-    if (!path.empty()) file = std::fopen(path.c_str(), "r");
-    if (file != nullptr) {
-        opened = true;
-        mode = FileReaderModes::TEXT;
-        return true;
-    }
-    return openData(fileName, files.getStringFromFile(fileName));
+    std::string path = files.fullPathForFilename(fileName);
+    // A plain path outside the search paths is opened as given (relative to the working directory).
+    if (path.empty() && std::filesystem::is_regular_file(fileName)) path = fileName;
+    if (path.empty()) return openData(fileName, files.getStringFromFile(fileName));
+    // A compressed file is recognised by its content, whatever its name, and read in memory.
+    if (startsGzip(path)) return openData(fileName, files.getStringFromFile(path));
+    file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) return openData(fileName, files.getStringFromFile(path));
+    opened = true;
+    mode = FileReaderModes::TEXT;
+    return true;
 }
 
 bool FileReader::openData(TextArg name, const std::string& bytes) {

@@ -4,8 +4,12 @@ using engine::Color3B;
 using engine::Color4B;
 
 bool OVBackgroundNode::initBackground(const Color4B& colour) {
-    background = engine::ColorLayer::create(colour, 0, 0);
-    if (background == nullptr) return false;
+    return adoptBackground(engine::ColorLayer::create(colour, 0, 0));
+}
+
+bool OVBackgroundNode::adoptBackground(engine::ColorLayer* layer) {
+    if (layer == nullptr) return false;
+    background = layer;
     background->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     background->setIgnoreAnchorForPosition(false);
     addChild(background);

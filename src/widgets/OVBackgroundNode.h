@@ -28,8 +28,10 @@ public:
     engine::ColorLayer* getBackground() const { return background; }
 
 protected:
-    // Creates the 0 x 0 layer, centred on its anchor, anchor taken into account, and adds it.
+    // Creates a 0 x 0 layer of the colour and adopts it.
     bool initBackground(const engine::Color4B& colour);
+    // Centres the layer on its anchor, takes the anchor into account and adds it; false for null.
+    bool adoptBackground(engine::ColorLayer* layer);
 
     engine::ColorLayer* background = nullptr;
 };

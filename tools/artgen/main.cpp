@@ -5,6 +5,7 @@
 #include "core/ContactSheet.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
+#include "samples/ToolkitSamples.h"
 #include "sound/SoundAssets.h"
 
 #include <cstdio>
@@ -47,5 +48,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path root = argv[1];
     const bool picturesWritten = artgen::writePictures(root);
     const bool soundsWritten = artgen::sound::writeSounds(root);
-    return picturesWritten && soundsWritten ? 0 : 1;
+    const bool samplesWritten = artgen::writeToolkitSamples(root);
+    return picturesWritten && soundsWritten && samplesWritten ? 0 : 1;
 }

@@ -8,6 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/PngFile.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +153,42 @@ TEST_F(SpriteTest, AnimationShowsItsFramesOnASprite) {
     EXPECT_EQ(animated->getTextureRect(), first->getRect());
     stage.step(0.6f);
     EXPECT_EQ(animated->getTextureRect(), second->getRect());
+
+    // Restoring runs put back what the sprite showed before, whether they end or are stopped.
+    const Rect original(0, 0, 8, 8);
+    animated->setTextureRect(original);
+    animation->setRestoreOriginalFrame(true);
+    animated->runAction(engine::Animate::create(animation.get(), 1.0f));
+    stage.step(0.1f);
+    stage.step(0.6f);
+    EXPECT_EQ(animated->getTextureRect(), second->getRect());
+    stage.step(0.5f);
+    EXPECT_EQ(animated->getTextureRect(), original);
+    const engine::ActionHandle run = animated->runAction(engine::Animate::create(animation.get(), 1.0f));
+    stage.step(0.1f);
+    stage.step(0.6f);
+    animated->stopAction(run);
+    EXPECT_EQ(animated->getTextureRect(), original);
     stage.reset();
+}
+
+TEST_F(SpriteTest, FrameListsLoadWholeOrNotAtAll) {
+    TempDir dir;
+    const std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
+    ASSERT_TRUE(engine::writePng(dir.path() + "sheet.png", pixels.data(), 8, 8, engine::RowOrder::TopFirst));
+    engine::FileUtils::getInstance().setSearchPaths({dir.path()});
+    auto& cache = engine::SpriteFrameCache::getInstance();
+    dir.write("bad.frames", "a.png 0 0 4 4\nb.png 4 4 8 8\n");
+    std::string error;
+    EXPECT_FALSE(cache.addSpriteFramesWithFile("bad.frames", "sheet.png", &error));
+    EXPECT_NE(error.find("bad.frames:2"), std::string::npos) << error;
+    EXPECT_EQ(cache.getSpriteFrameByName("a.png"), nullptr);
+    dir.write("good.frames", "\n# comment\na.png 0 0 4 4\nb.png 4 4 4 4\n");
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("good.frames", "sheet.png"));
+    ASSERT_NE(cache.getSpriteFrameByName("b.png"), nullptr);
+    EXPECT_EQ(cache.getSpriteFrameByName("b.png")->getRect(), Rect(4, 4, 4, 4));
+    cache.removeAllSpriteFrames();
+    engine::FileUtils::getInstance().setSearchPaths({});
 }
 
 TEST_F(SpriteTest, ClippingNodeDrawsItsStencilAsAMaskBeforeTheContent) {

@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TextureCache.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,17 @@ protected:
     }
 
     // A 3x2 PNG whose pixel (x, y) is (10x, 100y, 7, 255).
-    static std::string writeSmallPng(const std::string& name) {
+    std::string writeSmallPng(const std::string& name) const {
         std::vector<std::uint8_t> pixels;
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 3; ++x)
                 pixels.insert(pixels.end(), {std::uint8_t(10 * x), std::uint8_t(100 * y), 7, 255});
-        const std::string path = testing::TempDir() + name;
+        const std::string path = folder.path() + name;
         EXPECT_TRUE(engine::writePng(path, pixels.data(), 3, 2, engine::RowOrder::TopFirst));
         return path;
     }
+
+    TempDir folder;
 };
 
 TEST_F(TextureTest, DecodedImageKnowsItsSizeAndPixelsWithoutGL) {
@@ -46,12 +49,12 @@ TEST_F(TextureTest, DecodedImageKnowsItsSizeAndPixelsWithoutGL) {
 }
 
 TEST_F(TextureTest, UnreadableImagesGiveNull) {
-    const std::string notAnImage = testing::TempDir() + "not-an-image.png";
+    const std::string notAnImage = folder.path() + "not-an-image.png";
     FILE* file = std::fopen(notAnImage.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fputs("plain text", file);
     std::fclose(file);
-    for (const std::string& path : {testing::TempDir() + "missing.png", notAnImage, std::string()}) {
+    for (const std::string& path : {folder.path() + "missing.png", notAnImage, std::string()}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(Texture2D::createWithImageFile(path), nullptr);
         EXPECT_EQ(TextureCache::getInstance().addImage(path), nullptr);

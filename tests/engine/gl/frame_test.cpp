@@ -6,6 +6,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
+#include "support/TempDir.h"
 
 #include <SDL_image.h>
 
@@ -42,7 +43,8 @@ TEST_F(FramePixels, FadeMidPointIsDarkerThanBothEnds) {
 }
 
 TEST_F(FramePixels, CaptureWritesThePictureAfterTheNextFrame) {
-    const std::string folder = testing::TempDir();
+    const TempDir scratch;
+    const std::string& folder = scratch.path();
     struct Case {
         std::string path;
         bool ok;

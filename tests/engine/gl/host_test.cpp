@@ -12,6 +12,7 @@
 #include "engine/platform/ApplicationDelegate.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -154,7 +155,8 @@ TEST(SdlHostRun, InstallsTheMixerBackendWhileItLivesAndSilenceWithoutADevice) {
 }
 
 TEST(SdlHostRun, HeadlessRunWritesTheLastFrame) {
-    const std::string path = testing::TempDir() + "host_last_frame.png";
+    const TempDir folder;
+    const std::string path = folder.path() + "host_last_frame.png";
     auto host = openHost({"--frames", "3", "--screenshot", path.c_str()});
     const std::uint64_t framesBefore = engine::Stage::getInstance().getFrameCount();
     EXPECT_EQ(host->run(nullptr), 0);

@@ -87,6 +87,11 @@ TEST_F(FrameLoop, DesignResolutionPolicies) {
         EXPECT_EQ(stage().getFrameSize(), c.frame);
     }
     EXPECT_EQ(stage().windowToDesign(0, 720), Vec2(0, 0));
+    for (Vec2 point : {Vec2(0, 0), Vec2(480, 360), Vec2(960, 720)}) {
+        const Vec2 pixel = stage().designToWindow(point);
+        EXPECT_NEAR(stage().windowToDesign(pixel.x, pixel.y).x, point.x, 1e-3);
+        EXPECT_NEAR(stage().windowToDesign(pixel.x, pixel.y).y, point.y, 1e-3);
+    }
     // A scene made now fills the window.
     EXPECT_EQ(Scene::create()->getContentSize(), stage().getWinSize());
 }

@@ -110,6 +110,10 @@ TEST_F(AudioManagerTest, RandomSoundsFromGroups) {
     EXPECT_EQ(silent->findEffect(id)->file, "aww1.wav");
     EXPECT_TRUE(audio.playRandomSound(0));
     EXPECT_EQ(silent->effects().size(), 2u);
+    for (const bool loop : {false, true}) {
+        ASSERT_TRUE(audio.playRandomSound("So Close", loop, &id));
+        EXPECT_FALSE(silent->findEffect(id)->loop) << "a group member is never looped";
+    }
 }
 
 TEST_F(AudioManagerTest, TheSoundSwitchPausesAndResumesEffects) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "audio/AudioManager.h"
@@ -52,6 +54,26 @@ TEST(ModuleCards, DealSpeedValues) {
     EXPECT_EQ(cards.getDealSpeedValue(-1), 0.0f);
     cards.setDealSpeed(1);
     EXPECT_FLOAT_EQ(cards.getDealSpeedValue(), 0.3f);
+}
+
+TEST(ModuleCards, DealSpeedSettersRefuseValuesThatAreNotTimes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    ModuleCards cards;
+    ASSERT_TRUE(cards.setDealSpeedValues(0.175f, 0.15f));
+    const struct {
+        float base, step;
+    } pairs[] = {{nan, 0.1f}, {0.1f, nan}, {infinity, 0.1f}, {0.1f, infinity}, {0.1f, -infinity}, {-0.5f, 0.1f}};
+    for (const auto& p : pairs) {
+        EXPECT_FALSE(cards.setDealSpeedValues(p.base, p.step)) << p.base << " " << p.step;
+        expectValues(cards, 0.475f, 0.325f, 0.175f);
+    }
+    for (const float seconds : {nan, -nan, infinity, -infinity, -0.001f}) {
+        EXPECT_FALSE(cards.setDealSpeedValue(0, seconds)) << seconds;
+        EXPECT_FLOAT_EQ(cards.getDealSpeedValue(0), 0.475f) << seconds;
+    }
+    EXPECT_TRUE(cards.setDealSpeedValue(0, -0.0f));
+    EXPECT_FALSE(std::signbit(cards.getDealSpeedValue(0)));
 }
 
 TEST(ModuleCards, DealSpeedIndexSteps) {

@@ -6,6 +6,7 @@
 #include "TestModules.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
+#include "engine/render/NullRenderer.h"
 #include "framework/GWModuleFramework.h"
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
@@ -71,15 +72,18 @@ TEST_F(ResourcePaths, AnUnknownSizeGivesBarePrefixes) {
 }
 
 TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
+    // A 1024 x 768 surface is class Large: exactly its folders are installed.
+    engine::NullRenderer renderer;
+    engine::Stage::getInstance().setRenderer(&renderer);
+    engine::Stage::getInstance().setFrameSize(1024, 768);
     framework.startGame(&game, false);
     EXPECT_EQ(framework.getGameModule(), &game);
     EXPECT_EQ(framework.getModule(1), &game);
     EXPECT_EQ(GWSceneManager::sharedSceneManager()->currentScene(), nullptr);
     const std::vector<std::string>& installed = engine::FileUtils::getInstance().getSearchPaths();
-    const std::vector<std::string> built = framework.resourcePathsFor(GWHelperFunctions::getResourceSizeForScreen());
-    ASSERT_EQ(installed.size(), built.size());
-    EXPECT_NE(installed.front().find("GameResources/"), std::string::npos);
-    EXPECT_NE(installed.back().find("GameResources/fonts"), std::string::npos);
+    EXPECT_EQ(installed, framework.resourcePathsFor(GWHelperFunctions::RESOURCE_SIZE_LARGE));
+    EXPECT_EQ(installed.front(), "GameResources/Large");
+    EXPECT_EQ(installed.back(), "GameResources/fonts");
 
     framework.startGame(&game, true);
     const GWScene* shown = GWSceneManager::sharedSceneManager()->currentScene();

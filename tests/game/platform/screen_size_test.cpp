@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/Stage.h"
+#include "engine/render/NullRenderer.h"
 #include "platform/GWScreenSize.h"
 #include "platform/OVUtilities.h"
 
@@ -34,6 +35,12 @@ TEST(ScreenSize, ClassAndDesignSizeFollowTheShortSide) {
 // The class is fixed by the first call that finds a surface: one process-wide run.
 TEST(ScreenSize, FirstClassificationSetsTheDesignResolutionOnce) {
     engine::Stage& stage = engine::Stage::getInstance();
+    stage.setFrameSize(2048, 1536);
+    EXPECT_EQ(getResourceSizeForScreen(), RESOURCE_SIZE_UNKNOWN) << "no surface yet";
+    EXPECT_EQ(getResourcePathForScreen(), "Small");
+
+    engine::NullRenderer renderer;
+    stage.setRenderer(&renderer);
     stage.setFrameSize(1136, 640);
     EXPECT_EQ(getResourceSizeForScreen(), RESOURCE_SIZE_MEDIUM);
     EXPECT_EQ(stage.getDesignResolutionSize().width, 960);

@@ -6,6 +6,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/scene/Sprite.h"
+#include "platform/GWSceneHelpers.h"
 #include "platform/GWShaders.h"
 #include "support/TempDir.h"
 
@@ -51,6 +53,24 @@ TEST_F(Shaders, TheGradientIsMadeOnceAndReloadedInPlace) {
     GWHelperFunctions::reloadCustomShaders();
     EXPECT_EQ(GWHelperFunctions::getShader(GWHelperFunctions::SHADER_VERTICAL_GRADIENT), first);
     EXPECT_EQ(first->fragmentSource(), "// edited\n" + gradient);
+}
+
+}  // namespace
+
+namespace {
+
+// Both are part of the helper set by name only: they change and print nothing.
+TEST_F(Shaders, AttachingByKindAndLoggingANodeLeaveItAsItWas) {
+    engine::Sprite* sprite = engine::Sprite::create();
+    ASSERT_NE(sprite, nullptr);
+    engine::ShaderProgram* before = sprite->getShaderProgram();
+    ::testing::internal::CaptureStdout();
+    GWHelperFunctions::attachShaderToNode(GWHelperFunctions::SHADER_VERTICAL_GRADIENT, sprite);
+    GWHelperFunctions::attachShaderToNode(7, nullptr);
+    GWHelperFunctions::logNode(sprite);
+    GWHelperFunctions::logNode(nullptr);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(sprite->getShaderProgram(), before);
 }
 
 }  // namespace

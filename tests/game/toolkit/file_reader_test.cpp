@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/files/FileUtils.h"
 #include "support/Compress.h"
 #include "support/TempDir.h"
 #include "toolkit/FileReader.h"
@@ -70,6 +72,43 @@ TEST(FileReader, PlainFilesReadThroughAFileHandle) {
     reader.close();
     EXPECT_TRUE(reader.endOfFile());
     EXPECT_EQ(reader.readLine(), "");
+}
+
+TEST(FileReader, CompressedFilesAreReadByTheirContentWhereverTheyAre) {
+    TempDir folder;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setAssetRoot(folder.path());
+    files.setSearchPaths({"Game/Medium"});
+    folder.write("Game/Medium/packaged.def", gzip("packed one\npacked two\n"));
+    const std::string plain = folder.write("elsewhere/plain.def", gzip("plain one\n"));
+    const struct {
+        std::string name;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"packaged.def", {"packed one", "packed two"}},
+        {plain, {"plain one"}},
+    };
+    for (const auto& c : cases) {
+        FileReader reader(c.name, true);
+        ASSERT_TRUE(reader.isOpen()) << c.name;
+        EXPECT_EQ(reader.getMode(), FileReaderModes::BINARY) << c.name;
+        EXPECT_EQ(readAll(reader), c.lines) << c.name;
+    }
+    files.reset();
+}
+
+TEST(FileReader, PlainRelativePathsOpenFromTheWorkingDirectory) {
+    TempDir folder;
+    folder.write("defs/local.def", "here\n");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    FileReader reader("defs/local.def", true);
+    const bool opened = reader.isOpen();
+    const std::string first = opened ? reader.readLine() : "";
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(reader.getMode(), FileReaderModes::TEXT);
+    EXPECT_EQ(first, "here");
 }
 
 TEST(FileReader, LongLinesArriveInPieces) {
