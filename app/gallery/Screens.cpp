@@ -1,7 +1,10 @@
 #include "Screens.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "engine/scene/ColorLayer.h"
+
+#include <set>
 
 namespace gallery {
 
@@ -27,11 +30,23 @@ const std::vector<Screen>& screens() {
         {"image-buttons", buildImageButtonScreen, kSettled},
         {"sprite-animations", buildSpriteAnimationsScreen, kSettled},
         {"game-objects", buildGameObjectsScreen, kSettled},
+        {"menu", buildMenuScreen, kSettled},
+        {"pay-table", buildPayTableScreen, kSettled},
         {"cards-dealing", buildCardTableScreen, kDealing},
         {"cards-dealt", buildCardTableScreen, kDealt},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;
+}
+
+void addArtFolder(const std::string& folder) {
+    // The file utilities keep resolved paths, so remember what was asked for.
+    static std::set<std::string> added;
+    if (!added.insert(folder).second) return;
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files.getSearchPaths();
+    paths.push_back(folder);
+    files.setSearchPaths(paths);
 }
 
 engine::Scene* makeScene(const engine::Color4B& background) {

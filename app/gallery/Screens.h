@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Scene.h"
 
+#include <string>
 #include <vector>
 
 namespace gallery {
@@ -20,6 +21,9 @@ const std::vector<Screen>& screens();
 
 // A scene filled with `background`.
 engine::Scene* makeScene(const engine::Color4B& background);
+// Puts a generated art folder (relative to the asset root, e.g.
+// "FrameworkResources/Large") on the search path once.
+void addArtFolder(const std::string& folder);
 
 engine::Scene* buildSpritesScreen();
 engine::Scene* buildColorLayersScreen();
@@ -32,6 +36,8 @@ engine::Scene* buildScrollListScreen();
 engine::Scene* buildImageButtonScreen();
 engine::Scene* buildSpriteAnimationsScreen();
 engine::Scene* buildGameObjectsScreen();
+engine::Scene* buildMenuScreen();
+engine::Scene* buildPayTableScreen();
 engine::Scene* buildCardTableScreen();
 
 }  // namespace gallery

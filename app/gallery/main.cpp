@@ -1,13 +1,14 @@
 // The engine gallery: one screen per facility. With --headless and a
 // --screenshot directory it writes one PNG per screen; with a .png file it
-// writes the first screen after --frames frames.
+// writes the first screen after --frames frames; with --script it plays the
+// script from the first screen (`print screen` answers the screen's name).
 #include "Gallery.h"
 
 #include "engine/host/HostOptions.h"
+#include "engine/host/ScriptPrints.h"
 #include "engine/host/SdlHost.h"
 #include "engine/host/Stage.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -16,18 +17,16 @@ bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare
 
 int main(int argc, char** argv) {
     engine::HostOptions options;
-    std::string error;
-    if (!engine::HostOptions::parse(argc, argv, options, &error)) {
-        std::printf("gallery: %s\n", error.c_str());
-        return 2;
-    }
+    int exitCode = 0;
+    if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
     engine::SdlHost host(options);
     if (!host.open("Engine gallery")) return 1;
     engine::Stage::getInstance().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::FixedHeight);
 
     gallery::Gallery gallery(host);
-    if (options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
+    if (options.script.empty() && options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
         return gallery.writeScreenshots(options.screenshot) ? 0 : 1;
+    engine::ScriptPrints::shared().add("screen", [&gallery] { return gallery.currentName(); });
     gallery.show(0);
     return host.run(nullptr);
 }

@@ -31,8 +31,11 @@ public:
     static constexpr double kTargetFrameSeconds = 1.0 / 60.0;
     // Frames a headless run draws when --frames is not given.
     static constexpr int kDefaultHeadlessFrames = 60;
+    // Exit status of a run whose script could not be read or failed a step.
+    static constexpr int kScriptFailureStatus = 2;
 
-    // Offers the Stage this host's window as its surface (Stage::createSurface).
+    // Offers the Stage this host's window as its surface (Stage::createSurface);
+    // fixes the random seeds when --seed is given.
     explicit SdlHost(const HostOptions& options);
     ~SdlHost();
     SdlHost(const SdlHost&) = delete;
@@ -45,7 +48,10 @@ public:
     // Launches the delegate (may be null), opens the window if the launch did
     // not, then runs frames until the Stage asks to end, the window closes or
     // the frame budget (--frames, or the headless default) is spent; writes
-    // --screenshot from the last frame. Returns the process exit code.
+    // --screenshot from the last frame. With --script, plays it (ScriptPlayer)
+    // and, headless, ends when it ends; a script that cannot be read or fails
+    // a step ends the run with kScriptFailureStatus and its message on stderr.
+    // Returns the process exit code.
     int run(ApplicationDelegate* delegate);
 
     // One frame: pollEvents, Stage::step(dt), present. False once quitting.
@@ -67,6 +73,7 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    static int reportScriptFailure(const std::string& error);
     // Sleeps out the rest of the frame that began at the last clock reading.
     void waitWhileMinimised() const;
     void waitForNextFrame() const;

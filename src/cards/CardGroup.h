@@ -53,9 +53,9 @@ public:
     // One deck and n pairs of jokers, clubs then diamonds.
     static CardGroup* create54CardDeck(int jokerPairs = 1);
 
+    // Registers the touch listener at scene-graph priority; cleanup() drops it with the node's listeners.
     bool init() override;
     void instantiateModelAndView() override;
-    void cleanup() override;
 
     CardGroupModel* getGroupModel() const { return static_cast<CardGroupModel*>(getModel()); }
     CardGroupView* getGroupView() const { return static_cast<CardGroupView*>(getView()); }
