@@ -8,6 +8,7 @@
 #include "framework/GWModuleFramework.h"
 #include "platform/GWScreenSize.h"
 #include "widgets/GWButton.h"
+#include "widgets/GWMessageBox.h"
 
 #include <cmath>
 
@@ -30,8 +31,15 @@ long long tablePower(int index, int offset) {
     return static_cast<long long>(std::pow(10.0, index + offset));
 }
 
-// The message box for a table the balance cannot enter comes with the message box itself.
-void showNotEnoughChips() {}
+// The header bar's store opens from "Get Chips" once the header bar is on the menu.
+void openChipsStore() {}
+
+void showNotEnoughChips() {
+    const GWMessageBoxButtonInfo close{"Close", nullptr, true};
+    const GWMessageBoxButtonInfo getChips{"Get Chips", engine::CallFunc::create(openChipsStore), false};
+    GWMessageBox::show("Not Enough Chips!", "You do not have enough chips to enter this table.", &close, &getChips,
+                       nullptr);
+}
 
 }  // namespace
 

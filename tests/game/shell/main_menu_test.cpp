@@ -18,6 +18,7 @@
 #include "support/RecordingBridge.h"
 #include "support/StageFixture.h"
 #include "widgets/GWButton.h"
+#include "widgets/GWMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,7 @@ protected:
     }
 
     void swipeFrom(const engine::Node& node);
+    void pressBack();
 
     bool played(const std::string& sound) const {
         return std::any_of(silent->effects().begin(), silent->effects().end(), [&](const auto& effect) {
@@ -196,11 +198,42 @@ TEST_F(MainMenuTest, ASwipeAlongTheStripEntersNoTableFromItsPlateOrItsPicture) {
     EXPECT_EQ(game().scenesBuilt, 2);
 }
 
-TEST_F(MainMenuTest, TheBackKeyQuitsFromTheMenu) {
-    openMenu();
+struct EntryCase {
+    long long chips;
+    bool enters;
+};
+
+class MainMenuEntry : public MainMenuTest, public ::testing::WithParamInterface<EntryCase> {};
+
+// "Truck Stop" (unlocked, minimum bet 100): a balance below it shows "Not Enough Chips!" and opens nothing.
+TEST_P(MainMenuEntry, TheBalanceMustCoverTheMinimumBet) {
+    GWUserData::sharedUserData()->tableChips = 10'000;
+    GWUserData::sharedUserData()->chips = GetParam().chips;
+    MainMenuView& view = openMenu();
+    tap(*view.getPictureButtons()[1]);
+    EXPECT_EQ(game().scenesBuilt, GetParam().enters ? 1 : 0);
+    EXPECT_EQ(GWMessageBox::getCount(), GetParam().enters ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainMenuEntry, ::testing::Values(EntryCase{99, false}, EntryCase{100, true}));
+
+void MainMenuTest::pressBack() {
     stage().keyPressed(engine::KEY_BACK);
     stage().keyReleased(engine::KEY_BACK);
     frames(1);
+}
+
+TEST_F(MainMenuTest, TheBackKeyQuitsOnlyWhenNoMessageBoxIsOpen) {
+    openMenu();
+    GWMessageBox::show("Title", "Message", nullptr);
+    frames(1);
+    pressBack();
+    EXPECT_FALSE(stage().isEndRequested());
+
+    stage().reset();
+    openMenu();
+    ASSERT_EQ(GWMessageBox::getCount(), 0) << "the box left with its scene";
+    pressBack();
     EXPECT_TRUE(stage().isEndRequested());
 }
 
