@@ -24,6 +24,8 @@ engine::Scene* makeScene(const engine::Color4B& background);
 // Puts a generated art folder (relative to the asset root, e.g.
 // "FrameworkResources/Large") on the search path once.
 void addArtFolder(const std::string& folder);
+// A scene showing the game's table background, scaled to cover the window.
+engine::Scene* makeTableScene();
 
 engine::Scene* buildSpritesScreen();
 engine::Scene* buildColorLayersScreen();
@@ -39,5 +41,7 @@ engine::Scene* buildGameObjectsScreen();
 engine::Scene* buildMenuScreen();
 engine::Scene* buildPayTableScreen();
 engine::Scene* buildCardTableScreen();
+engine::Scene* buildButtonsScreen();
+engine::Scene* buildDramaticSpritesScreen();
 
 }  // namespace gallery
