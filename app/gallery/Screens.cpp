@@ -42,6 +42,11 @@ const std::vector<Screen>& screens() {
         {"cards-dealt", buildCardTableScreen, kDealt},
         {"buttons", buildButtonsScreen, kSettled},
         {"dramatic-sprites", buildDramaticSpritesScreen, kDramatic},
+        {"header-footer", buildHeaderFooterScreen, kSettled},
+        {"footer-corner", buildFooterCornerScreen, kSettled},
+        {"options-popup", buildOptionsPopupScreen, kSettled},
+        {"store-popup", buildStorePopupScreen, kSettled},
+        {"stats-popup", buildStatsPopupScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;

@@ -47,5 +47,10 @@ engine::Scene* buildPayTableScreen();
 engine::Scene* buildCardTableScreen();
 engine::Scene* buildButtonsScreen();
 engine::Scene* buildDramaticSpritesScreen();
+engine::Scene* buildHeaderFooterScreen();
+engine::Scene* buildFooterCornerScreen();
+engine::Scene* buildOptionsPopupScreen();
+engine::Scene* buildStorePopupScreen();
+engine::Scene* buildStatsPopupScreen();
 
 }  // namespace gallery
