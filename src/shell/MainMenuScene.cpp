@@ -7,7 +7,6 @@
 #include "shell/MainMenu.h"
 #include "shell/HeaderPopup.h"
 #include "shell/MainMenuView.h"
-#include "engine/actions/InstantActions.h"
 #include "widgets/GWMessageBox.h"
 
 namespace {
