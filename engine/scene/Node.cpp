@@ -40,8 +40,8 @@ void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
 
 Vec2 Node::getAnchorPointInPoints() const {
     if (ignoreAnchor_) return {};
-    const Size& size = getContentSize();
-    return {anchor_.x * size.width, anchor_.y * size.height};
+    refreshContentSize();
+    return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
 
 void Node::setIgnoreAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
@@ -253,8 +253,8 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 }
 
 Rect Node::getBoundingBox() const {
-    const Size& size = getContentSize();
-    return getNodeToParentTransform().apply(Rect(0, 0, size.width, size.height));
+    refreshContentSize();
+    return getNodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
 // ---- life cycle

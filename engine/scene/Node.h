@@ -173,6 +173,9 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
 protected:
+    // Lets a node whose size is worked out lazily (a label) bring its own size up to date before the
+    // anchor or the bounding box is computed from it.
+    virtual void refreshContentSize() const {}
     // Notifies the displayed values of the children after this node's changed.
     void propagateDisplayedOpacity();
     void propagateDisplayedColor();

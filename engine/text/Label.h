@@ -79,6 +79,9 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
+protected:
+    void refreshContentSize() const override { layout(); }
+
 private:
     enum class Layer { Shadow, Outline, Fill };
     // One glyph image placed in the label: rectangle in points, source in atlas pixels.
