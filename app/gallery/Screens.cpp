@@ -4,6 +4,7 @@
 #include "engine/host/Stage.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/OVLabel.h"
 
 #include <algorithm>
 
@@ -21,6 +22,8 @@ constexpr int kDealing = 60 + 60 + 100;
 constexpr int kDealt = 60 + 60 + 230;
 // The dramatic sprites: one settled, one throwing its echo, one slamming in, one fading away.
 constexpr int kDramatic = 110;
+// The win banners a second into their two-second hold.
+constexpr int kBannersHolding = 60 * 2;
 }  // namespace
 
 const std::vector<Screen>& screens() {
@@ -46,6 +49,10 @@ const std::vector<Screen>& screens() {
         {"options-popup", buildOptionsPopupScreen, kSettled},
         {"store-popup", buildStorePopupScreen, kSettled},
         {"stats-popup", buildStatsPopupScreen, kSettled},
+        {"message-box-one-button", buildMessageBoxOneButtonScreen, kSettled},
+        {"message-box-four-buttons", buildMessageBoxFourButtonsScreen, kSettled},
+        {"win-popups", buildWinPopupScreen, kBannersHolding},
+        {"button-bars", buildButtonBarScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;
@@ -79,6 +86,16 @@ engine::Scene* makeTableScene() {
         scene->addChild(felt);
     }
     return scene;
+}
+
+OVLabel* addGameLabel(engine::Node& parent, const std::string& text, float size, float x, float y) {
+    OVLabel* label = OVLabel::createWithTTF(text, "fonts/OpenSans-Bold.ttf", size, engine::Size(),
+                                            engine::TextHAlign::Center, engine::TextVAlign::Top);
+    if (label == nullptr) return nullptr;
+    label->enableOutline(engine::Color4B(0, 0, 0, 200), 2);
+    label->setPosition(x, y);
+    parent.addChild(label);
+    return label;
 }
 
 }  // namespace gallery
