@@ -8,8 +8,7 @@
 #include "engine/host/SdlHost.h"
 #include "framework/GameApplication.h"
 
-#include <cstdio>
-#include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -22,21 +21,18 @@ bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::HostOptions::addProgramFlag("--data-dir", true, "DIR  folder for the save file and the player's files");
     engine::HostOptions options;
-    std::string error;
-    if (!engine::HostOptions::parse(argc, argv, options, &error)) {
-        std::printf("baccarat: %s\n", error.c_str());
-        return 2;
-    }
+    int exitCode = 0;
+    if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setApplicationFolderName(DATA_FOLDER_NAME);
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--data-dir") == 0) files.setWritablePath(argv[i + 1]);
+    if (const std::optional<std::string> dataDir = options.programFlag("--data-dir")) files.setWritablePath(*dataDir);
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
     GameApplication* application = GameApplication::getInstance();
-    if (options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
+    if (options.script.empty() && options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
         return desktop::writeStartPictures(host, *application, options.screenshot);
     return host.run(application);
 }
