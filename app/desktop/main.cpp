@@ -1,6 +1,8 @@
 // The desktop game: the phone's GameApplication in a resizable window through the engine's SDL host.
-// Every host flag works; --data-dir DIR moves the save folder (as ENGINE_WRITABLE_PATH=DIR does).
-// Headless with a --screenshot folder and no script, it writes the splash and the main menu.
+// Every host flag works, the script player included; --data-dir DIR moves the save folder (as
+// ENGINE_WRITABLE_PATH=DIR does). Headless with a --screenshot folder and no script, it writes the
+// splash and the main menu.
+#include "GamePrints.h"
 #include "StartPictures.h"
 
 #include "engine/files/FileUtils.h"
@@ -8,29 +10,27 @@
 #include "engine/host/SdlHost.h"
 #include "framework/GameApplication.h"
 
-#include <optional>
 #include <string>
 
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Baccarat";
-constexpr const char* DATA_FOLDER_NAME = "baccarat";
+constexpr const char* DATA_DIR_FLAG = "--data-dir";
 
 bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::HostOptions::addProgramFlag("--data-dir", true, "DIR  folder for the save file and the player's files");
+    engine::HostOptions::addProgramFlag(DATA_DIR_FLAG, true, "DIR  the folder of the save and the other game files");
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setApplicationFolderName(DATA_FOLDER_NAME);
-    if (const std::optional<std::string> dataDir = options.programFlag("--data-dir")) files.setWritablePath(*dataDir);
+    if (const auto dataDir = options.programFlag(DATA_DIR_FLAG)) engine::FileUtils::getInstance().setWritablePath(*dataDir);
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
+    desktop::registerGamePrints();
     GameApplication* application = GameApplication::getInstance();
     if (options.script.empty() && options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
         return desktop::writeStartPictures(host, *application, options.screenshot);
