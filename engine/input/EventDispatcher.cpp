@@ -147,6 +147,17 @@ void EventDispatcher::dispatchKey(Node* root, bool pressed, int keyCode) {
     }
 }
 
+void EventDispatcher::dispatchWheel(Node* root, const Vec2& point, const Vec2& notches) {
+    const std::vector<RefPtr<EventListener>> candidates = listenersByPriority(root);
+    for (const RefPtr<EventListener>& listener : candidates) {
+        auto* wheelListener = dynamic_cast<WheelListener*>(listener.get());
+        if (wheelListener == nullptr || !isLive(*listener) || !wheelListener->onWheel) continue;
+        RefPtr<Node> keep(listener->getNode());
+        const auto handler = wheelListener->onWheel;
+        if (handler(point, notches)) return;
+    }
+}
+
 void EventDispatcher::forgetTouches() { touches_.clear(); }
 
 }  // namespace engine
