@@ -5,6 +5,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/ScreenshotTarget.h"
 #include "engine/host/SdlHost.h"
 #include "framework/GameApplication.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr const char* WINDOW_TITLE = "Baccarat";
 constexpr const char* DATA_FOLDER_NAME = "baccarat";
 
-bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +25,12 @@ int main(int argc, char** argv) {
     std::string error;
     if (!engine::HostOptions::parse(argc, argv, options, &error)) {
         std::printf("baccarat: %s\n", error.c_str());
+        return 2;
+    }
+    const bool toFolder =
+        !options.screenshot.empty() && engine::screenshotTarget(options.screenshot, &error) == engine::ScreenshotTarget::Folder;
+    if (!options.screenshot.empty() && !toFolder && !error.empty()) {
+        std::fprintf(stderr, "baccarat: %s\n", error.c_str());
         return 2;
     }
     engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -36,7 +41,7 @@ int main(int argc, char** argv) {
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
     GameApplication* application = GameApplication::getInstance();
-    if (options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
+    if (options.headless && toFolder)
         return desktop::writeStartPictures(host, *application, options.screenshot);
     return host.run(application);
 }
