@@ -8,12 +8,11 @@
 #include "cards/ModuleCards.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/files/FileUtils.h"
+#include "engine/base/Random.h"
 #include "engine/host/Stage.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "framework/GWModuleFramework.h"
-#include "platform/GWScreenSize.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,16 +36,6 @@ ModuleCards& cardsModule() {
         framework->addModule(cards);
     }
     return *static_cast<ModuleCards*>(framework->getModule(ModuleCards::MODULE_NAME));
-}
-
-// The card art for the gallery's 768-point design height.
-void useCardArt() {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string folder =
-        "CardResources/" + GWHelperFunctions::resourceFolderName(GWHelperFunctions::RESOURCE_SIZE_LARGE);
-    std::vector<std::string> paths = files.getSearchPaths();
-    if (std::find(paths.begin(), paths.end(), folder + "/") == paths.end()) paths.push_back(folder);
-    files.setSearchPaths(paths);
 }
 
 // Runs the deal, show, return and shuffle loop on itself.
@@ -74,7 +63,7 @@ public:
             addChild(hand);
             hands.push_back(hand);
         }
-        srand48(7);  // the same deal every run, so the pictures compare
+        srand48(static_cast<long>(engine::clockSeed()));  // --seed gives the same deal every run
         shoe->shuffle(false);
         runAction(
             engine::Sequence::create({engine::DelayTime::create(1.0f), engine::CallFunc::create([this] { deal(); })}));
@@ -137,7 +126,7 @@ engine::Label* handLabel(const char* text, const engine::Vec2& position) {
 
 engine::Scene* buildCardTableScreen() {
     cardsModule();
-    useCardArt();
+    addArtFolder("CardResources/Large");
     engine::Scene* scene = makeScene(engine::Color4B(18, 84, 50, 255));
     const engine::Size win = engine::Stage::getInstance().getWinSize();
     // A lighter felt panel under the hands.

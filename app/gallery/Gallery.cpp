@@ -20,6 +20,8 @@ const char* const kCaptionFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.tt
 
 std::size_t Gallery::screenCount() { return screens().size(); }
 
+std::string Gallery::currentName() const { return screens()[current_].name; }
+
 void Gallery::show(std::size_t index) {
     current_ = index % screenCount();
     engine::Scene* scene = screens()[current_].build();

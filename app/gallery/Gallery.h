@@ -19,6 +19,8 @@ public:
     void show(std::size_t index);
     void next() { show(current_ + 1); }
     void previous() { show(current_ + screenCount() - 1); }
+    // The name of the screen shown last.
+    std::string currentName() const;
 
     // Runs every screen for its frame count and writes <dir>/<NN>-<name>.png.
     // False when the directory cannot be made or a picture not written.

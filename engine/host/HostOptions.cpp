@@ -1,16 +1,69 @@
 #include "engine/host/HostOptions.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-bool parsePositive(const std::string& text, int& out) {
-    int value = 0;
+struct FlagInfo {
+    std::string name;
+    bool takesValue;
+    std::string help;
+};
+
+const std::vector<FlagInfo>& hostFlags() {
+    static const std::vector<FlagInfo> flags = {
+        {"--window", true, "WxH  window size in pixels (default 1024x768)"},
+        {"--headless", false, "run without a visible window, in fixed 1/60 s steps"},
+        {"--frames", true, "N  frames to run before quitting"},
+        {"--screenshot", true, "PATH  PNG of the last frame, or the folder for several pictures"},
+        {"--script", true, "FILE  play a script of input and checks (headless: quit when it ends)"},
+        {"--seed", true, "N  seed every random generator with N, so runs repeat"},
+        {"--help", false, "list the flags and quit"},
+    };
+    return flags;
+}
+
+std::vector<FlagInfo>& declaredFlags() {
+    static std::vector<FlagInfo> flags;
+    return flags;
+}
+
+std::string withDashes(const std::string& name) { return name.rfind("--", 0) == 0 ? name : "--" + name; }
+
+// Host flags first, then the program's in the order declared.
+std::vector<const FlagInfo*> allFlags() {
+    std::vector<const FlagInfo*> all;
+    for (const FlagInfo& flag : hostFlags())
+        all.push_back(&flag);
+    for (const FlagInfo& flag : declaredFlags())
+        all.push_back(&flag);
+    return all;
+}
+
+const FlagInfo* findFlag(const std::string& name) {
+    for (const FlagInfo* flag : allFlags())
+        if (flag->name == name) return flag;
+    return nullptr;
+}
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& out) {
+    Number value = 0;
     const char* end = text.data() + text.size();
     auto [last, status] = std::from_chars(text.data(), end, value);
-    if (status != std::errc() || last != end || value < 1) return false;
+    if (text.empty() || status != std::errc() || last != end) return false;
+    out = value;
+    return true;
+}
+
+bool parsePositive(const std::string& text, int& out) {
+    int value = 0;
+    if (!parseNumber(text, value) || value < 1) return false;
     out = value;
     return true;
 }
@@ -28,28 +81,81 @@ bool fail(std::string* error, const std::string& why) {
 
 }  // namespace
 
+void HostOptions::addProgramFlag(const std::string& name, bool takesValue, const std::string& help) {
+    const std::string full = withDashes(name);
+    auto& flags = declaredFlags();
+    flags.erase(std::remove_if(flags.begin(), flags.end(), [&](const FlagInfo& f) { return f.name == full; }),
+                flags.end());
+    flags.push_back({full, takesValue, help});
+}
+
+bool HostOptions::hasProgramFlag(const std::string& name) const { return programFlags.count(withDashes(name)) != 0; }
+
+std::optional<std::string> HostOptions::programFlag(const std::string& name) const {
+    const auto found = programFlags.find(withDashes(name));
+    if (found == programFlags.end()) return std::nullopt;
+    return found->second;
+}
+
 bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, std::string* error) {
     HostOptions parsed = out;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        const bool takesValue = flag == "--window" || flag == "--frames" || flag == "--screenshot";
+        const FlagInfo* known = findFlag(flag);
+        if (!known) return fail(error, "unknown flag '" + flag + "' (--help lists the flags)");
+        std::string value;
+        if (known->takesValue) {
+            if (i + 1 >= argc) return fail(error, flag + " needs a value");
+            value = argv[++i];
+        }
         if (flag == "--headless") {
             parsed.headless = true;
-            continue;
-        }
-        if (!takesValue) continue;
-        if (i + 1 >= argc) return fail(error, flag + " needs a value");
-        const std::string value = argv[++i];
-        if (flag == "--window" && !parseSize(value, parsed.windowWidth, parsed.windowHeight))
-            return fail(error, "--window wants WIDTHxHEIGHT, got '" + value + "'");
-        if (flag == "--frames" && !parsePositive(value, parsed.frames))
-            return fail(error, "--frames wants a positive count, got '" + value + "'");
-        if (flag == "--screenshot") {
-            if (value.empty()) return fail(error, "--screenshot needs a path");
-            parsed.screenshot = value;
+        } else if (flag == "--help") {
+            parsed.help = true;
+        } else if (flag == "--window") {
+            if (!parseSize(value, parsed.windowWidth, parsed.windowHeight))
+                return fail(error, "--window wants WIDTHxHEIGHT, got '" + value + "'");
+        } else if (flag == "--frames") {
+            if (!parsePositive(value, parsed.frames))
+                return fail(error, "--frames wants a positive count, got '" + value + "'");
+        } else if (flag == "--screenshot" || flag == "--script") {
+            if (value.empty()) return fail(error, flag + " needs a path");
+            (flag == "--script" ? parsed.script : parsed.screenshot) = value;
+        } else if (flag == "--seed") {
+            std::uint32_t seed = 0;
+            if (!parseNumber(value, seed))
+                return fail(error, "--seed wants a whole number from 0 to 4294967295, got '" + value + "'");
+            parsed.seed = seed;
+        } else {
+            parsed.programFlags[flag] = value;
         }
     }
     out = parsed;
+    return true;
+}
+
+std::string HostOptions::usage(const std::string& program) {
+    std::string text = "usage: " + program + " [FLAGS]\n";
+    for (const FlagInfo* flag : allFlags())
+        text += "  " + flag->name + " " + flag->help + "\n";
+    return text;
+}
+
+bool HostOptions::parseCommandLine(int argc, const char* const argv[], HostOptions& out, int& exitCode) {
+    std::string program = argc > 0 ? argv[0] : "program";
+    program = program.substr(program.find_last_of('/') + 1);
+    std::string error;
+    if (!parse(argc, argv, out, &error)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        exitCode = 2;
+        return false;
+    }
+    if (out.help) {
+        std::fputs(usage(program).c_str(), stdout);
+        std::fflush(stdout);
+        exitCode = 0;
+        return false;
+    }
     return true;
 }
 

@@ -1,8 +1,13 @@
-// Command-line flags every host understands: --window WxH, --headless,
-// --frames N, --screenshot PATH. Does not open windows or check that the
-// screenshot path is writable.
+// Command-line flags. Every host understands --window WxH, --headless,
+// --frames N, --screenshot PATH, --script FILE, --seed N and --help; a
+// program declares its own with addProgramFlag before parsing. An unknown
+// flag is an error that names it. Does not open windows, read the script or
+// check that paths exist.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -11,14 +16,37 @@ struct HostOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
     bool headless = false;
-    // Frames to run before quitting; 0 runs until the window closes.
+    // Frames to run before quitting; 0 runs until the window closes (or the script ends).
     int frames = 0;
-    // PNG file (or, for programs with several screens, a directory).
+    // PNG file (or, for programs with several screens and for scripts, a directory).
     std::string screenshot;
+    // Script of input and checks to play (see ScriptPlayer.h); empty for none.
+    std::string script;
+    // Fixes every random seed of the run (engine::setFixedSeed).
+    std::optional<std::uint32_t> seed;
+    bool help = false;
+    // The program flags given, by name with its dashes; "" for a flag without a value.
+    std::map<std::string, std::string> programFlags;
 
-    // Reads the flags it knows and ignores the rest. False, with the reason in
-    // *error, for a malformed value (missing, not a number, below 1).
+    // Declares a flag of the program (for example "--data-dir", true, "DIR  where the save goes").
+    // The leading "--" may be left out. Declared again, the later declaration holds. Process-wide:
+    // call before parse. A host flag of the same name keeps its host meaning.
+    static void addProgramFlag(const std::string& name, bool takesValue, const std::string& help);
+
+    bool hasProgramFlag(const std::string& name) const;
+    // The value given to a program flag; nothing when the flag was not given.
+    std::optional<std::string> programFlag(const std::string& name) const;
+
+    // False, with the reason in *error, for an unknown flag or a malformed value (missing, not a
+    // number, below 1); `out` is then left as it was.
     static bool parse(int argc, const char* const argv[], HostOptions& out, std::string* error = nullptr);
+
+    // Every flag with its help, one per line, after a "usage:" line naming the program.
+    static std::string usage(const std::string& program);
+
+    // parse for a program's main: false when the program should stop at once, with `exitCode`
+    // set: 0 after printing the usage for --help, 2 after printing "PROGRAM: error" on stderr.
+    static bool parseCommandLine(int argc, const char* const argv[], HostOptions& out, int& exitCode);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 
 namespace engine {
@@ -34,6 +35,17 @@ ScreenshotTarget screenshotTarget(const std::string& path, std::string* reason) 
         return ScreenshotTarget::Refused;
     }
     return ScreenshotTarget::Folder;
+}
+
+std::optional<bool> screenshotsIntoFolder(const std::string& program, const std::string& path) {
+    if (path.empty()) return false;
+    std::string reason;
+    const ScreenshotTarget target = screenshotTarget(path, &reason);
+    if (target == ScreenshotTarget::Refused) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), reason.c_str());
+        return std::nullopt;
+    }
+    return target == ScreenshotTarget::Folder;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/host/SdlHost.h"
 
 #include "engine/audio/MixerAudio.h"
+#include "engine/base/Random.h"
+#include "engine/host/ScriptPlayer.h"
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/ApplicationDelegate.h"
@@ -9,10 +11,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace engine {
 
 SdlHost::SdlHost(const HostOptions& options) : options_(options) {
+    if (options_.seed) setFixedSeed(*options_.seed);
     Stage::getInstance().setSurfaceFactory([this](const std::string& title) { return open(title); });
 }
 
@@ -43,6 +47,16 @@ void SdlHost::updateFrameSize() {
 }
 
 int SdlHost::run(ApplicationDelegate* delegate) {
+    std::unique_ptr<ScriptPlayer> player;
+    if (!options_.script.empty()) {
+        Script script;
+        std::string error;
+        if (loadScript(options_.script, script, error)) {
+            player = std::make_unique<ScriptPlayer>(std::move(script), *this, options_.screenshot);
+            if (!player->prepare()) error = player->error();
+        }
+        if (!error.empty()) return reportScriptFailure(error);
+    }
     delegate_ = delegate;
     if (delegate_ && !delegate_->applicationDidFinishLaunching()) {
         std::printf("HOST: the application did not launch\n");
@@ -51,20 +65,39 @@ int SdlHost::run(ApplicationDelegate* delegate) {
     // The application may have opened the window itself; otherwise it gets the default title.
     if (!window_.isOpen() && !open()) return 1;
     Stage& stage = Stage::getInstance();
-    const int frames = options_.frames > 0 ? options_.frames : options_.headless ? kDefaultHeadlessFrames : 0;
-    bool screenshotOk = true;
+    // A script decides when a headless run ends; otherwise the frame budget does.
+    const int frames =
+        options_.frames > 0 ? options_.frames : options_.headless && !player ? kDefaultHeadlessFrames : 0;
+    int status = 0;
     for (int frame = 1; !quitting_ && !stage.isEndRequested(); ++frame) {
         if (!options_.headless) waitWhileMinimised();
+        const float dt = nextFrameSeconds();
+        const ScriptPlayer::Status script = player ? player->beforeFrame(dt) : ScriptPlayer::Status::Running;
+        if (script == ScriptPlayer::Status::Failed) {
+            status = reportScriptFailure(player->error());
+            break;
+        }
+        if (script == ScriptPlayer::Status::Finished && options_.headless) break;
         if (!pollEvents()) break;
-        stage.step(nextFrameSeconds());
+        stage.step(dt);
+        if (player && player->afterStep() == ScriptPlayer::Status::Failed) {
+            status = reportScriptFailure(player->error());
+            break;
+        }
         const bool last = frames > 0 && frame >= frames;
-        if (last && !options_.screenshot.empty()) screenshotOk = writeScreenshot(options_.screenshot);
+        if (last && !player && !options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) status = 1;
         present();
         if (last) break;
         if (!options_.headless && !window_.hasVsync()) waitForNextFrame();
     }
     if (!inBackground_ && delegate_) delegate_->applicationDidEnterBackground();
-    return screenshotOk ? 0 : 1;
+    return status;
+}
+
+int SdlHost::reportScriptFailure(const std::string& error) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fflush(stderr);
+    return kScriptFailureStatus;
 }
 
 void SdlHost::waitForNextFrame() const {
@@ -187,6 +220,15 @@ void SdlHost::handle(const SDL_Event& event) {
             } else if (event.type == SDL_MOUSEMOTION && mouseDown_) {
                 stage.touchMoved(0, x, y);
             }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Precise amounts carry a touchpad's fractions; flipped (natural) scrolling is undone here.
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            float x = static_cast<float>(event.wheel.mouseX), y = static_cast<float>(event.wheel.mouseY);
+            toPixels(x, y);
+            stage.mouseWheel(x, y, Vec2(event.wheel.preciseX * sign, event.wheel.preciseY * sign));
             break;
         }
         case SDL_FINGERDOWN:

@@ -1,7 +1,8 @@
 // The desktop frame loop over SDL2: a resizable window (hidden when headless),
 // drawn at the drawable's pixel size, input handed to the Stage (mouse =
-// touch 0, fingers = touches 1.., Escape = KEY_BACK, other keys by SDL key
-// code, F11 toggles fullscreen), minimise/restore and focus loss as the
+// touch 0, fingers = touches 1.., the wheel and touchpad scrolling at the
+// pointer, Escape = KEY_BACK, other keys by SDL key code, F11 toggles
+// fullscreen), minimise/restore and focus loss as the
 // application's background/foreground, closing the window as background and
 // quit. Real-clock dt, clamped; a fixed 1/60 s when headless. The same code
 // runs under SDL_VIDEODRIVER=offscreen. Sound goes through the SDL2_mixer
@@ -31,8 +32,11 @@ public:
     static constexpr double kTargetFrameSeconds = 1.0 / 60.0;
     // Frames a headless run draws when --frames is not given.
     static constexpr int kDefaultHeadlessFrames = 60;
+    // Exit status of a run whose script could not be read or failed a step.
+    static constexpr int kScriptFailureStatus = 2;
 
-    // Offers the Stage this host's window as its surface (Stage::createSurface).
+    // Offers the Stage this host's window as its surface (Stage::createSurface);
+    // fixes the random seeds when --seed is given.
     explicit SdlHost(const HostOptions& options);
     ~SdlHost();
     SdlHost(const SdlHost&) = delete;
@@ -45,7 +49,10 @@ public:
     // Launches the delegate (may be null), opens the window if the launch did
     // not, then runs frames until the Stage asks to end, the window closes or
     // the frame budget (--frames, or the headless default) is spent; writes
-    // --screenshot from the last frame. Returns the process exit code.
+    // --screenshot from the last frame. With --script, plays it (ScriptPlayer)
+    // and, headless, ends when it ends; a script that cannot be read or fails
+    // a step ends the run with kScriptFailureStatus and its message on stderr.
+    // Returns the process exit code.
     int run(ApplicationDelegate* delegate);
 
     // One frame: pollEvents, Stage::step(dt), present. False once quitting.
@@ -67,6 +74,7 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    static int reportScriptFailure(const std::string& error);
     // Sleeps out the rest of the frame that began at the last clock reading.
     void waitWhileMinimised() const;
     void waitForNextFrame() const;

@@ -154,6 +154,7 @@ void Stage::draw() {
     FrameInfo frame;
     frame.winSize = getWinSize();
     frame.framePixels = frameSize_;
+    frame.viewport = getViewport();
     frame.pixelScale = getContentScaleFactor();
     renderer_->beginFrame(frame);
     if (composition_) composition_->draw(*renderer_, frame.winSize);
@@ -185,33 +186,52 @@ void Stage::setDesignResolutionSize(float width, float height, ResolutionPolicy 
     if (width <= 0.f || height <= 0.f) return;
     designSize_ = Size(width, height);
     policy_ = policy;
+    // Screens lay out once, for this size: later frame sizes letterbox it.
+    viewSize_ = sizeForFrame(frameSize_);
 }
+
+Size Stage::sizeForFrame(const Size& frame) const {
+    return policy_ == ResolutionPolicy::FixedHeight
+               ? Size(frame.width * designSize_.height / frame.height, designSize_.height)
+               : Size(designSize_.width, frame.height * designSize_.width / frame.width);
+}
+
+Size Stage::getWinSize() const { return viewSize_ ? *viewSize_ : sizeForFrame(frameSize_); }
 
 float Stage::getContentScaleFactor() const {
-    return policy_ == ResolutionPolicy::FixedHeight ? frameSize_.height / designSize_.height
-                                                    : frameSize_.width / designSize_.width;
+    const Size win = getWinSize();
+    return std::min(frameSize_.width / win.width, frameSize_.height / win.height);
 }
 
-Size Stage::getWinSize() const {
+Rect Stage::getViewport() const {
+    const Size win = getWinSize();
     const float scale = getContentScaleFactor();
-    return policy_ == ResolutionPolicy::FixedHeight ? Size(frameSize_.width / scale, designSize_.height)
-                                                    : Size(designSize_.width, frameSize_.height / scale);
+    // Whole pixels, centred: the bars on either side differ by at most one pixel.
+    const float width = std::round(win.width * scale);
+    const float height = std::round(win.height * scale);
+    return {std::floor((frameSize_.width - width) / 2), std::floor((frameSize_.height - height) / 2), width, height};
 }
 
 Vec2 Stage::windowToDesign(float pixelX, float pixelY) const {
     const float scale = getContentScaleFactor();
-    return {pixelX / scale, (frameSize_.height - pixelY) / scale};
+    const Rect view = getViewport();
+    return {(pixelX - view.origin.x) / scale, (frameSize_.height - pixelY - view.origin.y) / scale};
 }
 
 Vec2 Stage::designToWindow(const Vec2& point) const {
     const float scale = getContentScaleFactor();
-    return {point.x * scale, frameSize_.height - point.y * scale};
+    const Rect view = getViewport();
+    return {view.origin.x + point.x * scale, frameSize_.height - (view.origin.y + point.y * scale)};
 }
 
 // ---- input
 
 void Stage::queueTouch(TouchPhase phase, int id, float pixelX, float pixelY) {
-    input_.push_back(InputEvent{.phase = phase, .code = id, .point = windowToDesign(pixelX, pixelY)});
+    InputEvent event;
+    event.phase = phase;
+    event.code = id;
+    event.point = windowToDesign(pixelX, pixelY);
+    input_.push_back(event);
 }
 
 void Stage::touchBegan(int id, float x, float y) { queueTouch(TouchPhase::Began, id, x, y); }
@@ -219,9 +239,25 @@ void Stage::touchMoved(int id, float x, float y) { queueTouch(TouchPhase::Moved,
 void Stage::touchEnded(int id, float x, float y) { queueTouch(TouchPhase::Ended, id, x, y); }
 void Stage::touchCancelled(int id, float x, float y) { queueTouch(TouchPhase::Cancelled, id, x, y); }
 void Stage::keyPressed(int keyCode) {
-    input_.push_back(InputEvent{.isKey = true, .pressed = true, .code = keyCode, .point = {}});
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.pressed = true;
+    event.code = keyCode;
+    input_.push_back(event);
 }
-void Stage::keyReleased(int keyCode) { input_.push_back(InputEvent{.isKey = true, .code = keyCode, .point = {}}); }
+void Stage::keyReleased(int keyCode) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.code = keyCode;
+    input_.push_back(event);
+}
+void Stage::mouseWheel(float pixelX, float pixelY, const Vec2& notches) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Wheel;
+    event.point = windowToDesign(pixelX, pixelY);
+    event.notches = notches;
+    input_.push_back(event);
+}
 
 void Stage::deliverInput() {
     std::vector<InputEvent> events;
@@ -231,10 +267,17 @@ void Stage::deliverInput() {
         // A handler may start a fade: the rest of the frame's input is then dropped too.
         if (isTransitionRunning() || !composition_) continue;
         RefPtr<Scene> root = composition_->scene;
-        if (event.isKey)
-            dispatcher.dispatchKey(root.get(), event.pressed, event.code);
-        else
-            dispatcher.dispatchTouch(root.get(), event.phase, event.code, event.point);
+        switch (event.kind) {
+            case InputEvent::Kind::Touch:
+                dispatcher.dispatchTouch(root.get(), event.phase, event.code, event.point);
+                break;
+            case InputEvent::Kind::Key:
+                dispatcher.dispatchKey(root.get(), event.pressed, event.code);
+                break;
+            case InputEvent::Kind::Wheel:
+                dispatcher.dispatchWheel(root.get(), event.point, event.notches);
+                break;
+        }
     }
 }
 
@@ -253,6 +296,7 @@ void Stage::reset() {
     frameSize_ = Size(960, 640);
     designSize_ = Size(960, 640);
     policy_ = ResolutionPolicy::FixedHeight;
+    viewSize_.reset();
     animating_ = true;
     zeroNextDt_ = true;
     endRequested_ = false;

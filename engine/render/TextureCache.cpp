@@ -27,6 +27,12 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
     return found == textures_.end() ? nullptr : found->second.get();
 }
 
+std::string TextureCache::getKeyForTexture(const Texture2D* texture) const {
+    for (const auto& [key, cached] : textures_)
+        if (cached.get() == texture) return key;
+    return "";
+}
+
 void TextureCache::removeTexture(const Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.get() == texture)

@@ -22,6 +22,8 @@ public:
     void addTexture(const std::string& key, Texture2D* texture);
     // The texture under a resolved path or key, or null.
     Texture2D* getTextureForKey(const std::string& key) const;
+    // The key a texture is stored under (its resolved path for files), or "" when it is not cached.
+    std::string getKeyForTexture(const Texture2D* texture) const;
 
     void removeTexture(const Texture2D* texture);
     void removeTextureForKey(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
+#include "engine/ui/TouchClipping.h"
 
 namespace engine {
 
@@ -46,19 +47,9 @@ void Widget::setSwallowTouches(bool swallow) {
 
 bool Widget::isSwallowTouches() const { return m_listener && m_listener->isSwallowTouches(); }
 
-bool Widget::containsWorldPoint(const Vec2& worldPoint) const {
-    const Vec2 local = convertToNodeSpace(worldPoint);
-    const Size& size = getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 bool Widget::hitTest(const Vec2& worldPoint) const {
-    if (!isVisibleInTree(*this) || !containsWorldPoint(worldPoint)) return false;
-    for (const Node* n = getParent(); n; n = n->getParent()) {
-        const auto* clip = dynamic_cast<const Widget*>(n);
-        if (clip && clip->clipsChildren() && !clip->containsWorldPoint(worldPoint)) return false;
-    }
-    return true;
+    return isVisibleInTree(*this) && contentContainsWorldPoint(*this, worldPoint) &&
+           !isPointClippedByAncestors(*this, worldPoint);
 }
 
 bool Widget::handleBegan(Touch* touch) {

@@ -1,6 +1,6 @@
 // Base of the touchable UI widgets: one touch listener bound to the node while
 // it runs, the claim rule (enabled, the node and its ancestors visible, the
-// point inside its rectangle and inside every clipping widget around it), a
+// point inside its rectangle and inside every clip around it), a
 // touch-event callback with phases, and the positions where the touch began,
 // last moved and ended. Draws nothing.
 #pragma once
@@ -33,7 +33,7 @@ public:
     const Vec2& getTouchEndPosition() const { return m_touchEnded; }
 
     // The node and every ancestor visible, and the world point inside the content rectangle and
-    // not clipped away by an enclosing widget.
+    // not clipped away by an enclosing clip (isPointClippedByAncestors).
     bool hitTest(const Vec2& worldPoint) const;
     // Whether the widget hides what lies outside its rectangle (touches there do not count either).
     virtual bool clipsChildren() const { return false; }
@@ -49,7 +49,6 @@ protected:
 
 private:
     bool handleBegan(Touch* touch);
-    bool containsWorldPoint(const Vec2& worldPoint) const;
 
     RefPtr<TouchListener> m_listener;
     TouchEventCallback m_touchEventCallback;

@@ -1,5 +1,8 @@
 #include "baccarat/BaccaratModuleGame.h"
 
+#include "baccarat/BaccaratRulesPopup.h"
+#include "baccarat/GameplayScene.h"
+
 #include "cards/ModuleCards.h"
 #include "framework/GWModuleFramework.h"
 
@@ -8,8 +11,7 @@ namespace Baccarat {
 BaccaratModuleGame* BaccaratModuleGame::create() { return createModule<BaccaratModuleGame>(); }
 
 bool BaccaratModuleGame::init() {
-    // The rules popup (Baccarat::BaccaratRulesPopup::create) is set here by the table's rules popup.
-    rulesPopupCreateFn = nullptr;
+    rulesPopupCreateFn = []() -> engine::Node* { return BaccaratRulesPopup::create(); };
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     // The lucky wheel (ModuleSpinTheWheel::create()) and then the lucky scratch card
     // (ModuleScratchCard::create()) are added here with framework->addMiniGame once those modules exist.
@@ -17,7 +19,6 @@ bool BaccaratModuleGame::init() {
     return true;
 }
 
-// The table scene (Baccarat::GameplayScene) is built here once it exists; until then no table opens.
-GWScene* BaccaratModuleGame::initialGameScene() { return nullptr; }
+GWScene* BaccaratModuleGame::initialGameScene() { return GameplayScene::create(); }
 
 }  // namespace Baccarat

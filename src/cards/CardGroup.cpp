@@ -70,11 +70,6 @@ void CardGroup::instantiateModelAndView() {
     addChild(view);
 }
 
-void CardGroup::cleanup() {
-    if (touchListener) engine::EventDispatcher::getInstance().removeListener(touchListener.get());
-    GWController::cleanup();
-}
-
 // ---- the list
 
 void CardGroup::addCard(Card* card, bool keepPlace, int style) {

@@ -14,9 +14,12 @@
 //     Card* card = shoe->getTopCard();                     // null when the shoe is empty
 //     shoe->sendCardToGroup(card, hand, true);             // slides over getCardMoveTime()
 //     card->showFace(true, true);                          // turns over at the same time
-// The card value is card->getValue(). To return a hand, turn each card face
-// down without animation and send it back with sendCardToGroup(card, shoe, false).
-// All timings follow the deal speed of the "Cards" module.
+// The rules read card->getValue(). The sounds ("Card Place", "Card Slide") are
+// the table's to play. To return a hand, take its top card until it is empty:
+// turn it face down without animation and sendCardToGroup(card, shoe, false).
+// Spacing, spread and gaps take effect at the next layout pass (any change of
+// the list), so set them before cards join. Move and turn times follow the deal speed of the "Cards" module; a group
+// made before that module is registered still works, at Normal speed.
 #pragma once
 
 #include "cards/CardGroupModel.h"
@@ -53,9 +56,9 @@ public:
     // One deck and n pairs of jokers, clubs then diamonds.
     static CardGroup* create54CardDeck(int jokerPairs = 1);
 
+    // Registers the touch listener at scene-graph priority; cleanup() drops it with the node's listeners.
     bool init() override;
     void instantiateModelAndView() override;
-    void cleanup() override;
 
     CardGroupModel* getGroupModel() const { return static_cast<CardGroupModel*>(getModel()); }
     CardGroupView* getGroupView() const { return static_cast<CardGroupView*>(getView()); }

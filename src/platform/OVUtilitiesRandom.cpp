@@ -2,9 +2,10 @@
 // bounds cannot overflow.
 #include "platform/OVUtilities.h"
 
+#include "engine/base/Random.h"
+
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 bool OVUtilities::initialRandomize = true;
 
@@ -20,7 +21,8 @@ long drawOnce(bool reseed) {
 
 }  // namespace
 
-void OVUtilities::randomizeSeed() { srand48(static_cast<long>(time(nullptr))); }
+// The clock seed, or the fixed one of a seeded run.
+void OVUtilities::randomizeSeed() { srand48(static_cast<long>(engine::clockSeed())); }
 
 void OVUtilities::randomSeed(unsigned int seed) { srand48(static_cast<long>(seed)); }
 

@@ -1,4 +1,5 @@
-// The host's command-line flags: good values, defaults, and refusals.
+// The host's command-line flags: good values, defaults, refusals that name
+// the flag, program flags and the --help listing.
 #include "engine/host/HostOptions.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,18 @@ namespace {
 
 using engine::HostOptions;
 
+bool parse(std::vector<const char*> args, HostOptions& options, std::string& error) {
+    args.insert(args.begin(), "program");
+    return HostOptions::parse(static_cast<int>(args.size()), args.data(), options, &error);
+}
+
 struct Case {
     std::vector<const char*> args;
     bool ok;
     int width, height, frames;
     bool headless;
     const char* screenshot;
+    const char* says = "";
 };
 
 TEST(HostOptions, ParsesTheFlagsItKnows) {
@@ -22,29 +29,83 @@ TEST(HostOptions, ParsesTheFlagsItKnows) {
         {{}, true, 1024, 768, 0, false, ""},
         {{"--window", "800x600"}, true, 800, 600, 0, false, ""},
         {{"--headless", "--frames", "5", "--screenshot", "/tmp/a.png"}, true, 1024, 768, 5, true, "/tmp/a.png"},
-        {{"--unknown", "--headless"}, true, 1024, 768, 0, true, ""},
-        {{"--window", "800"}, false, 1024, 768, 0, false, ""},
-        {{"--window", "0x600"}, false, 1024, 768, 0, false, ""},
-        {{"--window", "800x600x2"}, false, 1024, 768, 0, false, ""},
-        {{"--frames", "-3"}, false, 1024, 768, 0, false, ""},
-        {{"--frames", "12abc"}, false, 1024, 768, 0, false, ""},
-        {{"--headless", "--frames"}, false, 1024, 768, 0, false, ""},
+        {{"--unknown", "--headless"}, false, 1024, 768, 0, false, "", "unknown flag '--unknown'"},
+        {{"--headless", "-x"}, false, 1024, 768, 0, false, "", "unknown flag '-x'"},
+        {{"--headless", "stray"}, false, 1024, 768, 0, false, "", "unknown flag 'stray'"},
+        {{"--window", "800"}, false, 1024, 768, 0, false, "", "--window"},
+        {{"--window", "0x600"}, false, 1024, 768, 0, false, "", "--window"},
+        {{"--window", "800x600x2"}, false, 1024, 768, 0, false, "", "--window"},
+        {{"--frames", "-3"}, false, 1024, 768, 0, false, "", "--frames"},
+        {{"--frames", "12abc"}, false, 1024, 768, 0, false, "", "--frames"},
+        {{"--headless", "--frames"}, false, 1024, 768, 0, false, "", "--frames needs a value"},
+        {{"--seed", "-1"}, false, 1024, 768, 0, false, "", "--seed"},
+        {{"--seed", "4294967296"}, false, 1024, 768, 0, false, "", "--seed"},
+        {{"--script", ""}, false, 1024, 768, 0, false, "", "--script needs a path"},
     };
     for (const Case& c : cases) {
-        std::vector<const char*> argv{"program"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
         HostOptions options;
         std::string error;
-        SCOPED_TRACE(testing::Message() << argv.size() - 1 << " arguments, first "
-                                        << (c.args.empty() ? "" : c.args[0]));
-        EXPECT_EQ(HostOptions::parse(static_cast<int>(argv.size()), argv.data(), options, &error), c.ok);
+        SCOPED_TRACE(testing::Message() << c.args.size() << " arguments, first " << (c.args.empty() ? "" : c.args[0]));
+        EXPECT_EQ(parse(c.args, options, error), c.ok);
         EXPECT_EQ(error.empty(), c.ok) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
         // A refused command line leaves the options as they were.
         EXPECT_EQ(options.windowWidth, c.width);
         EXPECT_EQ(options.windowHeight, c.height);
         EXPECT_EQ(options.frames, c.frames);
         EXPECT_EQ(options.headless, c.headless);
         EXPECT_EQ(options.screenshot, c.screenshot);
+    }
+}
+
+TEST(HostOptions, ReadsScriptSeedHelpAndTheProgramsOwnFlags) {
+    HostOptions::addProgramFlag("--data-dir", true, "DIR  where the save file goes");
+    HostOptions::addProgramFlag("redeem", true, "CODE  queue a promotional code");
+    HostOptions::addProgramFlag("--quiet", false, "no sound");
+    HostOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--script", "walk.script", "--seed", "4294967295", "--data-dir", "/tmp/d", "--quiet", "--help"},
+                      options, error))
+        << error;
+    EXPECT_EQ(options.script, "walk.script");
+    EXPECT_EQ(options.seed, 4294967295u);
+    EXPECT_TRUE(options.help);
+    EXPECT_EQ(options.programFlag("data-dir"), "/tmp/d");
+    EXPECT_EQ(options.programFlag("--quiet"), "");
+    EXPECT_TRUE(options.hasProgramFlag("--quiet"));
+    EXPECT_FALSE(options.hasProgramFlag("--redeem"));
+    EXPECT_EQ(options.programFlag("--redeem"), std::nullopt);
+
+    EXPECT_FALSE(parse({"--redeem"}, options, error));
+    EXPECT_EQ(error, "--redeem needs a value");
+
+    const std::string usage = HostOptions::usage("baccarat");
+    EXPECT_EQ(usage.rfind("usage: baccarat", 0), 0u) << usage;
+    for (const char* flag : {"--window", "--headless", "--frames", "--screenshot", "--script", "--seed", "--help",
+                             "--data-dir DIR  where the save file goes", "--redeem CODE", "--quiet"})
+        EXPECT_NE(usage.find(std::string("  ") + flag), std::string::npos) << flag << " missing from\n" << usage;
+}
+
+TEST(HostOptions, ParseCommandLineStopsForHelpAndForErrors) {
+    const struct {
+        std::vector<const char*> args;
+        bool goOn;
+        int exitCode;
+    } cases[] = {{{"--headless"}, true, -1}, {{"--help"}, false, 0}, {{"--bogus"}, false, 2}};
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"/usr/bin/gallery"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        HostOptions options;
+        int exitCode = -1;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(HostOptions::parseCommandLine(static_cast<int>(argv.size()), argv.data(), options, exitCode),
+                  c.goOn);
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exitCode, c.exitCode);
+        EXPECT_EQ(out.rfind("usage: gallery [FLAGS]\n", 0) == 0, c.exitCode == 0) << out;
+        EXPECT_EQ(err, c.exitCode == 2 ? "gallery: unknown flag '--bogus' (--help lists the flags)\n" : "");
     }
 }
 

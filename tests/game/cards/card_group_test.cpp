@@ -295,6 +295,19 @@ TEST_F(CardGroupTest, RemovingACardOfAnotherGroupChangesNothing) {
     EXPECT_EQ(hand->getCardCount(), 2);
 }
 
+TEST_F(CardGroupTest, ACardRemovedWithoutKeepingItsPlaceLastsUntilTheFrameEnds) {
+    CardGroup* hand = handOf({{1, 1}, {2, 1}});
+    CardGroup* other = handOf({});
+    Card* card = hand->getTopCard();
+    hand->removeCard(card);
+    EXPECT_EQ(card->getParent(), nullptr);
+    other->addCard(card);
+    frames(2);
+    EXPECT_EQ(other->toString(), "4c");
+    EXPECT_EQ(card->getParent(), other->getView());
+    EXPECT_EQ(hand->toString(), "3c");
+}
+
 TEST_F(CardGroupTest, SelectOnReleaseStopsAtTheLimitAndTogglesBack) {
     CardGroup* hand = handOf({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
     hand->setMaxSelectedCards(2);

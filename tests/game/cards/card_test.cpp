@@ -3,6 +3,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardPictureNames.h"
+#include "cards/PokerLogic.h"
 #include "engine/render/TextureCache.h"
 
 #include <cstdlib>
@@ -121,6 +122,42 @@ TEST_F(CardTest, ScaleAndShadowReachBothSprites) {
     EXPECT_TRUE(card->getCardView()->getShadowSprite()->isVisible());
     card->disableShadow();
     EXPECT_FALSE(card->getCardView()->getShadowSprite()->isVisible());
+}
+
+TEST_F(CardTest, AWildCardShowsItsOverlayOnTheFaceOnly) {
+    PokerLogic::m_WildCards = {CardModel::getIntForCard(12, 3), CardModel::getIntForCard(13, 1)};
+    Card* wild = Card::create(12, 3);
+    Card* joker = Card::create(13, 1);
+    Card* plain = Card::create(12, 4);
+    PokerLogic::m_WildCards.clear();
+
+    engine::Sprite* overlay = wild->getCardView()->getWildOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getParent(), wild->getCardView()->getCardSprite());
+    EXPECT_EQ(overlay->getTexture(), engine::TextureCache::getInstance().addImage("wildRed.png"));
+    EXPECT_EQ(overlay->getAnchorPoint(), engine::Vec2(0, 0));
+    wild->showFace(false, false);
+    EXPECT_FALSE(overlay->isVisible());
+    wild->showFace(true, false);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(joker->getCardView()->getWildOverlay(), nullptr);
+    EXPECT_EQ(plain->getCardView()->getWildOverlay(), nullptr);
+
+    wild->setCardValues(0, 1);  // new values drop the old overlay
+    EXPECT_EQ(wild->getCardView()->getWildOverlay(), nullptr);
+    EXPECT_EQ(wild->getCardView()->getCardSprite()->getChildrenCount(), 0u);
+}
+
+TEST_F(CardTest, TheAlternativeArtComesFromItsOwnFolder) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    Card::m_UseAltCards = true;
+    Card* card = Card::create(9, 2);
+    Card::m_UseAltCards = false;
+    EXPECT_EQ(card->getCardView()->getCardSprite()->getTexture(), cache.addImage("altCards/diamondJ.png"));
+    EXPECT_EQ(card->getCardView()->getShadowSprite()->getTexture(), cache.addImage("altCards/cardShadow.png"));
+    card->showFace(false, false);
+    EXPECT_EQ(card->getCardView()->getCardSprite()->getTexture(), cache.addImage("altCards/back00.png"));
+    EXPECT_NE(cache.addImage("altCards/back00.png"), cache.addImage("back00.png"));
 }
 
 TEST_F(CardTest, RandomCardsCoverEveryValueAndSuit) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/base/Random.h"
 #include "platform/OVUtilities.h"
 
 namespace {
@@ -68,6 +69,17 @@ TEST_F(OVUtilitiesRandom, TheFirstDrawSeedsFromTheClock) {
     OVUtilities::initialRandomize = true;
     OVUtilities::randomInteger(0, 10);
     EXPECT_FALSE(OVUtilities::initialRandomize);
+}
+
+TEST_F(OVUtilitiesRandom, UnderAFixedSeedTheClockSeededDrawRepeats) {
+    engine::setFixedSeed(99);
+    OVUtilities::initialRandomize = true;
+    const int first = OVUtilities::randomInteger(0, 1000000);
+    const int reseeded = OVUtilities::randomInteger(0, 1000000, true);
+    srand48(99);
+    const long expected = lrand48() % 1000001;
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(reseeded, expected);
 }
 
 }  // namespace
