@@ -14,27 +14,16 @@ namespace gallery {
 
 namespace {
 
-const char* const kFont = "fonts/OpenSans-Bold.ttf";
 const char* const kTables[] = {"main_tableTruckStop.png",   "main_tableBazaar.png",     "main_tableKremlin.png",
                                "main_tableUnderTheSea.png", "main_tableTokyoGrift.png", "main_tablePTomb.png",
                                "main_tablePalasade.png",    "main_tableGrandCorner.png"};
-
-OVLabel* makeLabel(engine::Node& parent, const std::string& text, float size, float x, float y) {
-    OVLabel* label =
-        OVLabel::createWithTTF(text, kFont, size, engine::Size(), engine::TextHAlign::Center, engine::TextVAlign::Top);
-    if (label == nullptr) return nullptr;
-    label->enableOutline(engine::Color4B(0, 0, 0, 200), 2);
-    label->setPosition(x, y);
-    parent.addChild(label);
-    return label;
-}
 
 // A green pop-up button captioned `text`, with the faded picture as its pressed look.
 GWButton* makeGreenButton(engine::Node& parent, const std::string& text, float x, float y, engine::CallFunc* release) {
     GWButton* button = GWButton::create(release, "popUpGreenButton.png", "popUpFadedGreenButton.png");
     if (button == nullptr) return nullptr;
     button->setPosition(x, y);
-    makeLabel(*button, text, 30, 0, 2);
+    addGameLabel(*button, text, 30, 0, 2);
     parent.addChild(button);
     return button;
 }
@@ -47,7 +36,7 @@ engine::Scene* buildButtonsScreen() {
     addArtFolder("FrameworkResources/Large");
     const engine::Size win = engine::Stage::getInstance().getWinSize();
 
-    OVLabel* released = makeLabel(*scene, "Tap a button", 34, win.width / 2, win.height * 0.9f);
+    OVLabel* released = addGameLabel(*scene, "Tap a button", 34, win.width / 2, win.height * 0.9f);
     auto says = [released](const std::string& text) {
         return engine::CallFunc::create([released, text] { released->setString(text); });
     };
@@ -59,9 +48,9 @@ engine::Scene* buildButtonsScreen() {
     GWButton* disabled = makeGreenButton(*scene, "LOCKED", win.width * 0.75f, rowY, says("Released: LOCKED"));
     if (disabled) disabled->setEnabled(false);
     const float captionY = rowY - 58;
-    makeLabel(*scene, "normal", 22, win.width * 0.25f, captionY);
-    makeLabel(*scene, "pressed", 22, win.width * 0.5f, captionY);
-    makeLabel(*scene, "disabled", 22, win.width * 0.75f, captionY);
+    addGameLabel(*scene, "normal", 22, win.width * 0.25f, captionY);
+    addGameLabel(*scene, "pressed", 22, win.width * 0.5f, captionY);
+    addGameLabel(*scene, "disabled", 22, win.width * 0.75f, captionY);
 
     // The strip's panel swallows the touches that land on it, so dragging does not turn the page.
     const engine::Size strip(win.width * 0.84f, 232);
@@ -82,8 +71,8 @@ engine::Scene* buildButtonsScreen() {
         region->addChild(button);
         x += kSpacing;
     }
-    makeLabel(*scene, "Drag the tables: only their visible part takes touches", 22, win.width / 2,
-              panel->getPositionY() + strip.height + 24);
+    addGameLabel(*scene, "Drag the tables: only their visible part takes touches", 22, win.width / 2,
+                 panel->getPositionY() + strip.height + 24);
     return scene;
 }
 

@@ -15,18 +15,7 @@ namespace gallery {
 
 namespace {
 
-const char* const kFont = "fonts/OpenSans-Bold.ttf";
 const char* const kLongText = "Cold Hard Kremlin pays out";
-
-OVLabel* makeLabel(engine::Node& parent, const std::string& text, float size, float x, float y) {
-    OVLabel* label =
-        OVLabel::createWithTTF(text, kFont, size, engine::Size(), engine::TextHAlign::Center, engine::TextVAlign::Top);
-    if (label == nullptr) return nullptr;
-    label->enableOutline(engine::Color4B(0, 0, 0, 200), 2);
-    label->setPosition(x, y);
-    parent.addChild(label);
-    return label;
-}
 
 // A sprite whose entrance starts `delay` seconds after the screen, hidden until then.
 void enterLater(engine::Node& scene, GWDramaticSprite* sprite, float delay) {
@@ -58,7 +47,7 @@ engine::Scene* buildDramaticSpritesScreen() {
         {"textBigWin.png", 0.42f, 1.41f, -1, "slamming in"},
         {"textSoClose.png", 0.42f, 0.f, 1.65f, "fading out"},
     };
-    makeLabel(*scene, "Dramatic sprites", 34, win.width / 2, win.height * 0.88f);
+    addGameLabel(*scene, "Dramatic sprites", 34, win.width / 2, win.height * 0.88f);
     const float rowY = win.height * 0.64f;
     float x = win.width / 8;
     for (const auto& m : moments) {
@@ -68,23 +57,23 @@ engine::Scene* buildDramaticSpritesScreen() {
             scene->addChild(sprite);
             if (m.enterAt > 0) enterLater(*scene, sprite, m.enterAt);
         }
-        makeLabel(*scene, m.caption, 22, x, rowY - 80);
+        addGameLabel(*scene, m.caption, 22, x, rowY - 80);
         x += win.width / 4;
     }
 
     // The same text free and held to 260 points, the limit shown as a slot behind it.
     constexpr float kLimit = 260;
     const float labelsY = win.height * 0.3f;
-    makeLabel(*scene, "Labels held to a width", 34, win.width / 2, win.height * 0.42f);
-    makeLabel(*scene, kLongText, 34, win.width * 0.3f, labelsY);
-    makeLabel(*scene, "no limit", 22, win.width * 0.3f, labelsY - 50);
+    addGameLabel(*scene, "Labels held to a width", 34, win.width / 2, win.height * 0.42f);
+    addGameLabel(*scene, kLongText, 34, win.width * 0.3f, labelsY);
+    addGameLabel(*scene, "no limit", 22, win.width * 0.3f, labelsY - 50);
     constexpr float kSlotHeight = 60;
     if (engine::ColorLayer* slot = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 130), kLimit, kSlotHeight)) {
         slot->setPosition(win.width * 0.72f - kLimit / 2, labelsY - kSlotHeight / 2);
         scene->addChild(slot);
     }
-    if (OVLabel* held = makeLabel(*scene, kLongText, 34, win.width * 0.72f, labelsY)) held->setMaxWidth(kLimit);
-    makeLabel(*scene, "max width 260", 22, win.width * 0.72f, labelsY - 50);
+    if (OVLabel* held = addGameLabel(*scene, kLongText, 34, win.width * 0.72f, labelsY)) held->setMaxWidth(kLimit);
+    addGameLabel(*scene, "max width 260", 22, win.width * 0.72f, labelsY - 50);
     return scene;
 }
 

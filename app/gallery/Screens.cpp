@@ -4,6 +4,7 @@
 #include "engine/host/Stage.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/OVLabel.h"
 
 #include <algorithm>
 
@@ -41,6 +42,11 @@ const std::vector<Screen>& screens() {
         {"cards-dealt", buildCardTableScreen, kDealt},
         {"buttons", buildButtonsScreen, kSettled},
         {"dramatic-sprites", buildDramaticSpritesScreen, kDramatic},
+        {"header-footer", buildHeaderFooterScreen, kSettled},
+        {"footer-corner", buildFooterCornerScreen, kSettled},
+        {"options-popup", buildOptionsPopupScreen, kSettled},
+        {"store-popup", buildStorePopupScreen, kSettled},
+        {"stats-popup", buildStatsPopupScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;
@@ -74,6 +80,16 @@ engine::Scene* makeTableScene() {
         scene->addChild(felt);
     }
     return scene;
+}
+
+OVLabel* addGameLabel(engine::Node& parent, const std::string& text, float size, float x, float y) {
+    OVLabel* label = OVLabel::createWithTTF(text, "fonts/OpenSans-Bold.ttf", size, engine::Size(),
+                                            engine::TextHAlign::Center, engine::TextVAlign::Top);
+    if (label == nullptr) return nullptr;
+    label->enableOutline(engine::Color4B(0, 0, 0, 200), 2);
+    label->setPosition(x, y);
+    parent.addChild(label);
+    return label;
 }
 
 }  // namespace gallery

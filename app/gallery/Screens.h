@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class OVLabel;
+
 namespace gallery {
 
 struct Screen {
@@ -26,6 +28,8 @@ engine::Scene* makeScene(const engine::Color4B& background);
 void addArtFolder(const std::string& folder);
 // A scene showing the game's table background, scaled to cover the window.
 engine::Scene* makeTableScene();
+// A centred label in the game's bold font with a dark outline, added to `parent` at (x, y).
+OVLabel* addGameLabel(engine::Node& parent, const std::string& text, float size, float x, float y);
 
 engine::Scene* buildSpritesScreen();
 engine::Scene* buildColorLayersScreen();
@@ -43,5 +47,10 @@ engine::Scene* buildPayTableScreen();
 engine::Scene* buildCardTableScreen();
 engine::Scene* buildButtonsScreen();
 engine::Scene* buildDramaticSpritesScreen();
+engine::Scene* buildHeaderFooterScreen();
+engine::Scene* buildFooterCornerScreen();
+engine::Scene* buildOptionsPopupScreen();
+engine::Scene* buildStorePopupScreen();
+engine::Scene* buildStatsPopupScreen();
 
 }  // namespace gallery

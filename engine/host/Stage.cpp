@@ -154,6 +154,7 @@ void Stage::draw() {
     FrameInfo frame;
     frame.winSize = getWinSize();
     frame.framePixels = frameSize_;
+    frame.viewport = getViewport();
     frame.pixelScale = getContentScaleFactor();
     renderer_->beginFrame(frame);
     if (composition_) composition_->draw(*renderer_, frame.winSize);
@@ -185,27 +186,42 @@ void Stage::setDesignResolutionSize(float width, float height, ResolutionPolicy 
     if (width <= 0.f || height <= 0.f) return;
     designSize_ = Size(width, height);
     policy_ = policy;
+    // Screens lay out once, for this size: later frame sizes letterbox it.
+    viewSize_ = sizeForFrame(frameSize_);
 }
+
+Size Stage::sizeForFrame(const Size& frame) const {
+    return policy_ == ResolutionPolicy::FixedHeight
+               ? Size(frame.width * designSize_.height / frame.height, designSize_.height)
+               : Size(designSize_.width, frame.height * designSize_.width / frame.width);
+}
+
+Size Stage::getWinSize() const { return viewSize_ ? *viewSize_ : sizeForFrame(frameSize_); }
 
 float Stage::getContentScaleFactor() const {
-    return policy_ == ResolutionPolicy::FixedHeight ? frameSize_.height / designSize_.height
-                                                    : frameSize_.width / designSize_.width;
+    const Size win = getWinSize();
+    return std::min(frameSize_.width / win.width, frameSize_.height / win.height);
 }
 
-Size Stage::getWinSize() const {
+Rect Stage::getViewport() const {
+    const Size win = getWinSize();
     const float scale = getContentScaleFactor();
-    return policy_ == ResolutionPolicy::FixedHeight ? Size(frameSize_.width / scale, designSize_.height)
-                                                    : Size(designSize_.width, frameSize_.height / scale);
+    // Whole pixels, centred: the bars on either side differ by at most one pixel.
+    const float width = std::round(win.width * scale);
+    const float height = std::round(win.height * scale);
+    return {std::floor((frameSize_.width - width) / 2), std::floor((frameSize_.height - height) / 2), width, height};
 }
 
 Vec2 Stage::windowToDesign(float pixelX, float pixelY) const {
     const float scale = getContentScaleFactor();
-    return {pixelX / scale, (frameSize_.height - pixelY) / scale};
+    const Rect view = getViewport();
+    return {(pixelX - view.origin.x) / scale, (frameSize_.height - pixelY - view.origin.y) / scale};
 }
 
 Vec2 Stage::designToWindow(const Vec2& point) const {
     const float scale = getContentScaleFactor();
-    return {point.x * scale, frameSize_.height - point.y * scale};
+    const Rect view = getViewport();
+    return {view.origin.x + point.x * scale, frameSize_.height - (view.origin.y + point.y * scale)};
 }
 
 // ---- input
@@ -253,6 +269,7 @@ void Stage::reset() {
     frameSize_ = Size(960, 640);
     designSize_ = Size(960, 640);
     policy_ = ResolutionPolicy::FixedHeight;
+    viewSize_.reset();
     animating_ = true;
     zeroNextDt_ = true;
     endRequested_ = false;

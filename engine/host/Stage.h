@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     void setSurfaceFactory(std::function<bool(const std::string& title)> factory);
     void setFrameSize(float pixelsWide, float pixelsHigh);
     Size getFrameSize() const { return frameSize_; }
+    // Fixes the logical window size for the current frame by the policy. Screens lay out for it; a
+    // later frame size (a resized or fullscreen window) shows it whole, scaled and centred between
+    // black bars (letterboxed), and touches map through the same transform.
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return designSize_; }
     ResolutionPolicy getResolutionPolicy() const { return policy_; }
@@ -77,6 +81,8 @@ public:
     Size getWinSize() const;
     // Framebuffer pixels per design point.
     float getContentScaleFactor() const;
+    // Where the logical window lies in the framebuffer: whole pixels, origin bottom-left.
+    Rect getViewport() const;
     // Window pixels (origin top-left, y down) to design points (origin bottom-left, y up).
     Vec2 windowToDesign(float pixelX, float pixelY) const;
     // The inverse: where a design point lies in window pixels (for input made by the program).
@@ -113,6 +119,8 @@ private:
     void deliverInput();
     void advanceTransition(float dt);
     void draw();
+    // The logical window the policy gives for a frame size.
+    Size sizeForFrame(const Size& frame) const;
 
     std::unique_ptr<Composition> composition_;
     std::vector<InputEvent> input_;
@@ -122,6 +130,8 @@ private:
     Size frameSize_{960, 640};
     Size designSize_{960, 640};
     ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
+    // Fixed by setDesignResolutionSize; until then the logical window follows the frame.
+    std::optional<Size> viewSize_;
     std::uint64_t frameCount_ = 0;
     bool animating_ = true;
     bool zeroNextDt_ = true;

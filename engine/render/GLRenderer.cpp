@@ -19,16 +19,15 @@ unsigned stencilBit(int depth) { return 1u << (depth - 1); }
 unsigned stencilBitsBelow(int depth) { return (1u << (depth - 1)) - 1u; }
 }  // namespace
 
-void GLRenderer::setViewport(int width, int height, const Size& designSize) {
-    viewportWidth_ = width;
-    viewportHeight_ = height;
+void GLRenderer::setViewport(const IRect& viewport, const Size& designSize) {
+    viewport_ = viewport;
     designSize_ = designSize;
     const float w = std::max(designSize.width, 1.0f);
     const float h = std::max(designSize.height, 1.0f);
     // Orthographic, column-major: design points (0..w, 0..h) onto clip space.
     const float projection[16] = {2 / w, 0, 0, 0, 0, 2 / h, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1};
     batcher_.setProjection(projection);
-    if (gl::isAvailable()) gl::Viewport(0, 0, width, height);
+    if (gl::isAvailable()) gl::Viewport(viewport.x, viewport.y, viewport.w, viewport.h);
 }
 
 void GLRenderer::beginFrame(const FrameInfo& frame) {
@@ -38,7 +37,13 @@ void GLRenderer::beginFrame(const FrameInfo& frame) {
     framebuffer_ = 0;
     framebufferWidth_ = std::max(1, static_cast<int>(std::lround(frame.framePixels.width)));
     framebufferHeight_ = std::max(1, static_cast<int>(std::lround(frame.framePixels.height)));
-    setViewport(framebufferWidth_, framebufferHeight_, frame.winSize);
+    const Rect& view = frame.viewport;
+    setViewport(view.size.width > 0 && view.size.height > 0
+                    ? IRect{static_cast<int>(std::lround(view.origin.x)), static_cast<int>(std::lround(view.origin.y)),
+                            std::max(1, static_cast<int>(std::lround(view.size.width))),
+                            std::max(1, static_cast<int>(std::lround(view.size.height)))}
+                    : IRect{0, 0, framebufferWidth_, framebufferHeight_},
+                frame.winSize);
     if (!gl::isAvailable()) return;
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Disable(GL_SCISSOR_TEST);
@@ -69,13 +74,13 @@ void GLRenderer::drawTriangles(const Texture2D* texture, const ShaderProgram* pr
 }
 
 GLRenderer::IRect GLRenderer::toPixels(const Rect& worldRect) const {
-    const float sx = static_cast<float>(viewportWidth_) / std::max(designSize_.width, 1.0f);
-    const float sy = static_cast<float>(viewportHeight_) / std::max(designSize_.height, 1.0f);
+    const float sx = static_cast<float>(viewport_.w) / std::max(designSize_.width, 1.0f);
+    const float sy = static_cast<float>(viewport_.h) / std::max(designSize_.height, 1.0f);
     // The pixels whose centres lie inside, as the rasteriser picks them for a quad.
-    const int x0 = static_cast<int>(std::lround(worldRect.getMinX() * sx));
-    const int y0 = static_cast<int>(std::lround(worldRect.getMinY() * sy));
-    const int x1 = static_cast<int>(std::lround(worldRect.getMaxX() * sx));
-    const int y1 = static_cast<int>(std::lround(worldRect.getMaxY() * sy));
+    const int x0 = viewport_.x + static_cast<int>(std::lround(worldRect.getMinX() * sx));
+    const int y0 = viewport_.y + static_cast<int>(std::lround(worldRect.getMinY() * sy));
+    const int x1 = viewport_.x + static_cast<int>(std::lround(worldRect.getMaxX() * sx));
+    const int y1 = viewport_.y + static_cast<int>(std::lround(worldRect.getMaxY() * sy));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -191,13 +196,13 @@ bool GLRenderer::pushTarget(Texture2D* target, const Size& designSize) {
         return false;
     }
     targets_.push_back(
-        {framebuffer, stencil, framebuffer_, viewportWidth_, viewportHeight_, designSize_, scissors_, stencilDepth_});
+        {framebuffer, stencil, framebuffer_, viewport_, designSize_, scissors_, stencilDepth_});
     framebuffer_ = framebuffer;
     scissors_.clear();
     stencilDepth_ = 0;
     applyScissor();
     applyStencilTest();
-    setViewport(width, height, designSize);
+    setViewport({0, 0, width, height}, designSize);
     return true;
 }
 
@@ -212,7 +217,7 @@ void GLRenderer::popTarget() {
     framebuffer_ = saved.previousFramebuffer;
     scissors_ = saved.scissors;
     stencilDepth_ = saved.stencilDepth;
-    setViewport(saved.width, saved.height, saved.designSize);
+    setViewport(saved.viewport, saved.designSize);
     applyScissor();
     applyStencilTest();
 }

@@ -60,7 +60,7 @@ private:
         unsigned framebuffer;
         unsigned stencil;
         unsigned previousFramebuffer;
-        int width, height;
+        IRect viewport;
         Size designSize;
         std::vector<IRect> scissors;
         int stencilDepth;
@@ -72,7 +72,7 @@ private:
 
     void applyScissor();
     void applyStencilTest();
-    void setViewport(int width, int height, const Size& designSize);
+    void setViewport(const IRect& viewport, const Size& designSize);
     void finishCaptures();
     IRect toPixels(const Rect& worldRect) const;
 
@@ -80,8 +80,7 @@ private:
     int framebufferWidth_ = 1;
     int framebufferHeight_ = 1;
     // Of the target being drawn (the window or the top pushed texture).
-    int viewportWidth_ = 1;
-    int viewportHeight_ = 1;
+    IRect viewport_{0, 0, 1, 1};
     Size designSize_{1, 1};
     unsigned framebuffer_ = 0;
     std::vector<IRect> scissors_;

@@ -35,6 +35,7 @@ struct FrameInfo {
     Size winSize;          // design points
     Size framePixels;      // framebuffer pixels
     float pixelScale = 1;  // framebuffer pixels per design point
+    Rect viewport;         // framebuffer pixels the design is drawn into (origin bottom-left); empty: all
     Color4F clearColor = Color4F(0, 0, 0, 1);
 };
 

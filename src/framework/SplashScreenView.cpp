@@ -13,6 +13,7 @@ constexpr float RISE = 1.25f;
 constexpr float HOLD = 0.25f;
 constexpr float FADE = 0.625f;
 constexpr float CROSS_FADE_START = RISE + HOLD;
+static_assert(RISE + HOLD + FADE + FADE + HOLD == SplashScreenView::DURATION, "the logo's timeline ends the splash");
 
 // A missing picture leaves an empty sprite, so the timeline (and the way to the menu) still runs.
 engine::Sprite* picture(const char* fileName) {

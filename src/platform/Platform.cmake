@@ -5,6 +5,8 @@ set(PLATFORM_BUG_REPORT_URL "https://www.dunmoor-studio.com/support/baccarat" CA
   "Address the desktop program opens for a bug report")
 set(PLATFORM_SHARE_URL "https://twitter.com/intent/tweet?text=" CACHE STRING
   "Share address the desktop program opens with the percent-encoded tweet text appended")
+set(PLATFORM_SHARE_LINK "https://dunmoor-studio.com/get/baccarat" CACHE STRING
+  "Short address of the game's store page that every shared picture's text begins with")
 
 list(FILTER GAME_SOURCES EXCLUDE REGEX "/platform/jni/")
 file(GLOB_RECURSE PLATFORM_JNI_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/jni/*.cpp)
@@ -21,7 +23,8 @@ endif()
 
 function(configure_platform target)
   target_compile_definitions(${target} PRIVATE
-    PLATFORM_BUG_REPORT_URL="${PLATFORM_BUG_REPORT_URL}" PLATFORM_SHARE_URL="${PLATFORM_SHARE_URL}")
+    PLATFORM_BUG_REPORT_URL="${PLATFORM_BUG_REPORT_URL}" PLATFORM_SHARE_URL="${PLATFORM_SHARE_URL}"
+    PLATFORM_SHARE_LINK="${PLATFORM_SHARE_LINK}")
   if(JNI_FOUND AND PLATFORM_JNI_SOURCES)
     target_sources(${target} PRIVATE ${PLATFORM_JNI_SOURCES})
     target_include_directories(${target} PUBLIC ${JNI_INCLUDE_DIRS})

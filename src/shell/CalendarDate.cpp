@@ -2,7 +2,20 @@
 
 #include <array>
 
-CalendarDate::CalendarDate() : time(std::time(nullptr)) { localtime_r(&time, &local); }
+namespace {
+
+std::function<std::time_t()>& clockSource() {
+    static std::function<std::time_t()> clock;
+    return clock;
+}
+
+std::time_t now() { return clockSource() ? clockSource()() : std::time(nullptr); }
+
+}  // namespace
+
+CalendarDate::CalendarDate() : time(now()) { localtime_r(&time, &local); }
+
+void CalendarDate::setClock(std::function<std::time_t()> clock) { clockSource() = std::move(clock); }
 
 CalendarDate CalendarDate::atMidnight(int year, int month, int day) {
     CalendarDate date;

@@ -3,14 +3,18 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 struct CalendarDate {
     std::time_t time = 0;
     std::tm local{};
 
-    // The current time.
+    // The current time, read from the clock below.
     CalendarDate();
+
+    // Where "now" comes from: the system clock unless a test sets another. Empty restores it.
+    static void setClock(std::function<std::time_t()> clock);
 
     // Midnight local time of the given day; month is 0 to 11 as in std::tm.
     static CalendarDate atMidnight(int year, int month, int day);

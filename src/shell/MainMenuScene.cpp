@@ -6,11 +6,13 @@
 #include "platform/GWPlatformCalls.h"
 #include "shell/MainMenu.h"
 #include "shell/MainMenuView.h"
+#include "engine/actions/InstantActions.h"
+#include "widgets/GWMessageBox.h"
 
 namespace {
 
 // Header popups and message boxes sit above the menu; the back key belongs to them then.
-bool isPopupOrMessageBoxOpen() { return false; }
+bool isPopupOrMessageBoxOpen() { return GWMessageBox::getCount() > 0; }
 
 }  // namespace
 

@@ -2,6 +2,14 @@
 
 #include "shell/GWUserData.h"
 
+#include "audio/AudioManager.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/GWModuleFramework.h"
+#include "platform/GWScreenSize.h"
+#include "widgets/GWButton.h"
+#include "widgets/GWMessageBox.h"
+
 #include <cmath>
 
 const char* const MainMenuView::tableNames[numberOfTables] = {
@@ -21,6 +29,16 @@ bool isTableIndex(int index) { return index >= 0 && index < MainMenuView::number
 long long tablePower(int index, int offset) {
     if (!isTableIndex(index)) return 0;
     return static_cast<long long>(std::pow(10.0, index + offset));
+}
+
+// The header bar's store opens from "Get Chips" once the header bar is on the menu.
+void openChipsStore() {}
+
+void showNotEnoughChips() {
+    const GWMessageBoxButtonInfo close{"Close", nullptr, true};
+    const GWMessageBoxButtonInfo getChips{"Get Chips", engine::CallFunc::create(openChipsStore), false};
+    GWMessageBox::show("Not Enough Chips!", "You do not have enough chips to enter this table.", &close, &getChips,
+                       nullptr);
 }
 
 }  // namespace
@@ -55,4 +73,46 @@ std::string MainMenuView::getCurrentUnlockedTableName() { return tableNames[getC
 std::string MainMenuView::getNextUnlockedTableFileName() {
     int next = getCurrentUnlockedTableIndex() + 1;
     return isTableIndex(next) ? tableImageFileNames[next] : "";
+}
+
+void MainMenuView::updateTableButtons() {
+    const int unlockedIndex = getCurrentUnlockedTableIndex();
+    const long long chips = GWUserData::sharedUserData()->chips;
+    for (size_t i = 0; i < plateButtons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const bool unlocked = index == 0 || unlockedIndex >= index;
+        plateButtons[i]->setEnabled(unlocked);
+        pictureButtons[i]->setEnabled(true);
+        pictureButtons[i]->setButtonOpacity(chips < getTableMinimumBet(index) ? 128 : 255);
+        pictureButtons[i]->setVisible(unlocked);
+        lockSprites[i]->setVisible(!unlocked);
+    }
+}
+
+void MainMenuView::setTableButtonsEnabled(bool enabled) {
+    for (GWButton* plate : plateButtons)
+        plate->setEnabled(enabled);
+    for (GWButton* picture : pictureButtons)
+        picture->setEnabled(enabled);
+}
+
+void MainMenuView::onTableButtonPressed(engine::Node* /*node*/, int index) {
+    if (index < 0 || index >= static_cast<int>(plateButtons.size())) return;
+    if (GWUserData::sharedUserData()->chips < getTableMinimumBet(index)) {
+        showNotEnoughChips();
+        return;
+    }
+    GWModuleGame* game = GWModuleFramework::sharedFramework()->getGameModule();
+    if (game == nullptr) return;
+    game->startGame(getTableAnte(index), getTableMinimumBet(index), getTableMaximumBet(index));
+    if (AudioManager* audio = AudioManager::getInstance()) audio->playSound("table_selected.wav");
+}
+
+void MainMenuView::tableTouchEvent(engine::Ref* /*sender*/, engine::TouchEventType type) {
+    if (type == engine::TouchEventType::Moved) {
+        const engine::Vec2 travel = tableScrollView->getTouchMovePosition() - tableScrollView->getTouchBeganPosition();
+        if (travel.length() > GWHelperFunctions::dynamicSize(15)) setTableButtonsEnabled(false);
+    } else if (type == engine::TouchEventType::Ended || type == engine::TouchEventType::Canceled) {
+        updateTableButtons();
+    }
 }

@@ -19,6 +19,7 @@ class ScrollView;
 class Sprite;
 enum class TouchEventType;
 }  // namespace engine
+class GWButton;
 class OVLabel;
 
 class MainMenuView : public GWView, public GWUserDataChipsListener {
@@ -49,15 +50,35 @@ public:
     void clearView() override;
     void onUserDataChipsUpdated(long long oldChips, long long newChips) override;
 
+    // Plates enabled and pictures shown for unlocked tables, pictures half faded for tables the
+    // balance cannot enter, locks on locked tables.
+    void updateTableButtons();
+    // Enters table `index` when the balance covers its minimum bet; otherwise says so. Out-of-range
+    // indices are ignored.
+    void onTableButtonPressed(engine::Node* node, int index);
+    // A drag along the strip disables the table buttons so a swipe never enters a table; the touch's
+    // end restores them.
+    void tableTouchEvent(engine::Ref* sender, engine::TouchEventType type);
+
+    const std::vector<GWButton*>& getPlateButtons() const { return plateButtons; }
+    const std::vector<GWButton*>& getPictureButtons() const { return pictureButtons; }
+    const std::vector<engine::Sprite*>& getLockSprites() const { return lockSprites; }
+
     engine::ScrollView* getTableScrollView() const { return tableScrollView; }
 
 private:
     void buildTitle(float windowWidth, float windowHeight);
     void buildTableStrip(float windowWidth, float windowHeight);
+    // One table's plate with its picture, lock and stake lines; placed in the strip afterwards.
+    void buildTableCard(int index, int fontSize);
+    void setTableButtonsEnabled(bool enabled);
 
     engine::Sprite* backgroundSprite = nullptr;
     OVLabel* titleLabels[3] = {nullptr, nullptr, nullptr};
     engine::ScrollView* tableScrollView = nullptr;
     engine::LayoutBox* tableLayout = nullptr;
     engine::ColorLayer* tableBackdrop = nullptr;
+    std::vector<GWButton*> plateButtons;
+    std::vector<GWButton*> pictureButtons;
+    std::vector<engine::Sprite*> lockSprites;
 };

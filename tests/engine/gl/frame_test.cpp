@@ -3,6 +3,7 @@
 #include "OffscreenFixture.h"
 
 #include "engine/render/ScreenCapture.h"
+#include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
@@ -40,6 +41,24 @@ TEST_F(FramePixels, FadeMidPointIsDarkerThanBothEnds) {
     EXPECT_EQ(before, 3 * 255);
     EXPECT_EQ(after, 3 * 255);
     EXPECT_LT(middle, 3 * 60);
+}
+
+TEST_F(FramePixels, ALetterboxedFrameDrawsBetweenBlackBarsAndScissorsInsideIt) {
+    // Laid out for 64 x 64, then the window turns 64 x 32: a 32 x 32 picture in the middle.
+    engine::ClippingRectangleNode* leftHalf = engine::ClippingRectangleNode::create(engine::Rect(0, 0, 32, 64));
+    leftHalf->addChild(engine::ColorLayer::create(kRed));
+    scene_->addChild(engine::ColorLayer::create(kGreen));
+    scene_->addChild(leftHalf);
+    engine::Stage::getInstance().setFrameSize(kSize, kSize / 2);
+    EXPECT_EQ(engine::Stage::getInstance().getWinSize(), engine::Size(kSize, kSize));
+    drawFrame();
+    const struct {
+        int x, y;
+        engine::Color4B colour;
+    } probes[] = {{4, 16, kBlack}, {14, 16, kBlack}, {18, 16, kRed}, {30, 16, kRed},
+                  {34, 16, kGreen}, {46, 16, kGreen}, {50, 16, kBlack}, {60, 16, kBlack}};
+    for (const auto& probe : probes)
+        EXPECT_EQ(pixel(probe.x, probe.y), probe.colour) << probe.x << "," << probe.y;
 }
 
 TEST_F(FramePixels, CaptureWritesThePictureAfterTheNextFrame) {

@@ -3,6 +3,7 @@
 #include "engine/input/EventListener.h"
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
+#include "framework/SplashScreenView.h"
 #include "support/RecordingBridge.h"
 #include "support/StageFixture.h"
 
@@ -18,6 +19,7 @@ namespace {
 // actions take their first step at elapsed 0, the thirteenth step reaches 3.0 s.
 constexpr float STEP = 0.25f;
 constexpr int FRAMES_TO_MENU = 13;
+static_assert(SplashScreenView::DURATION == (FRAMES_TO_MENU - 1) * STEP);
 
 class SplashScreenTest : public StageFixture {
 protected:

@@ -1,14 +1,10 @@
 #include "platform/DesktopPlatformBridge.h"
+#include "support/FakeXdgOpen.h"
 #include "support/StepUntil.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -16,38 +12,16 @@
 
 namespace {
 
-// Puts a stand-in `xdg-open` first on PATH: it appends its argument count and arguments, one per line,
-// to opened.txt beside itself and exits with $FAKE_XDG_STATUS.
+// The desktop bridge with a stand-in browser.
 class DesktopBridge : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(folder.path().empty());
-        const std::string script = dir + "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> \"$(dirname \"$0\")/opened.txt\"\n"
-                                 "exit \"${FAKE_XDG_STATUS:-0}\"\n";
-        ::chmod(script.c_str(), 0755);
-        oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-        ::setenv("PATH", (dir + ":" + oldPath).c_str(), 1);
-        ::setenv("FAKE_XDG_STATUS", "0", 1);
-    }
-    void TearDown() override {
-        ::setenv("PATH", oldPath.c_str(), 1);
-        ::unsetenv("FAKE_XDG_STATUS");
-    }
+    void SetUp() override { ASSERT_TRUE(browser.ready()); }
 
-    std::vector<std::string> opened() const {
-        std::ifstream in(dir + "opened.txt");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
+    std::vector<std::string> opened() const { return browser.opened(); }
 
+    FakeXdgOpen browser;
     DesktopPlatformBridge bridge{{"https://bugs.example/report?game=baccarat", "https://share.example/?text="}};
-    TempDir folder;
-    std::string dir = folder.path();
-    std::string oldPath;
+    const std::string dir = browser.path();
 };
 
 TEST_F(DesktopBridge, OpensWebAddressesAsOneArgumentWithoutAShell) {
@@ -106,7 +80,7 @@ TEST_F(DesktopBridge, TweetOpensTheShareAddressAndReportsOnTheMainThread) {
         int expected;
     } cases[] = {{"0", 0}, {"3", 1}};
     for (const auto& c : cases) {
-        ::setenv("FAKE_XDG_STATUS", c.status, 1);
+        browser.setStatus(c.status);
         int result = -1;
         std::thread::id caller;
         bridge.tweet("Play now #DunmoorCasino #Baccarat ", dir + "Screenshot.png", [&](int r) {

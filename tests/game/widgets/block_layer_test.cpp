@@ -1,6 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "support/StageFixture.h"
+#include "support/Touches.h"
 #include "widgets/OVBlockLayerColor.h"
 
 #include <gtest/gtest.h>
@@ -9,28 +10,20 @@ namespace {
 
 class BlockLayerTest : public StageFixture {
 protected:
-    // A listener behind everything, on the scene itself, that counts the touches reaching it.
+    // A counter behind everything, on the scene itself.
     void SetUp() override {
         StageFixture::SetUp();
         scene = runScene();
-        behind = engine::TouchListener::create();
-        behind->onTouchBegan = [this](engine::Touch*) {
-            ++reachedBehind;
-            return true;
-        };
-        engine::EventDispatcher::getInstance().addListener(behind.get(), scene);
+        behind.listenOn(scene);
     }
-    // A tap at a design point (the default frame is the design size, y down in window pixels).
     void tap(float x, float y) {
-        const float height = stage().getFrameSize().height;
-        stage().touchBegan(0, x, height - y);
-        stage().touchEnded(0, x, height - y);
+        sendTouch(engine::TouchPhase::Began, engine::Vec2(x, y));
+        sendTouch(engine::TouchPhase::Ended, engine::Vec2(x, y));
         frames(1);
     }
 
     engine::Scene* scene = nullptr;
-    engine::RefPtr<engine::TouchListener> behind;
-    int reachedBehind = 0;
+    TouchCounter behind;
 };
 
 TEST_F(BlockLayerTest, ClaimsTouchesByModeVisibilityAndRectangle) {
@@ -56,14 +49,14 @@ TEST_F(BlockLayerTest, ClaimsTouchesByModeVisibilityAndRectangle) {
         layer->setPosition(100, 0);
         layer->setVisible(c.visible);
         scene->addChild(layer);
-        reachedBehind = 0;
+        behind.count = 0;
         tap(c.tapX, 50);
-        EXPECT_EQ(reachedBehind, c.blocked ? 0 : 1);
+        EXPECT_EQ(behind.count, c.blocked ? 0 : 1);
         // Removing the layer ends the block.
         scene->removeChild(layer);
-        reachedBehind = 0;
+        behind.count = 0;
         tap(c.tapX, 50);
-        EXPECT_EQ(reachedBehind, 1);
+        EXPECT_EQ(behind.count, 1);
     }
 }
 
@@ -84,7 +77,7 @@ TEST_F(BlockLayerTest, ChildrenOfTheLayerAreAskedFirst) {
 
     tap(480, 320);
     EXPECT_EQ(reachedButton, 1);
-    EXPECT_EQ(reachedBehind, 0);
+    EXPECT_EQ(behind.count, 0);
 }
 
 }  // namespace

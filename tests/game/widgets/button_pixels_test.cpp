@@ -2,6 +2,7 @@
 // window; its pressed picture replaces the normal one while held; a disabled one is drawn grey.
 #include "engine/gl/OffscreenFixture.h"
 
+#include "support/Touches.h"
 #include "widgets/GWButton.h"
 #include "widgets/GWClippingRegion.h"
 
@@ -14,11 +15,9 @@ class ButtonPixels : public OffscreenFixture {
 protected:
     static engine::Texture2D* plain(engine::Color4B colour) { return twoColours(32, 16, colour, colour, true); }
 
-    // Touch in design points (the design size equals the 64-pixel frame; window y is down).
+    // The design size equals the 64-pixel frame.
     void touch(engine::TouchPhase phase, Vec2 at) {
-        engine::Stage& stage = engine::Stage::getInstance();
-        if (phase == engine::TouchPhase::Began) stage.touchBegan(0, at.x, kSize - at.y);
-        if (phase == engine::TouchPhase::Ended) stage.touchEnded(0, at.x, kSize - at.y);
+        sendTouch(phase, at);
         drawFrame();
     }
 };

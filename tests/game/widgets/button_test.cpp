@@ -5,6 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "support/StageFixture.h"
 #include "support/TempDir.h"
+#include "support/Touches.h"
 #include "widgets/GWButton.h"
 #include "widgets/GWClippingRegion.h"
 #include "widgets/GWScrollingRegion.h"
@@ -41,12 +42,7 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({"sfx"});
 
         scene = runScene();
-        behind = engine::TouchListener::create();
-        behind->onTouchBegan = [this](engine::Touch*) {
-            ++reachedBehind;
-            return true;
-        };
-        engine::EventDispatcher::getInstance().addListener(behind.get(), scene);
+        behind.listenOn(scene);
     }
     void TearDown() override {
         GWButton::m_AltSounds = false;
@@ -94,8 +90,7 @@ protected:
     engine::SilentAudio* silent = nullptr;
     TempDir assets;
     engine::Scene* scene = nullptr;
-    engine::RefPtr<engine::TouchListener> behind;
-    int reachedBehind = 0;
+    TouchCounter behind;
     int presses = 0;
     int releases = 0;
 };
@@ -233,7 +228,7 @@ TEST_F(ButtonTest, TouchesPressReleaseAndPassThroughAsTheButtonsStateSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        presses = releases = reachedBehind = 0;
+        presses = releases = behind.count = 0;
         const std::size_t soundsBefore = silent->effects().size();
         GWButton::m_AltSounds = c.setting == Setting::AltSounds;
 
@@ -256,7 +251,7 @@ TEST_F(ButtonTest, TouchesPressReleaseAndPassThroughAsTheButtonsStateSays) {
         EXPECT_EQ(looks, c.looks);
         EXPECT_EQ(presses, c.presses);
         EXPECT_EQ(releases, c.releases);
-        EXPECT_EQ(reachedBehind, c.behind);
+        EXPECT_EQ(behind.count, c.behind);
         const auto played = sounds();
         EXPECT_EQ(std::vector<std::string>(played.begin() + static_cast<long>(soundsBefore), played.end()), c.sounds);
         scene->removeChild(holder);
@@ -318,7 +313,7 @@ TEST_F(ButtonTest, LeavingTheSceneReleasesTheCallbacksAndStopsListening) {
     EXPECT_EQ(button->getCallback(), nullptr);
     EXPECT_TRUE(engine::EventDispatcher::getInstance().getListenersForNode(button).empty());
     send(engine::TouchPhase::Began, Vec2(200, 200));
-    EXPECT_EQ(reachedBehind, 1);
+    EXPECT_EQ(behind.count, 1);
 }
 
 }  // namespace

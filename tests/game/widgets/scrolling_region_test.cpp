@@ -1,4 +1,5 @@
 #include "support/StageFixture.h"
+#include "support/Touches.h"
 #include "widgets/GWScrollingRegion.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,7 @@ protected:
         return node;
     }
     void touch(engine::TouchPhase phase, Vec2 at) {
-        const float y = stage().getFrameSize().height - at.y;
-        if (phase == engine::TouchPhase::Began) stage().touchBegan(0, at.x, y);
-        if (phase == engine::TouchPhase::Moved) stage().touchMoved(0, at.x, y);
-        if (phase == engine::TouchPhase::Ended) stage().touchEnded(0, at.x, y);
+        sendTouch(phase, at);
         frames(1);
     }
     void drag(Vec2 from, Vec2 to) {
