@@ -2,6 +2,7 @@
 
 #include "cards/ModuleCards.h"
 #include "framework/GWModuleFramework.h"
+#include "minigames/wheel/ModuleSpinTheWheel.h"
 
 namespace Baccarat {
 
@@ -11,8 +12,8 @@ bool BaccaratModuleGame::init() {
     // The rules popup (Baccarat::BaccaratRulesPopup::create) is set here by the table's rules popup.
     rulesPopupCreateFn = nullptr;
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
-    // The lucky wheel (ModuleSpinTheWheel::create()) and then the lucky scratch card
-    // (ModuleScratchCard::create()) are added here with framework->addMiniGame once those modules exist.
+    // The lucky wheel first, then the lucky scratch card (ModuleScratchCard::create()) once it exists.
+    framework->addMiniGame(ModuleSpinTheWheel::create());
     framework->addModule(ModuleCards::create());
     return true;
 }

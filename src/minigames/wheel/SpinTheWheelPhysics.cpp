@@ -42,6 +42,8 @@ bool SpinTheWheelPhysics::settle(float dt, Frame& frame) {
             snapDistance = f > 0.f ? f : SEGMENT_ANGLE;
         return false;
     }
+    // A zero-length frame (the first after a pause) moves nothing; finishing on one would skip the prize.
+    if (dt == 0.f) return false;
     const float step = dt * snapDistance * SNAP_RATE;
     // A frame long enough to cover the rest finishes here instead of overshooting the centre.
     if (snapDistance > SNAP_FINISH && step < snapDistance) {

@@ -162,8 +162,8 @@ void SpinTheWheelScene::buildWheel(const engine::Vec2& centre) {
 }
 
 void SpinTheWheelScene::buildButtons(const engine::Vec2& centre) {
-    middleButton = GWButton::create(engine::CallFunc::create([this] { onMiddleButtonPressed(); }),
-                                    "wheel_middleZone.png", "");
+    middleButton =
+        GWButton::create(engine::CallFunc::create([this] { onMiddleButtonPressed(); }), "wheel_middleZone.png", "");
     if (middleButton != nullptr) {
         middleButton->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         middleButton->setPosition(centre);
