@@ -3,8 +3,12 @@
 // of the window's size class. Safe to call for every screen; the set-up happens once.
 #pragma once
 
+#include "engine/scene/Scene.h"
+
 namespace gallery {
 
 void useGameAssets();
+// A scene over the game's background picture (scaled to cover the window), with the game's assets in use.
+engine::Scene* makeGameScene();
 
 }  // namespace gallery

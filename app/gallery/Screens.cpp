@@ -22,6 +22,8 @@ constexpr int kDealing = 60 + 60 + 100;
 constexpr int kDealt = 60 + 60 + 230;
 // The dramatic sprites: one settled, one throwing its echo, one slamming in, one fading away.
 constexpr int kDramatic = 110;
+// The win banners a second into their two-second hold.
+constexpr int kBannersHolding = 60 * 2;
 }  // namespace
 
 const std::vector<Screen>& screens() {
@@ -47,6 +49,10 @@ const std::vector<Screen>& screens() {
         {"options-popup", buildOptionsPopupScreen, kSettled},
         {"store-popup", buildStorePopupScreen, kSettled},
         {"stats-popup", buildStatsPopupScreen, kSettled},
+        {"message-box-one-button", buildMessageBoxOneButtonScreen, kSettled},
+        {"message-box-four-buttons", buildMessageBoxFourButtonsScreen, kSettled},
+        {"win-popups", buildWinPopupScreen, kBannersHolding},
+        {"button-bars", buildButtonBarScreen, kSettled},
         {"fade", buildFadeScreen, kFadingIn},
     };
     return all;

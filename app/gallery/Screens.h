@@ -52,5 +52,9 @@ engine::Scene* buildFooterCornerScreen();
 engine::Scene* buildOptionsPopupScreen();
 engine::Scene* buildStorePopupScreen();
 engine::Scene* buildStatsPopupScreen();
+engine::Scene* buildMessageBoxOneButtonScreen();
+engine::Scene* buildMessageBoxFourButtonsScreen();
+engine::Scene* buildWinPopupScreen();
+engine::Scene* buildButtonBarScreen();
 
 }  // namespace gallery

@@ -222,6 +222,15 @@ void SdlHost::handle(const SDL_Event& event) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Precise amounts carry a touchpad's fractions; flipped (natural) scrolling is undone here.
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            float x = static_cast<float>(event.wheel.mouseX), y = static_cast<float>(event.wheel.mouseY);
+            toPixels(x, y);
+            stage.mouseWheel(x, y, Vec2(event.wheel.preciseX * sign, event.wheel.preciseY * sign));
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

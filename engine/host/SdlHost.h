@@ -1,7 +1,8 @@
 // The desktop frame loop over SDL2: a resizable window (hidden when headless),
 // drawn at the drawable's pixel size, input handed to the Stage (mouse =
-// touch 0, fingers = touches 1.., Escape = KEY_BACK, other keys by SDL key
-// code, F11 toggles fullscreen), minimise/restore and focus loss as the
+// touch 0, fingers = touches 1.., the wheel and touchpad scrolling at the
+// pointer, Escape = KEY_BACK, other keys by SDL key code, F11 toggles
+// fullscreen), minimise/restore and focus loss as the
 // application's background/foreground, closing the window as background and
 // quit. Real-clock dt, clamped; a fixed 1/60 s when headless. The same code
 // runs under SDL_VIDEODRIVER=offscreen. Sound goes through the SDL2_mixer

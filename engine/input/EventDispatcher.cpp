@@ -121,6 +121,16 @@ void EventDispatcher::dispatchKey(Node* root, bool pressed, int keyCode) {
     }
 }
 
+void EventDispatcher::dispatchWheel(Node* root, const Vec2& point, const Vec2& notches) {
+    for (const RefPtr<EventListener>& listener : listenersByPriority(root)) {
+        auto* wheelListener = dynamic_cast<WheelListener*>(listener.get());
+        if (wheelListener == nullptr || !isLive(*listener) || !wheelListener->onWheel) continue;
+        RefPtr<Node> keep(listener->getNode());
+        const auto handler = wheelListener->onWheel;
+        if (handler(point, notches)) return;
+    }
+}
+
 void EventDispatcher::forgetTouches() { touches_.clear(); }
 
 }  // namespace engine

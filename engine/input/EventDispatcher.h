@@ -1,8 +1,9 @@
-// Delivers touches and keys to the listeners of a scene, front-most node (drawn last) first.
-// Touch rules: each active listener is asked at touch-began in priority order; a claim makes it hear the
-// touch's later phases (in the same order); a swallowing claim stops the asking. Keys reach every
-// active key listener. Adding or removing listeners during a delivery is safe: a removed listener hears
-// nothing more, an added one hears from the next event on.
+// Delivers touches, keys and wheel scrolls to the listeners of a scene, front-most node (drawn last)
+// first. Touch rules: each active listener is asked at touch-began in priority order; a claim makes it
+// hear the touch's later phases (in the same order); a swallowing claim stops the asking. Keys reach
+// every active key listener. A wheel scroll goes down the priority order until a listener takes it.
+// Adding or removing listeners during a delivery is safe: a removed listener hears nothing more, an
+// added one hears from the next event on.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -34,6 +35,8 @@ public:
     // Delivery into the tree under `root` (the running scene). Points are in design coordinates.
     void dispatchTouch(Node* root, TouchPhase phase, int touchId, const Vec2& point);
     void dispatchKey(Node* root, bool pressed, int keyCode);
+    // Front-most first, until a wheel listener takes it.
+    void dispatchWheel(Node* root, const Vec2& point, const Vec2& notches);
     // Forgets every touch in progress (claimers are not told).
     void forgetTouches();
 

@@ -1,5 +1,8 @@
 #include "baccarat/BaccaratModuleGame.h"
 
+#include "baccarat/BaccaratRulesPopup.h"
+#include "baccarat/GameplayScene.h"
+
 #include "cards/ModuleCards.h"
 #include "framework/GWModuleFramework.h"
 #include "minigames/wheel/ModuleSpinTheWheel.h"
@@ -9,8 +12,7 @@ namespace Baccarat {
 BaccaratModuleGame* BaccaratModuleGame::create() { return createModule<BaccaratModuleGame>(); }
 
 bool BaccaratModuleGame::init() {
-    // The rules popup (Baccarat::BaccaratRulesPopup::create) is set here by the table's rules popup.
-    rulesPopupCreateFn = nullptr;
+    rulesPopupCreateFn = []() -> engine::Node* { return BaccaratRulesPopup::create(); };
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     // The lucky wheel first, then the lucky scratch card (ModuleScratchCard::create()) once it exists.
     framework->addMiniGame(ModuleSpinTheWheel::create());
@@ -18,7 +20,6 @@ bool BaccaratModuleGame::init() {
     return true;
 }
 
-// The table scene (Baccarat::GameplayScene) is built here once it exists; until then no table opens.
-GWScene* BaccaratModuleGame::initialGameScene() { return nullptr; }
+GWScene* BaccaratModuleGame::initialGameScene() { return GameplayScene::create(); }
 
 }  // namespace Baccarat

@@ -8,6 +8,7 @@
 // Texts are shown as given; callers localise them.
 #pragma once
 
+#include "engine/actions/InstantActions.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -18,7 +19,6 @@
 class GWButton;
 class OVBlockLayerColor;
 namespace engine {
-class CallFunc;
 class ColorLayer;
 }  // namespace engine
 

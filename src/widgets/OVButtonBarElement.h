@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/actions/InstantActions.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "widgets/FontStyle.h"
@@ -17,7 +18,6 @@ class GWButton;
 class OVButtonBarElementListener;
 class OVLabel;
 namespace engine {
-class CallFunc;
 class ColorLayer;
 }  // namespace engine
 

@@ -7,6 +7,8 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Widget.h"
 #include "framework/GWModuleFramework.h"
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
@@ -16,6 +18,7 @@
 #include "support/RecordingBridge.h"
 #include "support/StageFixture.h"
 #include "support/TempDir.h"
+#include "widgets/GWButton.h"
 
 #include <algorithm>
 #include <memory>
@@ -125,6 +128,22 @@ protected:
             frames(1);
         }
         return bar;
+    }
+
+    // The first visible button in the scene whose label reads `text`, or null.
+    GWButton* buttonLabelled(const std::string& text, const engine::Node* from = nullptr) const {
+        const engine::Node* node = from != nullptr ? from : scene;
+        for (engine::Node* child : node->getChildren()) {
+            auto* button = dynamic_cast<GWButton*>(child);
+            if (button != nullptr && engine::isVisibleInTree(*button)) {
+                for (engine::Node* part : button->getChildren()) {
+                    auto* label = dynamic_cast<engine::Label*>(part);
+                    if (label != nullptr && label->getString() == text) return button;
+                }
+            }
+            if (GWButton* found = buttonLabelled(text, child)) return found;
+        }
+        return nullptr;
     }
 
     static ShellTestGame* game() {

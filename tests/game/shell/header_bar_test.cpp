@@ -2,6 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "platform/GWNumberFormat.h"
+#include "shell/GWUserDataSave.h"
 #include "shell/HeaderPopupOptions.h"
 #include "shell/HeaderPopupShop.h"
 #include "shell/HeaderPopupStats.h"
@@ -209,6 +210,42 @@ TEST_F(HeaderBarTest, MiniGamesNeedATicketAndStartByNameOrAtRandom) {
     bar->startMiniGame("Slots");
     bar->onStartMiniGame();
     EXPECT_EQ(games.wheel.scenesBuilt + games.scratch.scenesBuilt, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeaderBarTest, PushPromptEnablesAndSavesOnYesAndExplainsOnNo) {
+    int yes = 0;
+    int no = 0;
+    const auto ask = [&] {
+        bar->askUserToEnablePush(engine::CallFunc::create([&yes] { ++yes; }),
+                                 engine::CallFunc::create([&no] { ++no; }));
+        frames(2);
+    };
+
+    GWUserData::sharedUserData()->pushPermission = false;
+    ask();
+    ASSERT_NE(buttonLabelled("Yes"), nullptr);
+    tap(buttonLabelled("Yes"));
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(called("enablePush()"));
+    EXPECT_TRUE(GWUserData::sharedUserData()->pushPermission);
+    EXPECT_EQ(GWMessageBox::getCount(), 0);
+    GWUserData::sharedUserData()->pushPermission = false;
+    loadUserData();
+    EXPECT_TRUE(GWUserData::sharedUserData()->pushPermission) << "the answer was saved";
+
+    ask();
+    tap(buttonLabelled("No"));
+    frames(2);
+    EXPECT_EQ(no, 0) << "the explanation comes first";
+    EXPECT_EQ(GWMessageBox::getCount(), 1);
+    tap(buttonLabelled("Okay"));
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(GWMessageBox::getCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,635 @@
+#include "baccarat/GameplayScene.h"
+
+#include "audio/AudioManager.h"
+#include "baccarat/BaccaratRules.h"
+#include "cards/Card.h"
+#include "cards/CardGroup.h"
+#include "cards/ModuleCards.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Random.h"
+#include "engine/host/Stage.h"
+#include "engine/input/EventListener.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
+#include "framework/GWModuleFramework.h"
+#include "framework/GWSceneManager.h"
+#include "minigames/WinPopupMessage.h"
+#include "platform/GWNumberFormat.h"
+#include "platform/GWPlatformCalls.h"
+#include "platform/GWScreenSize.h"
+#include "platform/LocalizedString.h"
+#include "platform/ShareHelper.h"
+#include "shell/GWUserData.h"
+#include "shell/GWUserDataSave.h"
+#include "shell/HeaderBar.h"
+#include "shell/MainMenuScene.h"
+#include "shell/MainMenuView.h"
+#include "widgets/GWButton.h"
+#include "widgets/GWDramaticSprite.h"
+#include "widgets/OVButtonBar.h"
+#include "widgets/OVLabel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Baccarat {
+
+namespace {
+
+using engine::Vec2;
+
+constexpr const char* BOLD_FONT = "fonts/OpenSans-Bold.ttf";
+constexpr const char* HIGHLIGHT_PICTURES[GameplayScene::NUMBER_OF_ZONES] = {
+    "mainGame_betZoneLeftSelected.png", "mainGame_betZoneMiddleSelected.png", "mainGame_betZoneRightSelected.png"};
+constexpr const char* TABLE_NOTE_PICTURES[GameplayScene::NUMBER_OF_ZONES] = {
+    "mainGame_tableNotePlayer.png", "mainGame_tableNoteTie.png", "mainGame_tableNoteBanker.png"};
+constexpr const char* WIN_NOTE_PICTURES[GameplayScene::NUMBER_OF_ZONES] = {
+    "mainGame_tableNotePlayerWin.png", "mainGame_tableNoteTieWin.png", "mainGame_tableNoteBankerWin.png"};
+const engine::Color4B WON_TOTAL_COLOUR(107, 4, 42, 255);
+
+// Taps made for keys use their own touch id, apart from the mouse's and the fingers'.
+constexpr int KEYBOARD_TOUCH_ID = 1000;
+// The desktop host passes printable keys as their character codes.
+constexpr int KEY_SPACE = ' ';
+constexpr int KEY_RETURN = '\r';
+constexpr char ZONE_KEYS[GameplayScene::NUMBER_OF_ZONES] = {'1', '2', '3'};
+constexpr char CHIP_KEYS[DMCBettingBar::NUMBER_OF_BET_BUTTONS] = {'q', 'w', 'e', 'r'};
+
+GWModuleGame* gameModule() { return GWModuleFramework::sharedFramework()->getGameModule(); }
+
+float fontMultiplier() {
+    const GWModuleGame* game = gameModule();
+    return game != nullptr ? game->getFontSizeMultiplier() : 1.0f;
+}
+
+engine::Sprite* centredSprite(const char* picture, Vec2 anchor = Vec2(0.5f, 0.5f)) {
+    engine::Sprite* sprite = engine::Sprite::create(picture);
+    if (sprite != nullptr) sprite->setAnchorPoint(anchor);
+    return sprite;
+}
+
+OVLabel* textLabel(const std::string& text, const std::string& font, float size) {
+    return OVLabel::createWithTTF(text, font, size, engine::Size(), engine::TextHAlign::Center,
+                                  engine::TextVAlign::Top);
+}
+
+// Value letters by value code, suit letters by suit 1 to 4, as the script answers write them.
+char valueLetter(int value) { return "23456789TJQKA*"[std::clamp(value, 0, 13)]; }
+char suitLetter(int suit) { return " CDHS"[std::clamp(suit, 0, 4)]; }
+
+}  // namespace
+
+GameplayScene* GameplayScene::create() { return engine::createAutoreleased<GameplayScene>(); }
+
+GameplayScene::~GameplayScene() {
+    // The bar may outlive the scene in the autorelease pool; it must not call back into it.
+    if (bettingBar != nullptr) bettingBar->removeListener(this);
+}
+
+int GameplayScene::getCardValue(const Card* card) { return card != nullptr ? cardPointValue(card->getValue()) : 0; }
+
+int GameplayScene::getHandValue(const CardGroup* group) {
+    std::vector<int> values;
+    for (const Card* card : group->getCards())
+        values.push_back(card->getValue());
+    return handValue(values);
+}
+
+bool GameplayScene::init() {
+    if (!GWScene::init()) return false;
+    srand48(static_cast<long>(engine::clockSeed()));
+    sceneName = SCENE_NAME;
+    selectedZone = BET_ZONE_NONE;
+    winner = BET_ZONE_NONE;
+    roundInProgress = false;
+
+    if (auto* cards =
+            static_cast<ModuleCards*>(GWModuleFramework::sharedFramework()->getModule(ModuleCards::MODULE_NAME)))
+        cards->setDealSpeedValues(0.175f, 0.15f);
+
+    const engine::Size win = engine::Stage::getInstance().getWinSize();
+    columnSpacing = 0.3125f * win.width;
+    columnX = {win.width / 2 - columnSpacing, win.width / 2, win.width / 2 + columnSpacing};
+    handRowY = 0.555f * win.height;
+    holderRowY = 0.1975f * win.height;
+    const float bigFont =
+        static_cast<float>(GWHelperFunctions::dynamicFontSize(static_cast<int>(52 * fontMultiplier())));
+    const float smallFont =
+        static_cast<float>(GWHelperFunctions::dynamicFontSize(static_cast<int>(30 * fontMultiplier())));
+
+    background = centredSprite("background.png");
+    if (background == nullptr) return false;
+    background->setPosition(win.width / 2, win.height / 2);
+    addChild(background);
+
+    buildZones();
+
+    headerBar = HeaderBar::create();
+    if (headerBar == nullptr) return false;
+    headerBar->setPosition(0, win.height);
+    headerBar->enableBackButton();
+
+    shoe = CardGroup::create52CardDeck(1);
+    if (shoe == nullptr) return false;
+    shoe->setPosition(win.width / 2, win.height / 2);
+    shoe->setCardScale(cardScale);
+    shoe->enableCardShadows();
+    shoe->setVisible(false);
+
+    buildHandDecorations(bigFont);
+    if (playerHand == nullptr || bankerHand == nullptr) return false;
+    buildNotesAndHolders(smallFont);
+    addChild(shoe);
+    addChild(playerHand);
+    addChild(bankerHand);
+
+    betHolder = centredSprite("mainGame_betHolder.png");
+    betLabel = textLabel("0", BOLD_FONT, smallFont);
+    if (betHolder == nullptr || betLabel == nullptr) return false;
+    betHolder->setVisible(false);
+    betLabel->setTextColor(engine::Color4B::WHITE);
+    // The chip's face is light: a dark rim keeps the white amount readable.
+    betLabel->enableOutline(engine::Color4B(60, 20, 20, 255), GWHelperFunctions::dynamicSize(2));
+    betLabel->setPosition(betHolder->getContentSize().width * 0.5f, betHolder->getContentSize().height * 0.525f);
+    betHolder->addChild(betLabel);
+    addChild(betHolder);
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        xTags[i] = centredSprite("mainGame_xTag.png");
+        if (xTags[i] == nullptr) return false;
+        xTags[i]->setPosition(columnX[i], holderRowY);
+        xTags[i]->setVisible(false);
+        addChild(xTags[i]);
+    }
+
+    winnerTag = GWDramaticSprite::create("mainGame_winnerTag.png", -1, 1);
+    if (winnerTag == nullptr) return false;
+    winnerTag->setAnchorPoint(Vec2(0.5f, 0.5f));
+    winnerTag->setVisible(false);
+    addChild(winnerTag);
+
+    if (!buildBars()) return false;
+    startNewGame();
+    return true;
+}
+
+void GameplayScene::buildZones() {
+    const engine::Size win = engine::Stage::getInstance().getWinSize();
+    // The highlight art is drawn for a 3:2 window; stretched across by the window's own width so
+    // each stays centred on its column and neighbours just meet, at any aspect ratio.
+    engine::Sprite* probe = engine::Sprite::create(HIGHLIGHT_PICTURES[1]);
+    engine::Sprite* side = engine::Sprite::create(HIGHLIGHT_PICTURES[0]);
+    const float artSpacing = probe != nullptr && side != nullptr
+                                 ? (probe->getContentSize().width + side->getContentSize().width) / 2
+                                 : columnSpacing;
+    const float stretch = artSpacing > 0 ? columnSpacing / artSpacing : 1.0f;
+
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        engine::Sprite* highlight = centredSprite(HIGHLIGHT_PICTURES[i]);
+        GWButton* button =
+            GWButton::create(engine::CallFunc::create([this, i] { betZoneButtonPressed(i); }), "blank.png", "");
+        if (highlight == nullptr || button == nullptr) continue;
+        highlight->setScaleX(stretch);
+        highlight->setVisible(false);
+        addChild(highlight);
+        zoneHighlights[i] = highlight;
+
+        const engine::Size picture = button->getButtonSize();
+        const engine::Size cover(highlight->getContentSize().width * stretch,
+                                 highlight->getContentSize().height * 0.7575f);
+        button->setScaleX(picture.width > 0 ? cover.width / picture.width : 1);
+        button->setScaleY(picture.height > 0 ? cover.height / picture.height : 1);
+        button->setEnabled(true);
+        button->setVisible(true);
+        addChild(button);
+        zoneButtons[i] = button;
+    }
+    if (zoneHighlights[1] == nullptr) return;
+    const float middle = zoneHighlights[1]->getContentSize().width * stretch;
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        if (zoneHighlights[i] == nullptr) continue;
+        const float width = zoneHighlights[i]->getContentSize().width * stretch;
+        const float offset = i == 1 ? 0 : (middle / 2 + width / 2) * (i == 0 ? -1 : 1);
+        zoneHighlights[i]->setPosition(win.width / 2 + offset, win.height / 2);
+        // The touch area rests on the betting bar.
+        const float height = zoneButtons[i]->getButtonSize().height * zoneButtons[i]->getScaleY();
+        zoneButtons[i]->setPosition(zoneHighlights[i]->getPositionX(), 0.5f * height + 0.1f * win.height);
+    }
+    updateBetZoneButtons();
+
+    const float thickness = 0.0035f * std::min(win.width, win.height);
+    for (int k = 0; k < 2; ++k) {
+        engine::ColorLayer* divider =
+            engine::ColorLayer::create(engine::Color4B(0, 0, 0, 128), thickness, 0.9f * win.height);
+        if (divider == nullptr) continue;
+        divider->setAnchorPoint(Vec2(0.5f, 0));
+        divider->setIgnoreAnchorForPosition(false);
+        divider->setPosition(win.width / 2 + (k == 0 ? -middle / 2 : middle / 2), 0.1f * win.height);
+        addChild(divider);
+        dividers[k] = divider;
+    }
+}
+
+void GameplayScene::buildHandDecorations(float bigFont) {
+    const char* markerPictures[2] = {"mainGame_markerP.png", "mainGame_markerB.png"};
+    const float shoeCardHeight =
+        shoe->getTopCard() != nullptr ? shoe->getTopCard()->getScaledCardDimensions().height : 0;
+    const float spacing = 0.09f * std::min(engine::Stage::getInstance().getWinSize().width,
+                                           engine::Stage::getInstance().getWinSize().height);
+    for (int k = 0; k < 2; ++k) {
+        const float x = columnX[k == 0 ? BET_ZONE_PLAYER : BET_ZONE_BANKER];
+        markers[k] = centredSprite(markerPictures[k]);
+        if (markers[k] != nullptr) {
+            markers[k]->setPosition(x - markers[k]->getContentSize().width * 0.15f, handRowY);
+            addChild(markers[k]);
+        }
+        valueBackdrops[k] = centredSprite("mainGame_handValueBackdrop.png", Vec2(0.5f, 0));
+        valueWinBackdrops[k] = centredSprite("mainGame_handValueWinBackdrop.png", Vec2(0.5f, 0));
+        valueLabels[k] = textLabel(
+            "0", gameModule() != nullptr ? gameModule()->getDefaultFont() : std::string("fonts/OpenSans-Semibold.ttf"),
+            bigFont);
+        if (valueBackdrops[k] == nullptr || valueWinBackdrops[k] == nullptr || valueLabels[k] == nullptr) continue;
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(valueBackdrops[k]), static_cast<engine::Node*>(valueWinBackdrops[k]),
+              static_cast<engine::Node*>(valueLabels[k])}) {
+            node->setVisible(false);
+            addChild(node);
+        }
+        valueLabels[k]->setAnchorPoint(Vec2(0.5f, 0.5f));
+
+        CardGroup* group = CardGroup::create();
+        if (group == nullptr) continue;
+        group->setPosition(x, handRowY);
+        group->setCardScale(cardScale);
+        group->setCardSpacing(Vec2(spacing, 0));
+        group->setSpreadFromMiddle(true);
+        group->enableCardShadows();
+        (k == 0 ? playerHand : bankerHand) = group;
+
+        const Vec2 backdrop(x, handRowY + shoeCardHeight / 2);
+        valueBackdrops[k]->setPosition(backdrop);
+        valueWinBackdrops[k]->setPosition(backdrop);
+        valueLabels[k]->setPosition(backdrop.x, backdrop.y + valueBackdrops[k]->getContentSize().height * 0.45f);
+    }
+}
+
+void GameplayScene::buildNotesAndHolders(float smallFont) {
+    const float playerNoteHeight = engine::Sprite::create(TABLE_NOTE_PICTURES[0]) != nullptr
+                                       ? engine::Sprite::create(TABLE_NOTE_PICTURES[0])->getContentSize().height
+                                       : 0;
+    const float noteRowY = 0.325f * engine::Stage::getInstance().getWinSize().height;
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        const Vec2 anchor = i == BET_ZONE_TIE ? Vec2(0.5f, 0) : Vec2(0.5f, 0.5f);
+        const Vec2 notePlace(columnX[i], noteRowY - (i == BET_ZONE_TIE ? playerNoteHeight / 2 : 0));
+        tableNotes[i] = centredSprite(TABLE_NOTE_PICTURES[i], anchor);
+        winNotes[i] = centredSprite(WIN_NOTE_PICTURES[i], anchor);
+        holdersEnabled[i] = centredSprite("mainGame_betHolderEnabled.png");
+        holdersDisabled[i] = centredSprite("mainGame_betHolderDisabled.png");
+        placeBetLabels[i] = textLabel(LocalizedString(".PLACE_BET"), BOLD_FONT, smallFont);
+        if (tableNotes[i] == nullptr || winNotes[i] == nullptr || holdersEnabled[i] == nullptr ||
+            holdersDisabled[i] == nullptr || placeBetLabels[i] == nullptr)
+            continue;
+        tableNotes[i]->setPosition(notePlace);
+        winNotes[i]->setPosition(notePlace);
+        winNotes[i]->setVisible(false);
+        holdersEnabled[i]->setPosition(columnX[i], holderRowY);
+        holdersDisabled[i]->setPosition(columnX[i], holderRowY);
+        holdersDisabled[i]->setVisible(false);
+        placeBetLabels[i]->setTextColor(engine::Color4B::WHITE);
+        placeBetLabels[i]->setPosition(columnX[i], holderRowY);
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(tableNotes[i]), static_cast<engine::Node*>(winNotes[i]),
+              static_cast<engine::Node*>(holdersEnabled[i]), static_cast<engine::Node*>(holdersDisabled[i]),
+              static_cast<engine::Node*>(placeBetLabels[i])})
+            addChild(node);
+    }
+}
+
+bool GameplayScene::buildBars() {
+    const engine::Size win = engine::Stage::getInstance().getWinSize();
+    bettingBar = DMCBettingBar::create();
+    buttonBar = OVButtonBar::create();
+    winPopup = WinPopupMessage::create();
+    if (bettingBar == nullptr || buttonBar == nullptr || winPopup == nullptr) return false;
+    bettingBar->setAnchorPoint(Vec2(0.5f, 0));
+    bettingBar->setPosition(win.width / 2, 0);
+    bettingBar->setPlayButtonText(LocalizedString(".DEAL"));
+    bettingBar->addListener(this);
+
+    const auto element = [this](const char* key, bool optional, std::function<void()> action) {
+        return buttonBar->addElement(LocalizedString(key), engine::CallFunc::create(std::move(action)), optional,
+                                     OVButtonBarElement::DEFAULT_TEXT_COLOUR, OVButtonBarElement::DEFAULT_FONT_STYLE,
+                                     OVButtonBarElement::DEFAULT_FONT_SIZE);
+    };
+    backElement = element(".BACK", true, [this] { backButtonPressed(); });
+    element(".SHARE", false, [this] { shareButtonPressed(); });
+    playAgainElement = element(".PLAYAGAIN", false, [this] { playAgainButtonPressed(); });
+    if (backElement == nullptr || playAgainElement == nullptr) return false;
+    buttonBar->setAnchorPoint(Vec2(0.5f, 0));
+    buttonBar->setPosition(win.width / 2, 0);
+    buttonBar->setVisible(false);
+
+    addChild(headerBar);
+    addChild(bettingBar);
+    addChild(buttonBar);
+    winPopup->setAnchorPoint(Vec2(0.5f, 0.5f));
+    winPopup->setPosition(win.width / 2, win.height / 2);
+    addChild(winPopup, 10);
+    return true;
+}
+
+void GameplayScene::clearScene() {
+    if (isCleared()) return;
+    // The outcome was fixed at Deal: a hand left before its result is paid now, before the save.
+    settleHand(false);
+    stopAllActions();
+    if (bettingBar != nullptr) bettingBar->removeListener(this);
+    saveUserData();
+    GWScene::clearScene();
+}
+
+std::int64_t GameplayScene::getStake() const { return bettingBar != nullptr ? bettingBar->getBetValue() : 0; }
+
+void GameplayScene::betValueChanged(std::int64_t) { updateAll(); }
+
+void GameplayScene::playButtonPressed() {
+    // One hand at a time: a second press while dealing takes no second stake.
+    if (hand.isInProgress()) return;
+    if (!hand.deal(*GWUserData::sharedUserData(), static_cast<eBetZone>(selectedZone), bettingBar->getBetValue(),
+                   shoeOrderTopFirst()))
+        return;
+    dealCards();
+    bettingBar->setVisible(false);
+    buttonBar->setElementsVisible(false);
+    backElement->setVisible(true);
+    buttonBar->setVisible(true);
+}
+
+void GameplayScene::backButtonPressed() { GWSceneManager::sharedSceneManager()->runScene(MainMenuScene::create()); }
+
+void GameplayScene::betZoneButtonPressed(int zone) {
+    if (zone < BET_ZONE_PLAYER || zone > BET_ZONE_BANKER) return;
+    selectedZone = zone;
+    updateAll();
+}
+
+void GameplayScene::shareButtonPressed() { ShareHelper::share(); }
+
+void GameplayScene::playAgainButtonPressed() {
+    const GWModuleGame* game = gameModule();
+    if (game != nullptr && GWUserData::sharedUserData()->chips < game->getMinBuyIn()) {
+        bettingBar->notifyCannotAffordBet("You do not have enough chips to continue betting at this table.");
+        return;
+    }
+    startNewGame();
+}
+
+void GameplayScene::updateAll() {
+    bettingBar->setVisible(!roundInProgress);
+    bettingBar->setElementsVisible(!roundInProgress && selectedZone != BET_ZONE_NONE);
+    updateBetZoneButtons();
+    updateBetValueLabel();
+    updateHandValueLabels();
+}
+
+void GameplayScene::updateBetZoneButtons() {
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        if (zoneHighlights[i] != nullptr) zoneHighlights[i]->setVisible(i == selectedZone);
+        if (zoneButtons[i] != nullptr) {
+            zoneButtons[i]->setVisible(!roundInProgress);
+            zoneButtons[i]->setEnabled(!roundInProgress);
+        }
+    }
+}
+
+void GameplayScene::updateBetValueLabel() {
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        const bool open = !roundInProgress && i != selectedZone;
+        holdersEnabled[i]->setVisible(open);
+        placeBetLabels[i]->setVisible(open);
+        holdersDisabled[i]->setVisible(roundInProgress && i != selectedZone);
+    }
+    betHolder->setVisible(selectedZone != BET_ZONE_NONE);
+    if (selectedZone == BET_ZONE_NONE) return;
+    char text[GWHelperFunctions::NUMBER_BUFFER_SIZE];
+    GWHelperFunctions::makeNumberStringAbbr(getStake(), text);
+    betLabel->setString(text);
+    betHolder->setPosition(columnX[selectedZone], holderRowY);
+}
+
+void GameplayScene::updateHandValueLabels() {
+    for (int k = 0; k < 2; ++k) {
+        const CardGroup* group = k == 0 ? playerHand : bankerHand;
+        const bool won = winner == 2 * k;
+        const bool shown = group->getCardCount() > 1;
+        const int total = getHandValue(group);
+        handValues[k] = static_cast<signed char>(total);
+        valueLabels[k]->setString(std::to_string(total));
+        valueLabels[k]->setVisible(shown);
+        if (won && shown) {
+            valueLabels[k]->setTextColor(WON_TOTAL_COLOUR);
+            valueLabels[k]->enableOutline(engine::Color4B::WHITE, GWHelperFunctions::dynamicSize(1));
+        } else {
+            valueLabels[k]->setTextColor(engine::Color4B::WHITE);
+            valueLabels[k]->enableOutline(engine::Color4B(0, 0, 0, 0), -1);
+        }
+        valueBackdrops[k]->setVisible(shown && !won);
+        valueWinBackdrops[k]->setVisible(shown && won);
+    }
+}
+
+void GameplayScene::dealCardToPlayer() {
+    Card* card = shoe->getTopCard();
+    if (card == nullptr) return;
+    shoe->sendCardToGroup(card, playerHand, true);
+    card->showFace(true, true);
+    if (AudioManager* audio = AudioManager::getInstance()) audio->playRandomSound("Card Place");
+}
+
+void GameplayScene::dealCardToBanker() {
+    Card* card = shoe->getTopCard();
+    if (card == nullptr) return;
+    shoe->sendCardToGroup(card, bankerHand, true);
+    card->showFace(true, true);
+    if (AudioManager* audio = AudioManager::getInstance()) audio->playRandomSound("Card Slide");
+}
+
+void GameplayScene::dealCards() {
+    roundInProgress = true;
+    updateAll();
+    const auto* cards =
+        static_cast<const ModuleCards*>(GWModuleFramework::sharedFramework()->getModule(ModuleCards::MODULE_NAME));
+    const float pause = cards != nullptr ? cards->getDealSpeedValue() : 0.475f;
+    for (const TimedDealStep& step : dealTimeline(hand.round(), pause)) {
+        const eDealStep what = step.step;
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(step.time), engine::CallFunc::create([this, what] { runDealStep(what); })}));
+    }
+}
+
+void GameplayScene::runDealStep(eDealStep step) {
+    switch (step) {
+        case eDealStep::DEAL_PLAYER:
+            dealCardToPlayer();
+            break;
+        case eDealStep::DEAL_BANKER:
+            dealCardToBanker();
+            break;
+        case eDealStep::SHOW_TOTALS:
+            updateHandValueLabels();
+            break;
+        case eDealStep::SHOW_RESULTS:
+            updateHandValueLabels();
+            showResults();
+            break;
+    }
+}
+
+void GameplayScene::showResults() {
+    if (hand.state() != eTableState::DEALING) return;
+    winner = hand.round().outcome;
+    updateHandValueLabels();
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        tableNotes[i]->setVisible(i != winner);
+        winNotes[i]->setVisible(i == winner);
+        xTags[i]->setVisible(i != winner);
+    }
+    if (winner != BET_ZONE_TIE) {
+        winnerTag->stopAllActions();
+        winnerTag->setScale(1);
+        winnerTag->setOpacity(255);
+        winnerTag->setPosition(columnX[winner], handRowY);
+        winnerTag->setVisible(true);
+        winnerTag->dramaticEffect();
+    }
+    settleHand(true);
+    saveUserData();
+    buttonBar->setElementsVisible(true);
+}
+
+void GameplayScene::settleHand(bool announce) {
+    if (hand.state() != eTableState::DEALING) return;
+    GWUserData* record = GWUserData::sharedUserData();
+    const int unlockedBefore = MainMenuView::getCurrentUnlockedTableIndex();
+    const std::optional<Settlement> paid = hand.settle(*record);
+    const bool won = hand.zone() == hand.round().outcome;
+    const bool tie = hand.round().outcome == BET_ZONE_TIE;
+    if (announce && headerBar != nullptr) headerBar->displayWin(paid->credit, HeaderBar::WIN_AMOUNT_DISPLAY_TIME);
+    if (won)
+        GWHelperFunctions::trackEvent(tie ? "Hand: TieWin" : "Hand: Win");
+    else
+        GWHelperFunctions::trackEvent(tie ? "Hand: Push" : "Hand: Lose");
+    if (announce && MainMenuView::getCurrentUnlockedTableIndex() > unlockedBefore)
+        winPopup->show(WIN_MESSAGE_NEW_TABLE, 1);
+}
+
+void GameplayScene::startNewGame() {
+    hand.startNewHand();
+    clearResults();
+    buttonBar->setVisible(false);
+    returnCardsToShoe(playerHand);
+    returnCardsToShoe(bankerHand);
+    shoe->shuffle(false);
+    updateAll();
+}
+
+void GameplayScene::clearResults() {
+    roundInProgress = false;
+    winner = BET_ZONE_NONE;
+    updateBetZoneButtons();
+    betHolder->setVisible(false);
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        holdersEnabled[i]->setVisible(true);
+        placeBetLabels[i]->setVisible(true);
+        tableNotes[i]->setVisible(true);
+        holdersDisabled[i]->setVisible(false);
+        winNotes[i]->setVisible(false);
+        xTags[i]->setVisible(false);
+    }
+    winnerTag->stopAllActions();
+    winnerTag->setVisible(false);
+}
+
+void GameplayScene::returnCardsToShoe(CardGroup* group) {
+    while (Card* card = group->getTopCard()) {
+        card->showFace(false, false);
+        group->sendCardToGroup(card, shoe, false);
+    }
+}
+
+std::vector<int> GameplayScene::shoeOrderTopFirst() const {
+    std::vector<int> order;
+    const auto& cards = shoe->getCards();
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it)
+        order.push_back((*it)->getValue());
+    return order;
+}
+
+std::string GameplayScene::describeHands() const {
+    std::string text;
+    for (int k = 0; k < 2; ++k) {
+        const CardGroup* group = k == 0 ? playerHand : bankerHand;
+        text += k == 0 ? "P:" : " B:";
+        bool first = true;
+        for (const Card* card : group->getCards()) {
+            if (!first) text += ',';
+            text += valueLetter(card->getValue());
+            text += suitLetter(card->getSuit());
+            first = false;
+        }
+        text += '=' + std::to_string(getHandValue(group));
+    }
+    return text;
+}
+
+GWButton* GameplayScene::getZoneButton(int zone) const {
+    return zone >= 0 && zone < NUMBER_OF_ZONES ? zoneButtons[zone] : nullptr;
+}
+engine::Sprite* GameplayScene::getZoneHighlight(int zone) const {
+    return zone >= 0 && zone < NUMBER_OF_ZONES ? zoneHighlights[zone] : nullptr;
+}
+engine::Sprite* GameplayScene::getWinNote(int zone) const {
+    return zone >= 0 && zone < NUMBER_OF_ZONES ? winNotes[zone] : nullptr;
+}
+engine::Sprite* GameplayScene::getTableNote(int zone) const {
+    return zone >= 0 && zone < NUMBER_OF_ZONES ? tableNotes[zone] : nullptr;
+}
+engine::Sprite* GameplayScene::getXTag(int zone) const {
+    return zone >= 0 && zone < NUMBER_OF_ZONES ? xTags[zone] : nullptr;
+}
+OVLabel* GameplayScene::getValueLabel(int side) const { return side == 0 || side == 1 ? valueLabels[side] : nullptr; }
+
+// ---- keyboard
+
+void GameplayScene::tapButton(GWButton* button) {
+    if (button == nullptr || button->getParent() == nullptr) return;
+    engine::Stage& stage = engine::Stage::getInstance();
+    const Vec2 point = stage.designToWindow(button->getParent()->convertToWorldSpace(button->getPosition()));
+    stage.touchBegan(KEYBOARD_TOUCH_ID, point.x, point.y);
+    stage.touchEnded(KEYBOARD_TOUCH_ID, point.x, point.y);
+}
+
+GWButton* GameplayScene::visibleBackButton() const {
+    if (bettingBar->isVisible() && bettingBar->getBackButton()->isVisible()) return bettingBar->getBackButton();
+    if (buttonBar->isVisible() && backElement->isVisible() && backElement->getParent() != nullptr)
+        return backElement->getButton();
+    return headerBar != nullptr ? headerBar->exitButton : nullptr;
+}
+
+void GameplayScene::onKeyReleased(int keyCode) {
+    if (keyCode == engine::KEY_BACK) {
+        tapButton(visibleBackButton());
+        return;
+    }
+#if !defined(__ANDROID__)
+    const int key = keyCode >= 'A' && keyCode <= 'Z' ? keyCode - 'A' + 'a' : keyCode;
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i)
+        if (key == ZONE_KEYS[i]) tapButton(zoneButtons[i]);
+    for (int i = 0; i < DMCBettingBar::NUMBER_OF_BET_BUTTONS; ++i)
+        if (key == CHIP_KEYS[i]) tapButton(bettingBar->getBetButton(i));
+    if (key == KEY_SPACE || key == KEY_RETURN)
+        tapButton(hand.state() == eTableState::RESULT ? playAgainElement->getButton() : bettingBar->getPlayButton());
+#endif
+}
+
+}  // namespace Baccarat

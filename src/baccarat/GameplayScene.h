@@ -1,0 +1,147 @@
+// The Baccarat table: the felt with its three bet zones (Player, Tie, Banker), the betting bar, the
+// two hands dealt from a freshly shuffled shoe on a timed sequence, the totals, the result and the
+// settlement, and Back, Share and Play Again. The hand itself (stake, outcome, payment) is the
+// TableHand model over the round rules; this scene shows it and keeps its nodes from hand to hand.
+// On the desktop the keyboard taps the same buttons as the mouse.
+#pragma once
+
+#include "baccarat/DMCBettingBar.h"
+#include "baccarat/TableHand.h"
+#include "framework/GWScene.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class ColorLayer;
+class Sprite;
+}  // namespace engine
+class Card;
+class CardGroup;
+class GWButton;
+class GWDramaticSprite;
+class HeaderBar;
+class OVButtonBar;
+class OVButtonBarElement;
+class OVLabel;
+class WinPopupMessage;
+
+namespace Baccarat {
+
+class GameplayScene : public GWScene, public DMCBettingBarListener {
+public:
+    static constexpr const char* SCENE_NAME = "BAC Table";
+    static constexpr int NUMBER_OF_ZONES = 3;
+    static constexpr float CARD_SCALE = 0.95f;
+
+    static GameplayScene* create();
+    ~GameplayScene() override;
+    bool init() override;
+    // Finishes a hand left before its result, saves, then clears.
+    void clearScene() override;
+    // Desktop keys: 1-3 zones, Q W E R chips, Space or Return Deal / Play Again, Escape Back.
+    void onKeyReleased(int keyCode) override;
+
+    // Point value and hand total of cards on the table.
+    static int getCardValue(const Card* card);
+    static int getHandValue(const CardGroup* group);
+
+    void betValueChanged(std::int64_t value) override;
+    void playButtonPressed() override;
+    void backButtonPressed() override;
+
+    void betZoneButtonPressed(int zone);
+    void shareButtonPressed();
+    void playAgainButtonPressed();
+
+    void updateAll();
+    void updateBetZoneButtons();
+    void updateBetValueLabel();
+    void updateHandValueLabels();
+    void startNewGame();
+    void clearResults();
+    void dealCards();
+    void dealCardToPlayer();
+    void dealCardToBanker();
+    void showResults();
+
+    // What the table shows, for tests and the script's print answers.
+    eTableState getState() const { return hand.state(); }
+    bool isRoundInProgress() const { return roundInProgress; }
+    int getSelectedZone() const { return selectedZone; }
+    int getWinner() const { return winner; }
+    std::int64_t getStake() const;
+    const TableHand& getHand() const { return hand; }
+    // "P:KH,5S=5 B:9D,QC=9": each hand's cards as value and suit letters, and its total.
+    std::string describeHands() const;
+
+    DMCBettingBar* getBettingBar() const { return bettingBar; }
+    OVButtonBar* getButtonBar() const { return buttonBar; }
+    GWButton* getZoneButton(int zone) const;
+    engine::Sprite* getZoneHighlight(int zone) const;
+    CardGroup* getShoe() const { return shoe; }
+    CardGroup* getPlayerHand() const { return playerHand; }
+    CardGroup* getBankerHand() const { return bankerHand; }
+    GWDramaticSprite* getWinnerTag() const { return winnerTag; }
+    WinPopupMessage* getWinPopup() const { return winPopup; }
+    engine::Sprite* getWinNote(int zone) const;
+    engine::Sprite* getTableNote(int zone) const;
+    engine::Sprite* getXTag(int zone) const;
+    OVLabel* getValueLabel(int side) const;
+
+private:
+    void buildZones();
+    void buildHandDecorations(float bigFont);
+    void buildNotesAndHolders(float smallFont);
+    bool buildBars();
+    // Pays the hand once: the credit, the win display, the analytics event, the new-table popup.
+    void settleHand(bool announce);
+    void runDealStep(eDealStep step);
+    // The shoe's cards from the top down, as value codes.
+    std::vector<int> shoeOrderTopFirst() const;
+    void returnCardsToShoe(CardGroup* group);
+    // Presses a button the way a tap at its centre would.
+    static void tapButton(GWButton* button);
+    GWButton* visibleBackButton() const;
+
+    engine::Sprite* background = nullptr;
+    HeaderBar* headerBar = nullptr;
+    std::array<engine::Sprite*, 2> markers{};
+    float columnSpacing = 0;
+    std::array<float, NUMBER_OF_ZONES> columnX{};
+    float handRowY = 0;
+    float cardScale = CARD_SCALE;
+    bool roundInProgress = false;
+    CardGroup* shoe = nullptr;
+    CardGroup* playerHand = nullptr;
+    CardGroup* bankerHand = nullptr;
+    float holderRowY = 0;
+    std::array<engine::Sprite*, NUMBER_OF_ZONES> tableNotes{};
+    std::array<engine::Sprite*, NUMBER_OF_ZONES> winNotes{};
+    std::array<engine::Sprite*, NUMBER_OF_ZONES> holdersEnabled{};
+    std::array<engine::Sprite*, NUMBER_OF_ZONES> holdersDisabled{};
+    std::array<OVLabel*, NUMBER_OF_ZONES> placeBetLabels{};
+    engine::Sprite* betHolder = nullptr;
+    OVLabel* betLabel = nullptr;
+    std::array<engine::Sprite*, NUMBER_OF_ZONES> xTags{};
+    int selectedZone = BET_ZONE_NONE;
+    int winner = BET_ZONE_NONE;
+    std::array<engine::Sprite*, NUMBER_OF_ZONES> zoneHighlights{};
+    std::array<GWButton*, NUMBER_OF_ZONES> zoneButtons{};
+    std::array<engine::ColorLayer*, 2> dividers{};
+    std::array<signed char, 2> handValues{};
+    std::array<engine::Sprite*, 2> valueBackdrops{};
+    std::array<engine::Sprite*, 2> valueWinBackdrops{};
+    std::array<OVLabel*, 2> valueLabels{};
+    DMCBettingBar* bettingBar = nullptr;
+    OVButtonBar* buttonBar = nullptr;
+    OVButtonBarElement* backElement = nullptr;
+    OVButtonBarElement* playAgainElement = nullptr;
+    // Built once and shown again for every hand that has a winner.
+    GWDramaticSprite* winnerTag = nullptr;
+    WinPopupMessage* winPopup = nullptr;
+    TableHand hand;
+};
+
+}  // namespace Baccarat
