@@ -26,6 +26,7 @@
 #include "widgets/GWMessageBox.h"
 #include "widgets/OVLabel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,11 +39,29 @@ using GWHelperFunctions::dynamicSize;
 constexpr const char* PRINT_NAME = "wheel";
 constexpr float WHEEL_CENTRE_X = 0.34140625f;
 constexpr float LABEL_RADIUS = 0.35f;
+// A segment label is shrunk (never grown) to keep within this share of the diameter along its
+// radius, clear of the hub and the rim, and within its wedge at its inner end, clear of its
+// neighbours. Digits fill about half of a label's line height.
+constexpr float LABEL_LENGTH = 0.17f;
+constexpr float LABEL_WEDGE_FILL = 0.8f;
+constexpr float GLYPH_SHARE_OF_LINE = 0.53f;
 constexpr float MARGIN = 0.025f;
 const engine::Color4B BLACK(0, 0, 0, 255);
 
-// The scene whose state `print wheel` answers; a wheel entered later takes the name over.
+// The wheel `print wheel` describes: the one built last, until it is cleared. The answer is
+// registered once and reads this pointer, so no scene has to reach the print table as it dies
+// (which may be after the table itself, at exit).
 const SpinTheWheelScene* printedScene = nullptr;
+
+void answerPrints(const SpinTheWheelScene* scene) {
+    static const bool registered = [] {
+        engine::ScriptPrints::shared().add(
+            PRINT_NAME, [] { return printedScene ? printedScene->describe() : std::string("none"); });
+        return true;
+    }();
+    (void)registered;
+    printedScene = scene;
+}
 
 engine::Size windowSize() { return engine::Stage::getInstance().getWinSize(); }
 
@@ -62,6 +81,16 @@ OVLabel* outlinedLabel(const char* text, int size, float outline) {
     return label;
 }
 
+float fittedLabelScale(const engine::Size& label, float diameter) {
+    if (label.width <= 0 || label.height <= 0) return 1.f;
+    const float innerRadius = (LABEL_RADIUS - LABEL_LENGTH / 2) * diameter;
+    const float wedge =
+        2.f * innerRadius * std::tan(SpinTheWheelPhysics::HALF_SEGMENT * static_cast<float>(M_PI) / 180.f);
+    const float byLength = LABEL_LENGTH * diameter / label.width;
+    const float byWedge = LABEL_WEDGE_FILL * wedge / (GLYPH_SHARE_OF_LINE * label.height);
+    return std::min({1.f, byLength, byWedge});
+}
+
 }  // namespace
 
 SpinTheWheelScene* SpinTheWheelScene::create() { return engine::createAutoreleased<SpinTheWheelScene>(); }
@@ -77,10 +106,7 @@ SpinTheWheelScene* SpinTheWheelScene::createWithAltValues() {
 }
 
 SpinTheWheelScene::~SpinTheWheelScene() {
-    if (printedScene == this) {
-        engine::ScriptPrints::shared().remove(PRINT_NAME);
-        printedScene = nullptr;
-    }
+    if (printedScene == this) printedScene = nullptr;
 }
 
 bool SpinTheWheelScene::init(bool alternateValues) {
@@ -130,8 +156,7 @@ bool SpinTheWheelScene::init(bool alternateValues) {
     addChild(winPopup);
     scheduleUpdate();
 
-    printedScene = this;
-    engine::ScriptPrints::shared().add(PRINT_NAME, [this] { return describe(); });
+    answerPrints(this);
     return true;
 }
 
@@ -198,6 +223,7 @@ bool SpinTheWheelScene::buildSegmentLabels() {
             node = engine::Sprite::createOrEmpty(table[i].text);
         } else if (OVLabel* label = outlinedLabel(LocalizedString(table[i].text), 42, 1)) {
             label->setAdditionalKerning(static_cast<float>(GameFonts::scaledFontSize(-3)));
+            label->setScale(fittedLabelScale(label->getContentSize(), diameter));
             node = label;
         }
         if (node == nullptr) return false;
@@ -360,10 +386,7 @@ void SpinTheWheelScene::clearScene() {
     if (touchListener) engine::EventDispatcher::getInstance().removeListener(touchListener.get());
     unscheduleUpdate();
     saveUserData();
-    if (printedScene == this) {
-        engine::ScriptPrints::shared().remove(PRINT_NAME);
-        printedScene = nullptr;
-    }
+    if (printedScene == this) printedScene = nullptr;
     GWScene::clearScene();
 }
 

@@ -253,7 +253,7 @@ TEST_F(WheelSceneTest, PrintAnswersTheWheelAndLeavingSaves) {
     user().tickets = 7;
     wheel->onBackButtonPressed();
     frames(140);
-    EXPECT_TRUE(wheel == nullptr || !engine::ScriptPrints::shared().has("wheel"));
+    EXPECT_EQ(engine::ScriptPrints::shared().answer("wheel"), "none");
     EXPECT_NE(dynamic_cast<MainMenuScene*>(GWSceneManager::sharedSceneManager()->currentScene()), nullptr);
     EXPECT_EQ(saved().tickets, 7);
 }
