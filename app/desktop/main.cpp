@@ -1,6 +1,8 @@
 // The desktop game: the phone's GameApplication in a resizable window through the engine's SDL host.
-// Every host flag works; --data-dir DIR moves the save folder (as ENGINE_WRITABLE_PATH=DIR does).
-// Headless with a --screenshot folder and no script, it writes the splash and the main menu.
+// Every host flag works, the script player included; --data-dir DIR moves the save folder (as
+// ENGINE_WRITABLE_PATH=DIR does). Headless with a --screenshot folder and no script, it writes the
+// splash and the main menu.
+#include "GamePrints.h"
 #include "StartPictures.h"
 
 #include "engine/files/FileUtils.h"
@@ -8,35 +10,29 @@
 #include "engine/host/SdlHost.h"
 #include "framework/GameApplication.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Baccarat";
-constexpr const char* DATA_FOLDER_NAME = "baccarat";
+constexpr const char* DATA_DIR_FLAG = "--data-dir";
 
 bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::HostOptions::addProgramFlag(DATA_DIR_FLAG, true, "DIR  the folder of the save and the other game files");
     engine::HostOptions options;
-    std::string error;
-    if (!engine::HostOptions::parse(argc, argv, options, &error)) {
-        std::printf("baccarat: %s\n", error.c_str());
-        return 2;
-    }
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setApplicationFolderName(DATA_FOLDER_NAME);
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--data-dir") == 0) files.setWritablePath(argv[i + 1]);
+    int exitCode = 0;
+    if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
+    if (const auto dataDir = options.programFlag(DATA_DIR_FLAG)) engine::FileUtils::getInstance().setWritablePath(*dataDir);
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
+    desktop::registerGamePrints();
     GameApplication* application = GameApplication::getInstance();
-    if (options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
+    if (options.script.empty() && options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
         return desktop::writeStartPictures(host, *application, options.screenshot);
     return host.run(application);
 }

@@ -12,16 +12,18 @@ GWSceneManager* GWSceneManager::sharedSceneManager() {
 }
 
 void GWSceneManager::runScene(GWScene* next) {
-    if (next == nullptr) return;
+    if (next == nullptr || next == scene) return;
     engine::Stage& stage = engine::Stage::getInstance();
-    if (scene == nullptr) {
+    GWScene* old = scene;
+    if (old == nullptr)
         stage.runWithScene(next);
-    } else {
-        GWScene* old = scene;
+    else
+        stage.replaceScene(next);
+    // The engine refuses a scene that is still on the stage (one fading out); nothing changes then.
+    if (stage.getRunningScene() != next) return;
+    if (old)
         old->runAction(engine::Sequence::create(
             {engine::DelayTime::create(CLEAR_DELAY), engine::CallFunc::create([old] { old->clearScene(); })}));
-        stage.replaceScene(next);
-    }
     scene = next;
     GWHelperFunctions::trackScreen(scene->getSceneName());
 }

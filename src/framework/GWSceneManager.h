@@ -14,8 +14,9 @@ public:
 
     // The scene last handed to runScene; null before the first and after that scene is destroyed.
     GWScene* currentScene() const { return scene; }
-    // Null is ignored. The first scene is shown at once; later ones through the engine's fade, with
-    // the outgoing scene's clearScene one second after its replacement.
+    // Null, the current scene, and a scene still fading out are ignored. The first scene is shown at
+    // once; later ones through the engine's fade, with the outgoing scene's clearScene one second
+    // after its replacement.
     void runScene(GWScene* next);
 
     // Called by a dying scene so the pointer never dangles.

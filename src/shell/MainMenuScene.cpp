@@ -5,14 +5,14 @@
 #include "platform/GWForegroundChecks.h"
 #include "platform/GWPlatformCalls.h"
 #include "shell/MainMenu.h"
+#include "shell/HeaderPopup.h"
 #include "shell/MainMenuView.h"
-#include "engine/actions/InstantActions.h"
 #include "widgets/GWMessageBox.h"
 
 namespace {
 
 // Header popups and message boxes sit above the menu; the back key belongs to them then.
-bool isPopupOrMessageBoxOpen() { return GWMessageBox::getCount() > 0; }
+bool isPopupOrMessageBoxOpen() { return HeaderPopup::getCount() > 0 || GWMessageBox::getCount() > 0; }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/GWModuleFramework.h"
 #include "platform/GWScreenSize.h"
+#include "shell/HeaderBar.h"
 #include "widgets/GWButton.h"
 #include "widgets/GWMessageBox.h"
 
@@ -31,8 +32,9 @@ long long tablePower(int index, int offset) {
     return static_cast<long long>(std::pow(10.0, index + offset));
 }
 
-// The header bar's store opens from "Get Chips" once the header bar is on the menu.
-void openChipsStore() {}
+void openChipsStore() {
+    if (HeaderBar* bar = HeaderBar::getCurrentInstance()) bar->onGetChipsPressed();
+}
 
 void showNotEnoughChips() {
     const GWMessageBoxButtonInfo close{"Close", nullptr, true};

@@ -19,7 +19,9 @@ class ScrollView;
 class Sprite;
 enum class TouchEventType;
 }  // namespace engine
+class FooterBar;
 class GWButton;
+class HeaderBar;
 class OVLabel;
 
 class MainMenuView : public GWView, public GWUserDataChipsListener {
@@ -65,6 +67,8 @@ public:
     const std::vector<engine::Sprite*>& getLockSprites() const { return lockSprites; }
 
     engine::ScrollView* getTableScrollView() const { return tableScrollView; }
+    HeaderBar* getHeaderBar() const { return headerBar; }
+    FooterBar* getFooterBar() const { return footerBar; }
 
 private:
     void buildTitle(float windowWidth, float windowHeight);
@@ -74,6 +78,8 @@ private:
     void setTableButtonsEnabled(bool enabled);
 
     engine::Sprite* backgroundSprite = nullptr;
+    HeaderBar* headerBar = nullptr;
+    FooterBar* footerBar = nullptr;
     OVLabel* titleLabels[3] = {nullptr, nullptr, nullptr};
     engine::ScrollView* tableScrollView = nullptr;
     engine::LayoutBox* tableLayout = nullptr;

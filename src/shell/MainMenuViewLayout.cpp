@@ -11,6 +11,8 @@
 #include "platform/GWScreenSize.h"
 #include "platform/LocalizedString.h"
 #include "platform/OVUtilities.h"
+#include "shell/HeaderBar.h"
+#include "widgets/FooterBar.h"
 #include "widgets/GWButton.h"
 #include "widgets/OVLabel.h"
 
@@ -122,6 +124,18 @@ bool MainMenuView::init() {
     if (backgroundSprite != nullptr) {
         backgroundSprite->setPosition(window.width / 2, window.height / 2);
         addChild(backgroundSprite);
+    }
+    headerBar = HeaderBar::create();
+    if (headerBar != nullptr) {
+        headerBar->setPosition(0, window.height);
+        headerBar->setBackButtonAction(BACK_BUTTON_QUIT);
+        addChild(headerBar, 1);
+    }
+    footerBar = FooterBar::create();
+    if (footerBar != nullptr) {
+        footerBar->setPosition(0, 0);
+        footerBar->setMode(FOOTER_BAR_MODE_FULL);
+        addChild(footerBar, 1);
     }
     buildTitle(window.width, window.height);
     buildTableStrip(window.width, window.height);

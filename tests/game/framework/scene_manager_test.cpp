@@ -129,6 +129,21 @@ TEST_F(SceneManagerTest, TwoQuickChangesClearEachOutgoingSceneOnItsOwnSecond) {
     EXPECT_FALSE(b->isRunning());
 }
 
+TEST_F(SceneManagerTest, ASceneAlreadyOnTheStageIsNotRunAgain) {
+    engine::RefPtr<SavingScene> menu = SavingScene::create("Main Menu");
+    engine::RefPtr<SavingScene> table = SavingScene::create("BAC Table");
+    manager().runScene(menu.get());
+    manager().runScene(menu.get());  // the current scene
+    manager().runScene(table.get());
+    manager().runScene(menu.get());  // still fading out
+    EXPECT_EQ(manager().currentScene(), table.get());
+    EXPECT_EQ(calls, (std::vector<std::string>{"trackScreen(Main Menu)", "trackScreen(BAC Table)"}));
+    frames(8, STEP);
+    EXPECT_EQ(menu->saves, 1);
+    EXPECT_EQ(table->saves, 0);
+    EXPECT_TRUE(table->isRunning());
+}
+
 TEST_F(SceneManagerTest, OutgoingSceneSavesOnceEvenWhenItsDelayedClearNeverFires) {
     const struct {
         const char* how;

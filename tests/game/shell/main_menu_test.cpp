@@ -11,12 +11,15 @@
 #include "framework/GWSceneManager.h"
 #include "platform/GWForegroundChecks.h"
 #include "shell/GWUserData.h"
+#include "shell/HeaderBar.h"
+#include "shell/HeaderPopup.h"
 #include "shell/MainMenu.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MainMenuView.h"
 #include "shell/RedeemCodes.h"
 #include "support/RecordingBridge.h"
 #include "support/StageFixture.h"
+#include "widgets/FooterBar.h"
 #include "widgets/GWButton.h"
 #include "widgets/GWMessageBox.h"
 
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -223,17 +227,41 @@ void MainMenuTest::pressBack() {
     frames(1);
 }
 
-TEST_F(MainMenuTest, TheBackKeyQuitsOnlyWhenNoMessageBoxIsOpen) {
-    openMenu();
-    GWMessageBox::show("Title", "Message", nullptr);
+struct Cover {
+    const char* name;
+    std::function<void(MainMenuView&)> open;
+};
+
+class MainMenuBackKey : public MainMenuTest, public ::testing::WithParamInterface<Cover> {};
+
+// With something open over the menu the back key belongs to it; once the menu is alone again it quits.
+TEST_P(MainMenuBackKey, QuitsOnlyWhenNoPopupOrMessageBoxIsOpen) {
+    GetParam().open(openMenu());
     frames(1);
     pressBack();
     EXPECT_FALSE(stage().isEndRequested());
 
     stage().reset();
     openMenu();
-    ASSERT_EQ(GWMessageBox::getCount(), 0) << "the box left with its scene";
+    ASSERT_EQ(GWMessageBox::getCount() + HeaderPopup::getCount(), 0) << "what was open left with its scene";
     pressBack();
+    EXPECT_TRUE(stage().isEndRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MainMenuBackKey,
+    ::testing::Values(Cover{"MessageBox", [](MainMenuView&) { GWMessageBox::show("Title", "Message", nullptr); }},
+                      Cover{"OptionsPopup", [](MainMenuView& view) { view.getHeaderBar()->onOptionsPressed(); }}),
+    [](const ::testing::TestParamInfo<Cover>& info) { return info.param.name; });
+
+TEST_F(MainMenuTest, TheMenusHeaderBarQuitsAndItsFooterShowsEverything) {
+    MainMenuView& view = openMenu();
+    ASSERT_NE(view.getHeaderBar(), nullptr);
+    ASSERT_NE(view.getFooterBar(), nullptr);
+    EXPECT_EQ(view.getHeaderBar(), HeaderBar::getCurrentInstance());
+    EXPECT_EQ(view.getHeaderBar()->getBackButtonAction(), BACK_BUTTON_QUIT);
+    EXPECT_EQ(view.getFooterBar()->getMode(), FOOTER_BAR_MODE_FULL);
+    view.getHeaderBar()->onExitPressed();
     EXPECT_TRUE(stage().isEndRequested());
 }
 
@@ -255,11 +283,14 @@ TEST_F(MainMenuTest, FinishingTheFadeInEnablesPushThenRunsTheDailyTicketAndRedee
     EXPECT_TRUE(GWUserData::sharedUserData()->pushNotifications);
 }
 
-TEST_F(MainMenuTest, TheViewLeavesTheChipsListenersWhenItGoesEvenWithoutTheClear) {
-    openMenu();
-    ASSERT_EQ(GWUserData::sharedUserData()->chipsListeners.size(), 1u);
-    stage().reset();
-    EXPECT_TRUE(GWUserData::sharedUserData()->chipsListeners.empty());
+TEST_F(MainMenuTest, TheViewLeavesTheChipsListenersWhenItIsDestroyedWithoutTheClear) {
+    const auto& listeners = GWUserData::sharedUserData()->chipsListeners;
+    engine::RefPtr<MainMenuView> view(MainMenuView::create());
+    const GWUserDataChipsListener* registered = view.get();
+    frames(1);
+    ASSERT_NE(std::find(listeners.begin(), listeners.end(), registered), listeners.end());
+    view = nullptr;
+    EXPECT_EQ(std::find(listeners.begin(), listeners.end(), registered), listeners.end());
     GWUserData::sharedUserData()->setChips(42);
 }
 
