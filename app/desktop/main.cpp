@@ -4,6 +4,7 @@
 // splash and the main menu.
 #include "GamePrints.h"
 #include "StartPictures.h"
+#include "TablePrints.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
     desktop::registerGamePrints();
+    desktop::registerTablePrints();
     GameApplication* application = GameApplication::getInstance();
     if (options.script.empty() && options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
         return desktop::writeStartPictures(host, *application, options.screenshot);
