@@ -66,8 +66,9 @@ int SdlHost::run(ApplicationDelegate* delegate) {
     if (!window_.isOpen() && !open()) return 1;
     Stage& stage = Stage::getInstance();
     // A script decides when a headless run ends; otherwise the frame budget does.
-    const int frames =
-        options_.frames > 0 ? options_.frames : options_.headless && !player ? kDefaultHeadlessFrames : 0;
+    const int frames = options_.frames > 0            ? options_.frames
+                       : options_.headless && !player ? kDefaultHeadlessFrames
+                                                      : 0;
     int status = 0;
     for (int frame = 1; !quitting_ && !stage.isEndRequested(); ++frame) {
         if (!options_.headless) waitWhileMinimised();
@@ -88,7 +89,8 @@ int SdlHost::run(ApplicationDelegate* delegate) {
         if (last && !player && !options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) status = 1;
         present();
         if (last) break;
-        if (!options_.headless && !window_.hasVsync()) waitForNextFrame();
+        // Also with vsync: some swaps return at once (software drivers, hidden or covered windows).
+        if (!options_.headless) waitForNextFrame();
     }
     if (!inBackground_ && delegate_) delegate_->applicationDidEnterBackground();
     return status;
@@ -103,7 +105,7 @@ int SdlHost::reportScriptFailure(const std::string& error) {
 void SdlHost::waitForNextFrame() const {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
-    const double remaining = kTargetFrameSeconds - elapsed;
+    const double remaining = window_.refreshSeconds() - elapsed;
     if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
 }
 
@@ -220,6 +222,15 @@ void SdlHost::handle(const SDL_Event& event) {
             } else if (event.type == SDL_MOUSEMOTION && mouseDown_) {
                 stage.touchMoved(0, x, y);
             }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // Precise amounts carry a touchpad's fractions; flipped (natural) scrolling is undone here.
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            float x = static_cast<float>(event.wheel.mouseX), y = static_cast<float>(event.wheel.mouseY);
+            toPixels(x, y);
+            stage.mouseWheel(x, y, Vec2(event.wheel.preciseX * sign, event.wheel.preciseY * sign));
             break;
         }
         case SDL_FINGERDOWN:

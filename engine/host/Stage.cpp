@@ -227,7 +227,11 @@ Vec2 Stage::designToWindow(const Vec2& point) const {
 // ---- input
 
 void Stage::queueTouch(TouchPhase phase, int id, float pixelX, float pixelY) {
-    input_.push_back(InputEvent{.phase = phase, .code = id, .point = windowToDesign(pixelX, pixelY)});
+    InputEvent event;
+    event.phase = phase;
+    event.code = id;
+    event.point = windowToDesign(pixelX, pixelY);
+    input_.push_back(event);
 }
 
 void Stage::touchBegan(int id, float x, float y) { queueTouch(TouchPhase::Began, id, x, y); }
@@ -235,9 +239,25 @@ void Stage::touchMoved(int id, float x, float y) { queueTouch(TouchPhase::Moved,
 void Stage::touchEnded(int id, float x, float y) { queueTouch(TouchPhase::Ended, id, x, y); }
 void Stage::touchCancelled(int id, float x, float y) { queueTouch(TouchPhase::Cancelled, id, x, y); }
 void Stage::keyPressed(int keyCode) {
-    input_.push_back(InputEvent{.isKey = true, .pressed = true, .code = keyCode, .point = {}});
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.pressed = true;
+    event.code = keyCode;
+    input_.push_back(event);
 }
-void Stage::keyReleased(int keyCode) { input_.push_back(InputEvent{.isKey = true, .code = keyCode, .point = {}}); }
+void Stage::keyReleased(int keyCode) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.code = keyCode;
+    input_.push_back(event);
+}
+void Stage::mouseWheel(float pixelX, float pixelY, const Vec2& notches) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Wheel;
+    event.point = windowToDesign(pixelX, pixelY);
+    event.notches = notches;
+    input_.push_back(event);
+}
 
 void Stage::deliverInput() {
     std::vector<InputEvent> events;
@@ -247,10 +267,17 @@ void Stage::deliverInput() {
         // A handler may start a fade: the rest of the frame's input is then dropped too.
         if (isTransitionRunning() || !composition_) continue;
         RefPtr<Scene> root = composition_->scene;
-        if (event.isKey)
-            dispatcher.dispatchKey(root.get(), event.pressed, event.code);
-        else
-            dispatcher.dispatchTouch(root.get(), event.phase, event.code, event.point);
+        switch (event.kind) {
+            case InputEvent::Kind::Touch:
+                dispatcher.dispatchTouch(root.get(), event.phase, event.code, event.point);
+                break;
+            case InputEvent::Kind::Key:
+                dispatcher.dispatchKey(root.get(), event.pressed, event.code);
+                break;
+            case InputEvent::Kind::Wheel:
+                dispatcher.dispatchWheel(root.get(), event.point, event.notches);
+                break;
+        }
     }
 }
 

@@ -99,6 +99,8 @@ public:
     void touchCancelled(int id, float pixelX, float pixelY);
     void keyPressed(int keyCode);
     void keyReleased(int keyCode);
+    // A wheel or touchpad scroll with the pointer at the pixel (see WheelListener for the amount).
+    void mouseWheel(float pixelX, float pixelY, const Vec2& notches);
 
     // Exits and drops every scene, forgets queued input and tasks, and restores the defaults (tests).
     void reset();
@@ -106,11 +108,12 @@ public:
 private:
     struct Composition;
     struct InputEvent {
-        bool isKey = false;
+        enum class Kind { Touch, Key, Wheel } kind = Kind::Touch;
         TouchPhase phase = TouchPhase::Began;  // of a touch
         bool pressed = false;                  // of a key
         int code = 0;                          // touch id or key code
-        Vec2 point;
+        Vec2 point;                            // of a touch or a wheel scroll
+        Vec2 notches;                          // of a wheel scroll
     };
 
     Stage();

@@ -1,7 +1,9 @@
-// Listeners bound to a node: TouchListener (one touch at a time, claims and swallows) and KeyListener.
+// Listeners bound to a node: TouchListener (one touch at a time, claims and swallows), KeyListener and
+// WheelListener (mouse wheel and touchpad scrolling).
 // Register them with the EventDispatcher; a listener only hears events while its node is active.
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 #include <functional>
@@ -54,6 +56,17 @@ public:
 
     std::function<void(int keyCode)> onKeyPressed;
     std::function<void(int keyCode)> onKeyReleased;
+};
+
+// Scrolling at a point (design coordinates). The amount is in wheel notches (fractions from a touchpad),
+// x to the right, y away from the player (up); natural scrolling is already undone by the host.
+class WheelListener : public EventListener {
+public:
+    static WheelListener* create();
+    bool init() { return true; }
+
+    // Returns whether the listener took the scroll; the first that does ends the delivery.
+    std::function<bool(const Vec2& point, const Vec2& notches)> onWheel;
 };
 
 }  // namespace engine

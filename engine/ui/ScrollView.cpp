@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ constexpr float kStopSpeed = 10.0f;              // points per second
 constexpr float kSnapDistance = 0.5f;
 constexpr float kDragResistancePastEnd = 0.5f;  // a finger past an end moves the content half as far
 constexpr float kVelocitySmoothing = 0.6f;      // weight of the latest frame in the drag speed
+constexpr float kWheelPointsPerNotch = 40.0f;
 
 float clampAxis(float value, float low, float high) { return std::min(std::max(value, low), high); }
 
@@ -55,7 +57,32 @@ bool ScrollView::init() {
     if (!m_inner) return false;
     // The two-argument form: the one-argument form would dispatch back into this class's override.
     Node::addChild(m_inner, 0);
+    m_wheel = WheelListener::create();
+    m_wheel->onWheel = [this](const Vec2& point, const Vec2& notches) { return scrollByWheel(point, notches); };
     scheduleUpdate();
+    return true;
+}
+
+void ScrollView::onEnter() {
+    Widget::onEnter();
+    if (!m_wheel->isRegistered()) EventDispatcher::getInstance().addListener(m_wheel.get(), this);
+}
+
+bool ScrollView::scrollByWheel(const Vec2& worldPoint, const Vec2& notches) {
+    if (!isEnabled() || m_dragging || !hitTest(worldPoint)) return false;
+    // A plain wheel turns a view that only scrolls sideways: down goes right.
+    const Vec2 amount = m_direction == ScrollDirection::Horizontal && notches.x == 0 ? Vec2(-notches.y, 0) : notches;
+    // Up or right reveals what lies above or to the right: the content moves the other way.
+    const Vec2 delta = maskToDirection(amount * -kWheelPointsPerNotch);
+    const Vec2 low = minPosition();
+    const Vec2 high = maxPosition();
+    const bool canMove = (delta.x != 0 && low.x < high.x) || (delta.y != 0 && low.y < high.y);
+    // Nothing to scroll this way: a view behind may take it.
+    if (!canMove) return false;
+    const Vec2 at = m_inner->getPosition() + delta;
+    m_coasting = false;
+    m_velocity = Vec2();
+    m_inner->setPosition(Vec2(clampAxis(at.x, low.x, high.x), clampAxis(at.y, low.y, high.y)));
     return true;
 }
 

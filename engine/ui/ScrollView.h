@@ -5,6 +5,8 @@
 // smaller than the view; after any resize its top (vertical) or left edge
 // lines up with the view. Drawing is clipped to the view by the scissor.
 // Touches are claimed without swallowing, so widgets inside hear them first.
+// The mouse wheel and touchpad scrolling over the view move the content
+// (clamped to the ends); a plain wheel scrolls a sideways-only view.
 #pragma once
 
 #include "engine/ui/Widget.h"
@@ -47,6 +49,10 @@ public:
     void removeAllChildren(bool cleanup = true) override;
 
     void update(float dt) override;
+    void onEnter() override;
+    // The wheel at a world point, in notches (WheelListener); false when the point is not on the
+    // view or it cannot scroll that way.
+    bool scrollByWheel(const Vec2& worldPoint, const Vec2& notches);
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
 protected:
@@ -66,6 +72,7 @@ private:
     void endDrag();
 
     Node* m_inner = nullptr;
+    RefPtr<WheelListener> m_wheel;
     ScrollDirection m_direction = ScrollDirection::Vertical;
     bool m_bounce = true;
     bool m_inertia = true;

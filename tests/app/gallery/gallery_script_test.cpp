@@ -18,10 +18,10 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs the gallery headless with `arguments`, collecting its output.
-Outcome runGallery(const TempDir& dir, const std::string& arguments) {
-    const std::string command = std::string(GALLERY_PROGRAM) + " --headless --window 400x300 " + arguments + " >" + dir.path() +
-                                "out.txt 2>" + dir.path() + "err.txt";
+// Runs the gallery (headless unless told otherwise) with `arguments`, collecting its output.
+Outcome runGallery(const TempDir& dir, const std::string& arguments, bool headless = true) {
+    const std::string command = std::string(GALLERY_PROGRAM) + (headless ? " --headless" : "") + " --window 400x300 " +
+                                arguments + " >" + dir.path() + "out.txt 2>" + dir.path() + "err.txt";
     const int raw = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -41,40 +41,39 @@ std::string printed(const std::string& out, const std::string& prefix) {
     return lines;
 }
 
-const char* const kWalk =
-    "# every kind of step, through the first screens\n"
-    "wait 0.2\n"
-    "print screen\n"
-    "tap-picture gallery:badge 2   # any tap outside a button moves on\n"
-    "wait 1.2\n"
-    "print screen\n"
-    "key right\n"
-    "wait 1.2\n"
-    "print screen\n"
-    "shot discs\n"
-    "key left\n"
-    "wait 1.2\n"
-    "print screen\n"
-    "key right   # six screens on: the image buttons\n"
-    "wait 1.2\n"
-    "key right\n"
-    "wait 1.2\n"
-    "key right\n"
-    "wait 1.2\n"
-    "key right\n"
-    "wait 1.2\n"
-    "key right\n"
-    "wait 1.2\n"
-    "key right\n"
-    "wait 1.2\n"
-    "print screen\n"
-    "tap-text \"Press me\"   # a button: the screen stays\n"
-    "wait 0.1\n"
-    "print screen\n"
-    "shot clicked\n"
-    "drag 0.5 0.1 0.5 0.3 0.3\n"
-    "wait 1.2\n"
-    "print screen\n";
+const char* const kWalk = "# every kind of step, through the first screens\n"
+                          "wait 0.2\n"
+                          "print screen\n"
+                          "tap-picture gallery:badge 2   # any tap outside a button moves on\n"
+                          "wait 1.2\n"
+                          "print screen\n"
+                          "key right\n"
+                          "wait 1.2\n"
+                          "print screen\n"
+                          "shot discs\n"
+                          "key left\n"
+                          "wait 1.2\n"
+                          "print screen\n"
+                          "key right   # six screens on: the image buttons\n"
+                          "wait 1.2\n"
+                          "key right\n"
+                          "wait 1.2\n"
+                          "key right\n"
+                          "wait 1.2\n"
+                          "key right\n"
+                          "wait 1.2\n"
+                          "key right\n"
+                          "wait 1.2\n"
+                          "key right\n"
+                          "wait 1.2\n"
+                          "print screen\n"
+                          "tap-text \"Press me\"   # a button: the screen stays\n"
+                          "wait 0.1\n"
+                          "print screen\n"
+                          "shot clicked\n"
+                          "drag 0.5 0.1 0.5 0.3 0.3\n"
+                          "wait 1.2\n"
+                          "print screen\n";
 
 TEST(GalleryScript, AWalkThroughTheScreensTapsDragsAndWritesItsPictures) {
     TempDir dir;
@@ -127,6 +126,15 @@ TEST(GalleryScript, ABadLineOrAFailedStepStopsWithStatusTwoNamingTheLine) {
         EXPECT_EQ(outcome.err.rfind(script + c.message, 0), 0u) << outcome.err;
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "one line: " << outcome.err;
     }
+}
+
+TEST(GalleryScript, AWindowWhereNothingCanBeSeenIsRefusedInOneLine) {
+    TempDir dir;
+    // The suite runs on the offscreen driver: a window there would run unseen for ever.
+    const Outcome outcome = runGallery(dir, "--frames 5", false);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "HOST: no display to show the window on (SDL video driver \"offscreen\"); use --headless "
+                           "to run without a window\n");
 }
 
 TEST(GalleryScript, UnknownFlagsAreRefusedByNameAndHelpListsTheFlags) {

@@ -1,7 +1,8 @@
 // The SDL host on the offscreen driver: window events drive the application's
-// life cycle, mouse and keys reach the Stage as touch 0 and key codes, and a
-// headless run writes its last frame; the host plays sound through the mixer
-// backend (silent without a device) while it lives.
+// life cycle, mouse and keys reach the Stage as touch 0 and key codes, wheel
+// scrolls reach wheel listeners at the pointer, and a headless run writes its
+// last frame; the host plays sound through the mixer backend (silent without
+// a device) while it lives.
 #include "OffscreenFixture.h"
 
 #include "engine/audio/MixerAudio.h"
@@ -238,6 +239,39 @@ TEST_F(HostInput, FingersAreTouchesFromOneUpward) {
     ASSERT_TRUE(host_->pollEvents());
     drawFrame();
     EXPECT_EQ(log, "began 1 16,16; began 2 32,32; ended 1; ended 2; ");
+}
+
+TEST_F(HostInput, TheWheelScrollsAtThePointerAndNaturalScrollingIsUndone) {
+    std::vector<std::pair<engine::Vec2, engine::Vec2>> heard;
+    engine::WheelListener* wheel = engine::WheelListener::create();
+    wheel->onWheel = [&](const engine::Vec2& point, const engine::Vec2& notches) {
+        heard.emplace_back(point, notches);
+        return true;
+    };
+    engine::EventDispatcher::getInstance().addListener(wheel, scene_);
+    drawFrame();
+    const struct {
+        Uint32 direction;
+        float x, y;
+    } scrolls[] = {{SDL_MOUSEWHEEL_NORMAL, 0, -1}, {SDL_MOUSEWHEEL_FLIPPED, 0.5f, -1.25f}};
+    for (const auto& scroll : scrolls) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.direction = scroll.direction;
+        event.wheel.preciseX = scroll.x;
+        event.wheel.preciseY = scroll.y;
+        event.wheel.x = static_cast<Sint32>(scroll.x);
+        event.wheel.y = static_cast<Sint32>(scroll.y);
+        event.wheel.mouseX = 10;
+        event.wheel.mouseY = 54;
+        SDL_PushEvent(&event);
+    }
+    ASSERT_TRUE(host_->pollEvents());
+    drawFrame();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, engine::Vec2(10, 10));
+    EXPECT_EQ(heard[0].second, engine::Vec2(0, -1));
+    EXPECT_EQ(heard[1].second, engine::Vec2(-0.5f, 1.25f));
 }
 
 }  // namespace

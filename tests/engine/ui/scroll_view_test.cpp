@@ -273,3 +273,69 @@ TEST_F(ScrollViewTest, ClipsItsSubtreeToItsRectangle) {
 }
 
 }  // namespace
+
+// The wheel, given in notches at a window point (y down) as the host passes it.
+class ScrollViewWheel : public ScrollViewTest {
+protected:
+    void wheel(Vec2 at, Vec2 notches) {
+        stage().mouseWheel(at.x, 640 - at.y, notches);
+        frames(1);
+    }
+};
+
+TEST_F(ScrollViewWheel, TheWheelAndTouchpadScrollTheViewUnderThePointerWithinItsEnds) {
+    const struct {
+        ScrollDirection direction;
+        Vec2 at, notches;
+        float expected;  // the inner container's position along the view's axis
+    } steps[] = {
+        // Vertical: starts with its top showing (-400); down reveals what lies below.
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, -1), -360},
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, -2.5f), -260},  // a touchpad's fractions
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, 1), -300},
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(3, 0), -300},   // sideways: not this view's axis
+        {ScrollDirection::Vertical, Vec2(90, 200), Vec2(0, -1), -300},   // beside the view
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, 10), -400},  // stops at the top
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, -20), 0},    // and at the bottom
+        // Horizontal strip: a plain wheel turns it (down goes right), a sideways swipe moves it too.
+        {ScrollDirection::Horizontal, Vec2(200, 200), Vec2(0, -1), -40},
+        {ScrollDirection::Horizontal, Vec2(200, 200), Vec2(2, 0), -120},
+        {ScrollDirection::Horizontal, Vec2(200, 200), Vec2(-1, 0), -80},
+        {ScrollDirection::Horizontal, Vec2(200, 200), Vec2(0, 5), 0},
+        {ScrollDirection::Horizontal, Vec2(200, 200), Vec2(0, -30), -400},
+    };
+    ScrollDirection made = ScrollDirection::Both;
+    for (const auto& s : steps) {
+        if (s.direction != made) {
+            if (view) view->removeFromParent();
+            makeView(s.direction, false);
+            frames(1);
+            made = s.direction;
+        }
+        wheel(s.at, s.notches);
+        SCOPED_TRACE(testing::Message() << s.notches.x << "," << s.notches.y);
+        EXPECT_FLOAT_EQ(made == ScrollDirection::Vertical ? innerY() : innerX(), s.expected);
+        EXPECT_FLOAT_EQ(made == ScrollDirection::Vertical ? innerX() : innerY(), 0);
+    }
+}
+
+TEST_F(ScrollViewWheel, AViewThatCannotScrollThatWayLeavesTheWheelToTheOneBehind) {
+    // A vertical list behind a horizontal strip that covers it.
+    makeView(ScrollDirection::Vertical, false);
+    ScrollView* list = view;
+    ScrollView* strip = makeView(ScrollDirection::Horizontal, false);
+    frames(1);
+    wheel(Vec2(200, 200), Vec2(3, 0));
+    EXPECT_FLOAT_EQ(strip->getInnerContainerPosition().x, -120);
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, -400);
+    // A strip with nothing more to show (content no wider than itself) passes the wheel on.
+    strip->setInnerContainerSize(Size(200, 200));
+    wheel(Vec2(200, 200), Vec2(0, -1));
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, -360);
+    // Hidden, it takes nothing either.
+    strip->setInnerContainerSize(Size(600, 200));
+    strip->setVisible(false);
+    wheel(Vec2(200, 200), Vec2(0, -1));
+    EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, -320);
+    EXPECT_FLOAT_EQ(strip->getInnerContainerPosition().x, 0);
+}

@@ -1,5 +1,6 @@
 #include "minigames/WinPopupMessage.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "support/GameArtStage.h"
@@ -201,6 +202,8 @@ TEST_F(WinPopupTest, TheAnchorPlacesTheBannerAndNegativeSizesAreIgnored) {
 TEST(WinPopupWithoutAudio, CannotInitialiseWithoutASoundManager) {
     ASSERT_EQ(AudioManager::getInstance(), nullptr);
     EXPECT_EQ(WinPopupMessage::create(), nullptr);
+    // No frame runs here to give back the pieces the failed popup had made.
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 }  // namespace
