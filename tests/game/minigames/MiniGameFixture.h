@@ -24,7 +24,8 @@ protected:
         GWModuleFramework* framework = GWModuleFramework::sharedFramework();
         if (!framework->hasMiniGame(ModuleSpinTheWheel::MODULE_NAME))
             framework->addMiniGame(ModuleSpinTheWheel::create());
-        if (!framework->hasMiniGame(ModuleScratchCard::MODULE_NAME)) framework->addMiniGame(ModuleScratchCard::create());
+        if (!framework->hasMiniGame(ModuleScratchCard::MODULE_NAME))
+            framework->addMiniGame(ModuleScratchCard::create());
         ShellFixture::SetUpTestSuite();
     }
 

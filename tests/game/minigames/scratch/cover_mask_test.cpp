@@ -13,11 +13,12 @@ TEST(ScratchCoverMask, ADiscClearsAroundPointsWellInsideItOnly) {
         float radius;
         bool erased;
     } cases[] = {
-        {{10, 0}, 0, true},   {{10, 0}, 15, true},  {{25, 0}, 0, true},   {{27, 0}, 5, false},
-        {{10, 17}, 2, true},  {{10, 17}, 6, false}, {{40, 0}, 0, false},  {{-15, 0}, 0, false},
+        {{10, 0}, 0, true},  {{10, 0}, 15, true},  {{25, 0}, 0, true},  {{27, 0}, 5, false},
+        {{10, 17}, 2, true}, {{10, 17}, 6, false}, {{40, 0}, 0, false}, {{-15, 0}, 0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(mask.isErasedAround(c.point, c.radius), c.erased) << c.point.x << "," << c.point.y << " r " << c.radius;
+        EXPECT_EQ(mask.isErasedAround(c.point, c.radius), c.erased)
+            << c.point.x << "," << c.point.y << " r " << c.radius;
     EXPECT_GT(mask.erasedShare(), 0.0f);
 }
 

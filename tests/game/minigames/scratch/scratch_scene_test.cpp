@@ -64,7 +64,8 @@ TEST_F(ScratchSceneTest, SixAmountsInTwoRowsUnderAWholeCover) {
     const float pitch = card->getFieldPitch();
     const engine::Vec2 c = card->getCardCentre();
     for (int field = 0; field < NUMBER_OF_SCRATCH_FIELDS; ++field) {
-        const engine::Vec2 expected(c.x + static_cast<float>(field % 3 - 1) * pitch, c.y + (field < 3 ? 0.45f : -0.45f) * pitch);
+        const engine::Vec2 expected(c.x + static_cast<float>(field % 3 - 1) * pitch,
+                                    c.y + (field < 3 ? 0.45f : -0.45f) * pitch);
         EXPECT_FLOAT_EQ(card->getFieldCentre(field).x, expected.x) << field;
         EXPECT_FLOAT_EQ(card->getFieldCentre(field).y, expected.y) << field;
         EXPECT_EQ(card->fieldLabels[field]->getString(), formatScratchAmount(card->getFieldValue(field)));
