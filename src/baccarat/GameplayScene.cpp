@@ -344,6 +344,8 @@ void GameplayScene::clearScene() {
     settleHand(false);
     stopAllActions();
     if (bettingBar != nullptr) bettingBar->removeListener(this);
+    // Clearing frees the children, the bar among them: the destructor must not reach it afterwards.
+    bettingBar = nullptr;
     saveUserData();
     GWScene::clearScene();
 }
