@@ -4,6 +4,7 @@
 // splash and the main menu.
 #include "GamePrints.h"
 #include "StartPictures.h"
+#include "TablePrints.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
     desktop::registerGamePrints();
+    desktop::registerTablePrints();
     GameApplication* application = GameApplication::getInstance();
     if (options.script.empty() && options.headless && *toFolder)
         return desktop::writeStartPictures(host, *application, options.screenshot);
