@@ -98,9 +98,7 @@ bool isStorableCode(const std::string& code) {
     return true;
 }
 
-bool isQueueableCode(const std::string& code) {
-    return isStorableCode(code) && code.find(' ') == std::string::npos;
-}
+bool isQueueableCode(const std::string& code) { return isStorableCode(code) && code.find(' ') == std::string::npos; }
 
 bool redeemCodeValidToUse(const std::string& directory, const std::string& code) {
     std::FILE* file = std::fopen((directory + USED_CODES_FILE).c_str(), "rb");
@@ -140,6 +138,19 @@ std::string peekNextQueuedCode(const std::string& directory) {
     }
     std::fclose(queue);
     return first;
+}
+
+std::vector<std::string> queuedCodes(const std::string& directory) {
+    std::vector<std::string> codes;
+    std::FILE* queue = std::fopen((directory + QUEUE_FILE).c_str(), "rb");
+    if (queue == nullptr) {
+        return codes;
+    }
+    for (std::string word; readWord(queue, word);) {
+        codes.push_back(word);
+    }
+    std::fclose(queue);
+    return codes;
 }
 
 bool removeQueuedCode(const std::string& directory, const std::string& code) {
