@@ -9,6 +9,7 @@
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/ScreenshotTarget.h"
 #include "engine/host/SdlHost.h"
 #include "engine/host/Stage.h"
 #include "framework/GameApplication.h"
@@ -23,8 +24,6 @@ constexpr const char* WINDOW_TITLE = "Baccarat";
 constexpr const char* DATA_DIR_FLAG = "--data-dir";
 constexpr const char* REDEEM_FLAG = "--redeem";
 
-bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +32,8 @@ int main(int argc, char** argv) {
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
+    const std::optional<bool> toFolder = engine::screenshotsIntoFolder("baccarat", options.screenshot);
+    if (!toFolder) return 2;
     if (const auto dataDir = options.programFlag(DATA_DIR_FLAG))
         engine::FileUtils::getInstance().setWritablePath(*dataDir);
 
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     // The platform asks for the shop's deals once it runs; here the first frame does.
     engine::Stage::getInstance().runOnMainThread([] { OVDeals::sharedDeals()->forceCheckForNewDeals(); });
     GameApplication* application = GameApplication::getInstance();
-    if (options.script.empty() && options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
+    if (options.script.empty() && options.headless && *toFolder)
         return desktop::writeStartPictures(host, *application, options.screenshot);
     return host.run(application);
 }

@@ -15,6 +15,16 @@ bool GLWindow::open(const std::string& title, int width, int height, bool hidden
         return false;
     }
     initialisedVideo_ = true;
+    // Without a display SDL falls back to drivers that show nothing: a window there would run unseen.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!hidden && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        std::printf("HOST: no display to show the window on (SDL video driver \"%s\"); use --headless to run "
+                    "without a window\n",
+                    driver);
+        std::fflush(stdout);
+        close();
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     // ENGINE_GL=desktop skips GLES, to exercise the desktop path where both exist.
@@ -49,8 +59,8 @@ bool GLWindow::createContext(bool gles) {
         context_ = nullptr;
         return false;
     }
-    // Adaptive vsync first, plain vsync where it is refused.
-    vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    // Adaptive vsync first, plain vsync where it is refused; the host paces itself either way.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     std::printf("HOST: %s (%s)\n", reinterpret_cast<const char*>(gl::GetString(GL_VERSION)),
                 reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
     return true;
@@ -71,6 +81,14 @@ void GLWindow::close() {
 GLWindow::~GLWindow() { close(); }
 
 void GLWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+double GLWindow::refreshSeconds() const {
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return kFallbackRefreshSeconds;
+    return 1.0 / mode.refresh_rate;
+}
 
 void GLWindow::toggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -1,6 +1,7 @@
 // An SDL2 window with an OpenGL context: GLES 2.0 where offered, else desktop
-// GL 2.1 (the shaders' prelude adapts), 8-bit stencil, vsync. Works with the
-// "offscreen" video driver (EGL, no display). Does not run a frame loop or
+// GL 2.1 (the shaders' prelude adapts), 8-bit stencil, vsync. Works hidden
+// with the "offscreen" video driver (EGL, no display) and refuses to open a
+// visible window there. Does not run a frame loop or
 // translate events (SdlHost does).
 #pragma once
 
@@ -20,17 +21,22 @@ public:
     GLWindow& operator=(const GLWindow&) = delete;
     ~GLWindow();
 
+    // A display that does not tell its rate is taken to refresh at 60 Hz.
+    static constexpr double kFallbackRefreshSeconds = 1.0 / 60.0;
+
     // Initialises SDL video, opens a resizable high-DPI window titled `title`
-    // and makes its context current. False with the reason on stdout.
+    // and makes its context current. False with the reason on stdout, also
+    // when a visible window is asked for where SDL has no display (its
+    // offscreen or dummy driver).
     bool open(const std::string& title, int width, int height, bool hidden);
     void close();
 
     bool isOpen() const { return window_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
     bool isDesktopGL() const { return desktopGL_; }
-    // Whether swaps wait for the display (else the host paces itself).
-    bool hasVsync() const { return vsync_; }
 
+    // One refresh of the display the window is on, in seconds.
+    double refreshSeconds() const;
     // Size in framebuffer pixels (larger than the window on high-DPI screens).
     void drawableSize(int& width, int& height) const;
     void toggleFullscreen();
@@ -42,7 +48,6 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool desktopGL_ = false;
-    bool vsync_ = false;
     bool initialisedVideo_ = false;
 };
 

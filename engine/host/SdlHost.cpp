@@ -88,7 +88,8 @@ int SdlHost::run(ApplicationDelegate* delegate) {
         if (last && !player && !options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) status = 1;
         present();
         if (last) break;
-        if (!options_.headless && !window_.hasVsync()) waitForNextFrame();
+        // Also with vsync: some swaps return at once (software drivers, hidden or covered windows).
+        if (!options_.headless) waitForNextFrame();
     }
     if (!inBackground_ && delegate_) delegate_->applicationDidEnterBackground();
     return status;
@@ -103,7 +104,7 @@ int SdlHost::reportScriptFailure(const std::string& error) {
 void SdlHost::waitForNextFrame() const {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
-    const double remaining = kTargetFrameSeconds - elapsed;
+    const double remaining = window_.refreshSeconds() - elapsed;
     if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
 }
 

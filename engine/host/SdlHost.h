@@ -4,8 +4,10 @@
 // pointer, Escape = KEY_BACK, other keys by SDL key code, F11 toggles
 // fullscreen), minimise/restore and focus loss as the
 // application's background/foreground, closing the window as background and
-// quit. Real-clock dt, clamped; a fixed 1/60 s when headless. The same code
-// runs under SDL_VIDEODRIVER=offscreen. Sound goes through the SDL2_mixer
+// quit. Real-clock dt, clamped, and frames paced to the display's refresh
+// whether or not the swap waits; headless, fixed 1/60 s steps as fast as the
+// machine allows. The same code runs headless under SDL_VIDEODRIVER=offscreen;
+// a visible window is refused there (nobody would see it). Sound goes through the SDL2_mixer
 // backend (silent when there is no device) while the host lives. Does not
 // know the game.
 #pragma once
@@ -28,8 +30,6 @@ class SdlHost {
 public:
     static constexpr float kMaxFrameSeconds = 0.1f;
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
-    // Pace of a window without vsync.
-    static constexpr double kTargetFrameSeconds = 1.0 / 60.0;
     // Frames a headless run draws when --frames is not given.
     static constexpr int kDefaultHeadlessFrames = 60;
     // Exit status of a run whose script could not be read or failed a step.
@@ -75,8 +75,9 @@ public:
 private:
     void handle(const SDL_Event& event);
     static int reportScriptFailure(const std::string& error);
-    // Sleeps out the rest of the frame that began at the last clock reading.
+    // Sleeps until an event while the window is minimised or hidden.
     void waitWhileMinimised() const;
+    // Sleeps out the rest of the display refresh that began at the last clock reading.
     void waitForNextFrame() const;
     void updateFrameSize();
     void enterBackground();

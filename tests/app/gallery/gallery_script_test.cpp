@@ -18,10 +18,10 @@ struct Outcome {
     std::string out, err;
 };
 
-// Runs the gallery headless with `arguments`, collecting its output.
-Outcome runGallery(const TempDir& dir, const std::string& arguments) {
-    const std::string command = std::string(GALLERY_PROGRAM) + " --headless --window 400x300 " + arguments + " >" + dir.path() +
-                                "out.txt 2>" + dir.path() + "err.txt";
+// Runs the gallery (headless unless told otherwise) with `arguments`, collecting its output.
+Outcome runGallery(const TempDir& dir, const std::string& arguments, bool headless = true) {
+    const std::string command = std::string(GALLERY_PROGRAM) + (headless ? " --headless" : "") + " --window 400x300 " +
+                                arguments + " >" + dir.path() + "out.txt 2>" + dir.path() + "err.txt";
     const int raw = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -127,6 +127,15 @@ TEST(GalleryScript, ABadLineOrAFailedStepStopsWithStatusTwoNamingTheLine) {
         EXPECT_EQ(outcome.err.rfind(script + c.message, 0), 0u) << outcome.err;
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "one line: " << outcome.err;
     }
+}
+
+TEST(GalleryScript, AWindowWhereNothingCanBeSeenIsRefusedInOneLine) {
+    TempDir dir;
+    // The suite runs on the offscreen driver: a window there would run unseen for ever.
+    const Outcome outcome = runGallery(dir, "--frames 5", false);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "HOST: no display to show the window on (SDL video driver \"offscreen\"); use --headless "
+                           "to run without a window\n");
 }
 
 TEST(GalleryScript, UnknownFlagsAreRefusedByNameAndHelpListsTheFlags) {
