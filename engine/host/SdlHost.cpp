@@ -66,8 +66,9 @@ int SdlHost::run(ApplicationDelegate* delegate) {
     if (!window_.isOpen() && !open()) return 1;
     Stage& stage = Stage::getInstance();
     // A script decides when a headless run ends; otherwise the frame budget does.
-    const int frames =
-        options_.frames > 0 ? options_.frames : options_.headless && !player ? kDefaultHeadlessFrames : 0;
+    const int frames = options_.frames > 0            ? options_.frames
+                       : options_.headless && !player ? kDefaultHeadlessFrames
+                                                      : 0;
     int status = 0;
     for (int frame = 1; !quitting_ && !stage.isEndRequested(); ++frame) {
         if (!options_.headless) waitWhileMinimised();
