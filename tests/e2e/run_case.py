@@ -3,7 +3,9 @@
 case's script and a fixed seed, then checks the case's expectations.
 
 A case is NAME.script (the script the program plays) beside NAME.expect, whose lines are:
-  given PATH LINE          before the run, LINE is appended to the data folder's file PATH
+  given PATH LINE          before the run, LINE is appended to the data folder's file PATH; {today}
+                           in LINE becomes today's local date as the save file writes it (a
+                           "lastPlayed={today}" save has had its free daily ticket already)
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
   print NAME VALUE...      standard output has the line "NAME VALUE..." (in the order given)
   file PATH contains TEXT  the data folder's file PATH contains TEXT
@@ -16,6 +18,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 TIMEOUT_SECONDS = 180
 
@@ -75,7 +78,7 @@ def main():
             if kind == "given":
                 name, _, line = rest.partition(" ")
                 with open(os.path.join(data_dir, name), "a", encoding="utf-8") as file:
-                    file.write(line + "\n")
+                    file.write(line.replace("{today}", time.strftime("%Y/%m/%d")) + "\n")
         environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
         environment.pop("ENGINE_WRITABLE_PATH", None)
         command = [arguments.program, "--headless", "--seed", arguments.seed, "--script",
