@@ -1,10 +1,11 @@
 // The desktop game: the phone's GameApplication in a resizable window through the engine's SDL host.
 // Every host flag works, the script player included; --data-dir DIR moves the save folder (as
 // ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's platform
-// does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no script, it writes
-// the splash and the main menu.
+// does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
+// script, it writes the splash and the main menu.
 #include "GamePrints.h"
 #include "StartPictures.h"
+#include "TablePrints.h"
 
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
     desktop::registerGamePrints();
+    desktop::registerTablePrints();
     GWHelperFunctions::installGameChecks();
     // The phone's platform queues a handed-over code through the same call, with the same checks.
     if (const auto code = options.programFlag(REDEEM_FLAG)) GWUserData::sharedUserData()->addRedeemCodeToQueue(*code);
