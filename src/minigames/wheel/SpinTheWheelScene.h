@@ -31,7 +31,6 @@ public:
     static constexpr const char* SCENE_NAME = "Spin The Wheel";
     static constexpr const char* TICK_SOUND = "slot_beep.wav";
     static constexpr const char* WIN_SOUND = "Win.wav";
-    static constexpr float BLINK_HALF_TIME = 0.25f;
 
     static SpinTheWheelScene* create();
     // Built with altPrizeData instead of prizeData.
@@ -91,7 +90,6 @@ private:
     void buildButtons(const engine::Vec2& centre);
     void stopHighlight();
     void setBackButtonsEnabled(bool enabled);
-    void blink(engine::Node* node) const;
 
     SpinTheWheelPhysics physics{SpinTheWheelSpeeds{0, 0}};
     float flickSpeed = 0;
