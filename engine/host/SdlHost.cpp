@@ -1,6 +1,7 @@
 #include "engine/host/SdlHost.h"
 
 #include "engine/audio/MixerAudio.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/Stage.h"
@@ -47,6 +48,11 @@ void SdlHost::updateFrameSize() {
 }
 
 int SdlHost::run(ApplicationDelegate* delegate) {
+    // However the run ends (even before its first frame), what was created and let go is freed, as the
+    // end of every frame frees it.
+    struct DrainOnReturn {
+        ~DrainOnReturn() { AutoreleasePool::getInstance().drain(); }
+    } drainOnReturn;
     std::unique_ptr<ScriptPlayer> player;
     if (!options_.script.empty()) {
         Script script;
