@@ -22,31 +22,31 @@
 namespace {
 
 // X(name without the gl prefix, PFN type) for every call the floor makes.
-#define FLOOR_GL_FUNCTIONS(X)                                   \
-    X(AttachShader, PFNGLATTACHSHADERPROC)                      \
-    X(BindAttribLocation, PFNGLBINDATTRIBLOCATIONPROC)          \
-    X(BindBuffer, PFNGLBINDBUFFERPROC)                          \
-    X(BindTexture, PFNGLBINDTEXTUREPROC)                        \
-    X(BlendFunc, PFNGLBLENDFUNCPROC)                            \
-    X(BufferData, PFNGLBUFFERDATAPROC)                          \
-    X(Clear, PFNGLCLEARPROC)                                    \
-    X(ClearColor, PFNGLCLEARCOLORPROC)                          \
-    X(CompileShader, PFNGLCOMPILESHADERPROC)                    \
-    X(CreateProgram, PFNGLCREATEPROGRAMPROC)                    \
-    X(CreateShader, PFNGLCREATESHADERPROC)                      \
-    X(DrawElements, PFNGLDRAWELEMENTSPROC)                      \
-    X(Enable, PFNGLENABLEPROC)                                  \
+#define FLOOR_GL_FUNCTIONS(X)                                    \
+    X(AttachShader, PFNGLATTACHSHADERPROC)                       \
+    X(BindAttribLocation, PFNGLBINDATTRIBLOCATIONPROC)           \
+    X(BindBuffer, PFNGLBINDBUFFERPROC)                           \
+    X(BindTexture, PFNGLBINDTEXTUREPROC)                         \
+    X(BlendFunc, PFNGLBLENDFUNCPROC)                             \
+    X(BufferData, PFNGLBUFFERDATAPROC)                           \
+    X(Clear, PFNGLCLEARPROC)                                     \
+    X(ClearColor, PFNGLCLEARCOLORPROC)                           \
+    X(CompileShader, PFNGLCOMPILESHADERPROC)                     \
+    X(CreateProgram, PFNGLCREATEPROGRAMPROC)                     \
+    X(CreateShader, PFNGLCREATESHADERPROC)                       \
+    X(DrawElements, PFNGLDRAWELEMENTSPROC)                       \
+    X(Enable, PFNGLENABLEPROC)                                   \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
-    X(Finish, PFNGLFINISHPROC)                                  \
-    X(GenBuffers, PFNGLGENBUFFERSPROC)                          \
-    X(GenTextures, PFNGLGENTEXTURESPROC)                        \
-    X(GetProgramiv, PFNGLGETPROGRAMIVPROC)                      \
-    X(LinkProgram, PFNGLLINKPROGRAMPROC)                        \
-    X(ShaderSource, PFNGLSHADERSOURCEPROC)                      \
-    X(TexImage2D, PFNGLTEXIMAGE2DPROC)                          \
-    X(TexParameteri, PFNGLTEXPARAMETERIPROC)                    \
-    X(UseProgram, PFNGLUSEPROGRAMPROC)                          \
-    X(VertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC)        \
+    X(Finish, PFNGLFINISHPROC)                                   \
+    X(GenBuffers, PFNGLGENBUFFERSPROC)                           \
+    X(GenTextures, PFNGLGENTEXTURESPROC)                         \
+    X(GetProgramiv, PFNGLGETPROGRAMIVPROC)                       \
+    X(LinkProgram, PFNGLLINKPROGRAMPROC)                         \
+    X(ShaderSource, PFNGLSHADERSOURCEPROC)                       \
+    X(TexImage2D, PFNGLTEXIMAGE2DPROC)                           \
+    X(TexParameteri, PFNGLTEXPARAMETERIPROC)                     \
+    X(UseProgram, PFNGLUSEPROGRAMPROC)                           \
+    X(VertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC)         \
     X(Viewport, PFNGLVIEWPORTPROC)
 
 struct Gl {
@@ -56,7 +56,7 @@ struct Gl {
 
     bool load() {
         bool ok = true;
-#define FLOOR_GL_LOAD(name, type)                                              \
+#define FLOOR_GL_LOAD(name, type)                                     \
     name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
     ok = ok && name != nullptr;
         FLOOR_GL_FUNCTIONS(FLOOR_GL_LOAD)
@@ -80,7 +80,8 @@ GLuint compile(const Gl& gl, GLenum kind, const std::string& source) {
 SDL_GLContext openContext(SDL_Window*& window, bool windowed, bool& gles) {
     for (bool es : {true, false}) {
         SDL_GL_ResetAttributes();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 1);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
