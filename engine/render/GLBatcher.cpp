@@ -2,21 +2,41 @@
 
 #include "engine/render/GLFunctions.h"
 #include "engine/render/ShaderCache.h"
-#include "engine/render/ShaderProgram.h"
-#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace engine {
 
+namespace {
+constexpr std::uint32_t kQuadCorners[6] = {0, 1, 2, 2, 1, 3};
+}
+
 void GLBatcher::setProgramOverride(const ShaderProgram* program) {
     flush();
     override_ = program;
 }
 
+const Texture2D* GLBatcher::whiteTexel() {
+    if (!white_) {
+        const std::uint8_t white[4] = {255, 255, 255, 255};
+        white_ = RefPtr<Texture2D>(Texture2D::createWithPixels(white, 1, 1));
+    }
+    return white_.get();
+}
+
+const ShaderProgram* GLBatcher::defaultProgram() {
+    // Held, not looked up by name per draw call.
+    if (!defaultProgram_)
+        defaultProgram_ =
+            RefPtr<ShaderProgram>(ShaderCache::getInstance().getProgram(ShaderCache::kPositionTextureColor));
+    return defaultProgram_.get();
+}
+
 void GLBatcher::switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend) {
     if (override_) program = override_;
+    // Untextured geometry samples a white texel (any coordinate hits it), so it shares the textured program.
+    if (!texture && !program) texture = whiteTexel();
     if (texture == texture_ && program == program_ && blend == blend_) return;
     flush();
     texture_ = texture;
@@ -34,9 +54,17 @@ void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, 
     reserve(4);
     const auto base = static_cast<std::uint32_t>(pending_.size());
     pending_.insert(pending_.end(), quad, quad + 4);
-    for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
-        indices_.push_back(base + corner);
+    if (!quadsOnly_)
+        for (std::uint32_t corner : kQuadCorners)
+            indices_.push_back(base + corner);
     ++counters_.quads;
+}
+
+void GLBatcher::indexPendingQuads() {
+    indices_.clear();
+    for (std::uint32_t base = 0; base < pending_.size(); base += 4)
+        for (std::uint32_t corner : kQuadCorners)
+            indices_.push_back(base + corner);
 }
 
 void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
@@ -47,6 +75,10 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
         return;
     switchTo(texture, program, blend);
     reserve(vertexCount);
+    if (quadsOnly_) {
+        indexPendingQuads();
+        quadsOnly_ = false;
+    }
     const auto base = static_cast<std::uint32_t>(pending_.size());
     pending_.insert(pending_.end(), vertices, vertices + vertexCount);
     for (size_t i = 0; i < indexCount; ++i)
@@ -56,6 +88,43 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
 void GLBatcher::setProjection(const float projection[16]) {
     flush();
     std::memcpy(projection_, projection, sizeof projection_);
+    ++projectionVersion_;
+}
+
+void GLBatcher::forgetAppliedState() { applied_ = {}; }
+
+void GLBatcher::prepareBuffers() {
+    if (bufferGeneration_ == gl::contextGeneration()) return;
+    gl::GenBuffers(3, buffers_);
+    bufferGeneration_ = gl::contextGeneration();
+    quadIndexCapacity_ = 0;
+    applied_.layoutSet = false;
+}
+
+void GLBatcher::bindQuadIndices(std::size_t quads, bool wide) {
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[2]);
+    if (quads <= quadIndexCapacity_ && wide == quadIndicesWide_) return;
+    const std::size_t capacity = std::max<std::size_t>(quads, 2 * quadIndexCapacity_);
+    const std::size_t limit = wide ? capacity : std::min<std::size_t>(capacity, 65536 / 4);
+    if (wide) {
+        std::vector<std::uint32_t> indices;
+        indices.reserve(limit * 6);
+        for (std::uint32_t base = 0; base < limit * 4; base += 4)
+            for (std::uint32_t corner : kQuadCorners)
+                indices.push_back(base + corner);
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                       indices.data(), GL_STATIC_DRAW);
+    } else {
+        std::vector<std::uint16_t> indices;
+        indices.reserve(limit * 6);
+        for (std::uint32_t base = 0; base < limit * 4; base += 4)
+            for (std::uint32_t corner : kQuadCorners)
+                indices.push_back(static_cast<std::uint16_t>(base + corner));
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                       indices.data(), GL_STATIC_DRAW);
+    }
+    quadIndexCapacity_ = limit;
+    quadIndicesWide_ = wide;
 }
 
 void GLBatcher::flush() {
@@ -64,49 +133,66 @@ void GLBatcher::flush() {
         clearPending();
         return;
     }
-    const ShaderProgram* program = program_;
+    const ShaderProgram* program = program_ ? program_ : defaultProgram();
     if (!program) {
-        program = ShaderCache::getInstance().getProgram(texture_ ? ShaderCache::kPositionTextureColor
-                                                                 : ShaderCache::kPositionColor);
-    }
-    if (!program || !program->use(projection_)) {
         clearPending();
         return;
     }
+    if (program != applied_.program || projectionVersion_ != applied_.projectionVersion) {
+        if (!program->use(projection_)) {
+            applied_.program = nullptr;
+            clearPending();
+            return;
+        }
+        applied_.program = program;
+        applied_.projectionVersion = projectionVersion_;
+    }
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
-    gl::BlendFunc(blend_.src, blend_.dst);
-
-    if (bufferGeneration_ != gl::contextGeneration()) {
-        gl::GenBuffers(2, buffers_);
-        bufferGeneration_ = gl::contextGeneration();
+    if (!applied_.blendSet || !(blend_ == applied_.blend)) {
+        gl::BlendFunc(blend_.src, blend_.dst);
+        applied_.blend = blend_;
+        applied_.blendSet = true;
     }
+
+    prepareBuffers();
     // Fresh storage per batch: the driver need not wait for the previous draw.
     gl::BindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
                    GL_STREAM_DRAW);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     const bool wide = gl::hasWideIndices();
-    if (wide) {
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-                       indices_.data(), GL_STREAM_DRAW);
+    std::size_t indexCount = indices_.size();
+    if (quadsOnly_) {
+        indexCount = pending_.size() / 4 * 6;
+        bindQuadIndices(pending_.size() / 4, wide);
     } else {
-        narrowIndices_.assign(indices_.begin(), indices_.end());
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrowIndices_.size() * sizeof(std::uint16_t)),
-                       narrowIndices_.data(), GL_STREAM_DRAW);
+        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+        if (wide) {
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                           indices_.data(), GL_STREAM_DRAW);
+        } else {
+            narrowIndices_.assign(indices_.begin(), indices_.end());
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                           static_cast<GLsizeiptr>(narrowIndices_.size() * sizeof(std::uint16_t)),
+                           narrowIndices_.data(), GL_STREAM_DRAW);
+        }
     }
 
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    gl::EnableVertexAttribArray(ShaderProgram::kPosition);
-    gl::EnableVertexAttribArray(ShaderProgram::kColor);
-    gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
-    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                            reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+    // The vertex buffer keeps its name, so the layout set against it holds for the frame.
+    if (!applied_.layoutSet) {
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        gl::EnableVertexAttribArray(ShaderProgram::kPosition);
+        gl::EnableVertexAttribArray(ShaderProgram::kColor);
+        gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+        gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(Vertex, x)));
+        gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                reinterpret_cast<const void*>(offsetof(Vertex, color)));
+        gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<const void*>(offsetof(Vertex, u)));
+        applied_.layoutSet = true;
+    }
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                      nullptr);
     ++counters_.drawCalls;
     clearPending();
@@ -115,11 +201,12 @@ void GLBatcher::flush() {
 void GLBatcher::clearPending() {
     pending_.clear();
     indices_.clear();
+    quadsOnly_ = true;
 }
 
 GLBatcher::~GLBatcher() {
     if (bufferGeneration_ != 0 && bufferGeneration_ == gl::contextGeneration() && gl::isAvailable())
-        gl::DeleteBuffers(2, buffers_);
+        gl::DeleteBuffers(3, buffers_);
 }
 
 }  // namespace engine

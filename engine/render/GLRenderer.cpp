@@ -32,6 +32,7 @@ void GLRenderer::setViewport(const IRect& viewport, const Size& designSize) {
 
 void GLRenderer::beginFrame(const FrameInfo& frame) {
     batcher_.resetCounters();
+    batcher_.forgetAppliedState();
     scissors_.clear();
     stencilDepth_ = 0;
     framebuffer_ = 0;
