@@ -4,9 +4,11 @@
 // splash and the main menu.
 #include "GamePrints.h"
 #include "StartPictures.h"
+#include "TablePrints.h"
 
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/ScreenshotTarget.h"
 #include "engine/host/SdlHost.h"
 #include "framework/GameApplication.h"
 
@@ -17,8 +19,6 @@ namespace {
 constexpr const char* WINDOW_TITLE = "Baccarat";
 constexpr const char* DATA_DIR_FLAG = "--data-dir";
 
-bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,13 +26,16 @@ int main(int argc, char** argv) {
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
+    const std::optional<bool> toFolder = engine::screenshotsIntoFolder("baccarat", options.screenshot);
+    if (!toFolder) return 2;
     if (const auto dataDir = options.programFlag(DATA_DIR_FLAG)) engine::FileUtils::getInstance().setWritablePath(*dataDir);
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
     desktop::registerGamePrints();
+    desktop::registerTablePrints();
     GameApplication* application = GameApplication::getInstance();
-    if (options.script.empty() && options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
+    if (options.script.empty() && options.headless && *toFolder)
         return desktop::writeStartPictures(host, *application, options.screenshot);
     return host.run(application);
 }

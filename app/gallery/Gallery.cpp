@@ -65,7 +65,7 @@ void Gallery::listenForNavigation(engine::Node& scene) {
 bool Gallery::writeScreenshots(const std::string& directory) {
     const std::string folder = directory.back() == '/' ? directory : directory + "/";
     if (!engine::FileUtils::getInstance().createDirectory(folder)) {
-        std::printf("GALLERY: cannot make the directory %s\n", folder.c_str());
+        std::fprintf(stderr, "GALLERY: cannot make the directory %s\n", folder.c_str());
         return false;
     }
     engine::Stage& stage = engine::Stage::getInstance();
@@ -80,7 +80,8 @@ bool Gallery::writeScreenshots(const std::string& directory) {
                 char name[256];
                 std::snprintf(name, sizeof name, "%02zu-%s.png", i + 1, screen.name);
                 const bool written = host_.writeScreenshot(folder + name);
-                std::printf("GALLERY: %s %s%s\n", written ? "wrote" : "could not write", folder.c_str(), name);
+                std::fprintf(written ? stdout : stderr, "GALLERY: %s %s%s\n", written ? "wrote" : "could not write",
+                             folder.c_str(), name);
                 allWritten = allWritten && written;
             }
             host_.present();

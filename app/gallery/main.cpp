@@ -5,26 +5,25 @@
 #include "Gallery.h"
 
 #include "engine/host/HostOptions.h"
+#include "engine/host/ScreenshotTarget.h"
 #include "engine/host/ScriptPrints.h"
 #include "engine/host/SdlHost.h"
 #include "engine/host/Stage.h"
 
 #include <string>
 
-namespace {
-bool isPngPath(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
-}  // namespace
-
 int main(int argc, char** argv) {
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
+    const std::optional<bool> toFolder = engine::screenshotsIntoFolder("gallery", options.screenshot);
+    if (!toFolder) return 2;
     engine::SdlHost host(options);
     if (!host.open("Engine gallery")) return 1;
     engine::Stage::getInstance().setDesignResolutionSize(1024, 768, engine::ResolutionPolicy::FixedHeight);
 
     gallery::Gallery gallery(host);
-    if (options.script.empty() && options.headless && !options.screenshot.empty() && !isPngPath(options.screenshot))
+    if (options.script.empty() && options.headless && *toFolder)
         return gallery.writeScreenshots(options.screenshot) ? 0 : 1;
     engine::ScriptPrints::shared().add("screen", [&gallery] { return gallery.currentName(); });
     gallery.show(0);

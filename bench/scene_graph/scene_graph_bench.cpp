@@ -1,5 +1,7 @@
 // Costs of the engine core's per-frame work: drawing a tree into the null renderer, stepping many
-// actions, and asking many touch listeners. Sizes sweep from a screen's worth to far beyond.
+// actions, and asking many touch listeners; and of the work that must stay linear in the tree: tearing
+// it down, stopping actions, scheduling updates and delivering keys. Sizes sweep from a screen's worth
+// to far beyond.
 #include "engine/actions/IntervalActions.h"
 #include "engine/host/Stage.h"
 #include "engine/input/EventDispatcher.h"
@@ -71,6 +73,78 @@ void BM_TouchDispatch(benchmark::State& state) {
     Stage::getInstance().reset();
 }
 BENCHMARK(BM_TouchDispatch)->Arg(100)->Arg(1000)->Arg(10000);
+
+// Every node of a flat scene with one action and one touch listener, the way screens are built.
+Scene* buildBusyScene(int count) {
+    Scene* scene = buildScene(count);
+    for (Node* child : scene->getChildren()) {
+        child->runAction(RepeatForever::create(MoveBy::create(1.f, Vec2(1, 0))));
+        TouchListener* listener = TouchListener::create();
+        listener->onTouchBegan = [](Touch*) { return false; };
+        EventDispatcher::getInstance().addListener(listener, child);
+    }
+    Stage::getInstance().step(1.f / 60.f);
+    return scene;
+}
+
+void BM_Teardown(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene* scene = buildBusyScene(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        scene->removeAllChildren(true);
+        state.PauseTiming();
+        Stage::getInstance().reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Teardown)->Arg(1024)->Arg(4096)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+void BM_StopActions(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene* scene = buildBusyScene(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        for (Node* child : scene->getChildren())
+            child->stopAllActions();
+        state.PauseTiming();
+        Stage::getInstance().reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StopActions)->Arg(1024)->Arg(4096)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+void BM_ScheduleUpdates(benchmark::State& state) {
+    Scene* scene = buildScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        for (Node* child : scene->getChildren())
+            child->scheduleUpdate();
+        for (Node* child : scene->getChildren())
+            child->unscheduleUpdate();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Stage::getInstance().reset();
+}
+BENCHMARK(BM_ScheduleUpdates)->Arg(1024)->Arg(4096)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// One key listener in a large tree: the cost of a key press should not grow with the tree.
+void BM_KeyDispatch(benchmark::State& state) {
+    Scene* scene = buildScene(static_cast<int>(state.range(0)));
+    int heard = 0;
+    KeyListener* keys = KeyListener::create();
+    keys->onKeyPressed = [&heard](int) { ++heard; };
+    EventDispatcher::getInstance().addListener(keys, scene);
+    for (auto _ : state) {
+        Stage::getInstance().keyPressed(32);
+        Stage::getInstance().step(1.f / 60.f);
+    }
+    benchmark::DoNotOptimize(heard);
+    state.SetItemsProcessed(state.iterations());
+    Stage::getInstance().reset();
+}
+BENCHMARK(BM_KeyDispatch)->Arg(1024)->Arg(4096)->Arg(16000);
 
 }  // namespace
 

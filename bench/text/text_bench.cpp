@@ -1,6 +1,7 @@
-// How much a label costs: relayout on setString (every change is laid out at
-// once), rasterising glyphs with and without an outline, and submitting a
-// drawn label's quads. Usage: bench_text [google-benchmark flags]
+// How much a label costs: relayout on setString, several setters before the
+// next measurement against one, rasterising glyphs with and without an
+// outline, and submitting a drawn label's quads.
+// Usage: bench_text [google-benchmark flags]
 #include "engine/render/NullRenderer.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/Label.h"
@@ -35,6 +36,23 @@ void labelSetString(benchmark::State& state) {
     label->release();
 }
 BENCHMARK(labelSetString)->Arg(8)->Arg(80);
+
+// A screen updating a label: new text, alignment and outline, then one
+// measurement (as layout code or the next draw asks for the size).
+void labelThreeSettersThenMeasure(benchmark::State& state) {
+    engine::Label* label = engine::Label::create("", kFont, 24, engine::Size(300, 0));
+    label->retain();
+    const std::string texts[2] = {paragraph(8), paragraph(9)};
+    int flip = 0;
+    for (auto _ : state) {
+        label->setString(texts[flip ^= 1]);
+        label->setAlignment(flip ? engine::TextHAlign::Center : engine::TextHAlign::Left, engine::TextVAlign::Top);
+        label->enableOutline(engine::Color4B(0, 0, 0, 255), flip ? 2.f : 1.f);
+        benchmark::DoNotOptimize(label->getContentSize());
+    }
+    label->release();
+}
+BENCHMARK(labelThreeSettersThenMeasure);
 
 void rasteriseGlyph(benchmark::State& state) {
     auto face = engine::FontFace::open(kFont, 48);

@@ -20,63 +20,84 @@ ActionHandle ActionManager::addAction(Action* action, Node* target) {
         return {};
     }
     action->scheduled_ = true;
-    Entry entry;
-    entry.action = action;
-    entry.target = target;
-    entry.id = nextId_++;
-    entry.frameAdded = frame_;
+    auto entry = std::make_unique<Entry>();
+    entry->action = action;
+    entry->target = target;
+    entry->id = nextId_++;
+    entry->frameAdded = frame_;
+    byId_[entry->id] = entry.get();
+    byTarget_[target].push_back(entry.get());
     entries_.push_back(std::move(entry));
-    return ActionHandle{entries_.back().id};
+    return ActionHandle{entries_.back()->id};
 }
 
 void ActionManager::finish(Entry& entry) {
     if (entry.removed) return;
     entry.removed = true;
+    ++removedCount_;
+    byId_.erase(entry.id);
+    auto targetEntries = byTarget_.find(entry.target);
+    if (targetEntries != byTarget_.end()) {
+        std::erase(targetEntries->second, &entry);
+        if (targetEntries->second.empty()) byTarget_.erase(targetEntries);
+    }
     // stop() may re-enter (a stopped sequence stops its current child); keep the action alive meanwhile.
     RefPtr<Action> action = entry.action;
     action->scheduled_ = false;
     if (entry.started) action->stop();
+    // The entry may wait for compaction; the action (and whatever it holds) goes now.
+    entry.action = nullptr;
     compact();
 }
 
 void ActionManager::compact() {
-    if (updateDepth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+    if (updateDepth_ != 0 || removedCount_ * 2 < entries_.size()) return;
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->removed; });
+    removedCount_ = 0;
+}
+
+const std::vector<ActionManager::Entry*>* ActionManager::entriesOf(const Node* target) const {
+    auto found = byTarget_.find(target);
+    return found == byTarget_.end() ? nullptr : &found->second;
 }
 
 void ActionManager::removeAction(ActionHandle handle) {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].id == handle.id && !entries_[i].removed) return finish(entries_[i]);
+    auto found = byId_.find(handle.id);
+    if (found != byId_.end()) finish(*found->second);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (!e.removed && e.target == target && e.action->getTag() == tag) return finish(e);
-    }
+    if (const auto* list = entriesOf(target))
+        for (Entry* e : *list)
+            if (e->action->getTag() == tag) return finish(*e);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+    const auto* list = entriesOf(target);
+    if (list == nullptr) return;
     ++updateDepth_;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].target == target) finish(entries_[i]);
+    // A copy: finishing edits the target's list, and stop() may start new actions on it.
+    for (Entry* e : std::vector<Entry*>(*list))
+        finish(*e);
     --updateDepth_;
     compact();
 }
 
 bool ActionManager::isRunning(ActionHandle handle, const Node* target) const {
-    return handle && std::any_of(entries_.begin(), entries_.end(),
-                                 [&](const Entry& e) { return e.id == handle.id && !e.removed && e.target == target; });
+    auto found = byId_.find(handle.id);
+    return handle && found != byId_.end() && found->second->target == target;
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const Entry& e : entries_)
-        if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action.get();
+    if (const auto* list = entriesOf(target))
+        for (const Entry* e : *list)
+            if (e->action->getTag() == tag) return e->action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [target](const Entry& e) { return !e.removed && e.target == target; }));
+    const auto* list = entriesOf(target);
+    return list == nullptr ? 0 : list->size();
 }
 
 void ActionManager::beginFrame() { ++frame_; }
@@ -85,15 +106,16 @@ void ActionManager::update(float dt) {
     ++updateDepth_;
     // Indices stay valid: removals only mark entries until the pass ends, and additions append.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].removed || entries_[i].frameAdded >= frame_ || !entries_[i].target->isActive()) continue;
-        RefPtr<Action> action = entries_[i].action;
-        RefPtr<Node> target(entries_[i].target);
-        if (!entries_[i].started) {
-            entries_[i].started = true;
+        Entry& entry = *entries_[i];
+        if (entry.removed || entry.frameAdded >= frame_ || !entry.target->isActive()) continue;
+        RefPtr<Action> action = entry.action;
+        RefPtr<Node> target(entry.target);
+        if (!entry.started) {
+            entry.started = true;
             action->startWithTarget(target.get());
         }
         action->step(dt);
-        if (!entries_[i].removed && action->isDone()) finish(entries_[i]);
+        if (!entry.removed && action->isDone()) finish(entry);
     }
     --updateDepth_;
     compact();

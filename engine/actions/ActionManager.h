@@ -1,7 +1,8 @@
 // Runs every node's actions once per frame, in the order they were started. An action run in frame N
 // takes its first step in frame N+1 (beginFrame marks the frame boundary); actions of nodes that are
 // not running or are paused wait. Does not own nodes: a node removes its actions when cleaned up or
-// destroyed.
+// destroyed. Look-ups by handle and by target cost the target's own actions, not every action, so
+// tearing a large tree down stays linear.
 #pragma once
 
 #include "engine/actions/ActionHandle.h"
@@ -9,6 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -46,9 +49,15 @@ private:
 
     ActionManager() = default;
     void finish(Entry& entry);
+    // Drops finished entries once they are half the list (never during an update pass).
     void compact();
+    const std::vector<Entry*>* entriesOf(const Node* target) const;
 
-    std::vector<Entry> entries_;
+    // In start order; entries keep their address until compacted away.
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<std::uint64_t, Entry*> byId_;
+    std::unordered_map<const Node*, std::vector<Entry*>> byTarget_;
+    std::size_t removedCount_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
     int updateDepth_ = 0;

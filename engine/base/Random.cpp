@@ -29,8 +29,6 @@ void setFixedSeed(std::uint32_t seed) {
 
 std::optional<std::uint32_t> fixedSeed() { return fixedSeedSlot(); }
 
-std::uint32_t clockSeed() {
-    return fixedSeedSlot().value_or(static_cast<std::uint32_t>(std::time(nullptr)));
-}
+std::uint32_t clockSeed() { return fixedSeedSlot().value_or(static_cast<std::uint32_t>(std::time(nullptr))); }
 
 }  // namespace engine

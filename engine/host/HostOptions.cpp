@@ -51,8 +51,7 @@ const FlagInfo* findFlag(const std::string& name) {
     return nullptr;
 }
 
-template <typename Number>
-bool parseNumber(const std::string& text, Number& out) {
+template <typename Number> bool parseNumber(const std::string& text, Number& out) {
     Number value = 0;
     const char* end = text.data() + text.size();
     auto [last, status] = std::from_chars(text.data(), end, value);

@@ -167,9 +167,9 @@ std::optional<int> scriptKeyCode(const std::string& name) {
     static const struct {
         const char* name;
         int code;
-    } named[] = {{"escape", SDLK_ESCAPE}, {"return", SDLK_RETURN}, {"space", SDLK_SPACE},
-                 {"backspace", SDLK_BACKSPACE}, {"left", SDLK_LEFT}, {"right", SDLK_RIGHT},
-                 {"up", SDLK_UP}, {"down", SDLK_DOWN}, {"f11", SDLK_F11}};
+    } named[] = {{"escape", SDLK_ESCAPE}, {"return", SDLK_RETURN}, {"space", SDLK_SPACE}, {"backspace", SDLK_BACKSPACE},
+                 {"left", SDLK_LEFT},     {"right", SDLK_RIGHT},   {"up", SDLK_UP},       {"down", SDLK_DOWN},
+                 {"f11", SDLK_F11}};
     for (const auto& key : named)
         if (name == key.name) return key.code;
     // Letters and digits are their own (lower-case) SDL key codes.

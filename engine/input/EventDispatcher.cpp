@@ -4,21 +4,20 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace engine {
 
 namespace {
 
-// Front-most first: the later a node is drawn, the smaller its rank.
-void rankInDrawOrder(Node* node, std::unordered_map<const Node*, std::size_t>& drawIndex) {
-    const std::vector<Node*> children = node->getChildrenInDrawOrder();
+// Every node under `node` in draw order (the front-most last).
+void collectInDrawOrder(Node* node, std::vector<const Node*>& out) {
+    const std::vector<Node*>& children = node->getChildrenInDrawOrder();
     auto child = children.begin();
     for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
-        rankInDrawOrder(*child, drawIndex);
-    drawIndex.emplace(node, drawIndex.size());
+        collectInDrawOrder(*child, out);
+    out.push_back(node);
     for (; child != children.end(); ++child)
-        rankInDrawOrder(*child, drawIndex);
+        collectInDrawOrder(*child, out);
 }
 
 bool isLive(const EventListener& listener) {
@@ -35,51 +34,77 @@ EventDispatcher& EventDispatcher::getInstance() {
 bool EventDispatcher::addListener(EventListener* listener, Node* node) {
     if (listener == nullptr || node == nullptr || listener->isRegistered()) return false;
     listener->node_ = node;
-    listeners_.emplace_back(listener);
+    byNode_[node].emplace_back(listener);
+    listenersChanged();
     return true;
 }
 
 void EventDispatcher::removeListener(EventListener* listener) {
     if (listener == nullptr || !listener->isRegistered()) return;
-    listener->node_ = nullptr;
     // Deliveries in progress hold their own references.
-    std::erase_if(listeners_, [listener](const RefPtr<EventListener>& l) { return l.get() == listener; });
+    RefPtr<EventListener> keep(listener);
+    auto ofNode = byNode_.find(listener->getNode());
+    listener->node_ = nullptr;
+    listenersChanged();
+    if (ofNode == byNode_.end()) return;
+    std::erase_if(ofNode->second, [listener](const RefPtr<EventListener>& l) { return l.get() == listener; });
+    if (ofNode->second.empty()) byNode_.erase(ofNode);
 }
 
 void EventDispatcher::removeListenersForNode(Node* node) {
-    for (EventListener* listener : getListenersForNode(node))
-        removeListener(listener);
+    auto ofNode = byNode_.find(node);
+    if (ofNode == byNode_.end()) return;
+    const std::vector<RefPtr<EventListener>> leaving = std::move(ofNode->second);
+    byNode_.erase(ofNode);
+    for (const RefPtr<EventListener>& listener : leaving)
+        listener->node_ = nullptr;
+    listenersChanged();
+}
+
+void EventDispatcher::listenersChanged() {
+    ++listenersVersion_;
+    // Removed listeners must not be kept alive by a stale order.
+    ordered_.clear();
+    orderedValid_ = false;
 }
 
 std::vector<EventListener*> EventDispatcher::getListenersForNode(const Node* node) const {
     std::vector<EventListener*> found;
-    for (const RefPtr<EventListener>& l : listeners_)
-        if (l->getNode() == node) found.push_back(l.get());
+    auto ofNode = byNode_.find(node);
+    if (ofNode != byNode_.end())
+        for (const RefPtr<EventListener>& l : ofNode->second)
+            found.push_back(l.get());
     return found;
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::listenersByPriority(Node* root) const {
-    std::unordered_map<const Node*, std::size_t> drawIndex;
-    if (root) rankInDrawOrder(root, drawIndex);
-    std::vector<std::pair<std::size_t, RefPtr<EventListener>>> ranked;
-    for (const RefPtr<EventListener>& l : listeners_) {
-        auto found = drawIndex.find(l->getNode());
-        if (found != drawIndex.end() && isLive(*l)) ranked.emplace_back(found->second, l);
+const std::vector<RefPtr<EventListener>>& EventDispatcher::listenersByPriority(Node* root) {
+    if (orderedValid_ && orderedRoot_ == root && orderedTreeVersion_ == Node::getTreeVersion() &&
+        orderedListenersVersion_ == listenersVersion_)
+        return ordered_;
+    ordered_.clear();
+    if (root && !byNode_.empty()) {
+        std::vector<const Node*> drawn;
+        collectInDrawOrder(root, drawn);
+        // Front-most node first; one node's listeners in registration order.
+        for (auto node = drawn.rbegin(); node != drawn.rend(); ++node) {
+            auto ofNode = byNode_.find(*node);
+            if (ofNode != byNode_.end()) ordered_.insert(ordered_.end(), ofNode->second.begin(), ofNode->second.end());
+        }
     }
-    // Same node: registration order.
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<RefPtr<EventListener>> ordered;
-    ordered.reserve(ranked.size());
-    for (auto& entry : ranked)
-        ordered.push_back(std::move(entry.second));
-    return ordered;
+    orderedRoot_ = root;
+    orderedTreeVersion_ = Node::getTreeVersion();
+    orderedListenersVersion_ = listenersVersion_;
+    orderedValid_ = true;
+    return ordered_;
 }
 
 void EventDispatcher::beginTouch(Node* root, int touchId, const Vec2& point) {
     touches_.erase(touchId);
     ActiveTouch active;
     active.touch = std::make_shared<Touch>(touchId, point);
-    for (const RefPtr<EventListener>& listener : listenersByPriority(root)) {
+    // A copy: handlers may change the tree or the listeners, which rebuilds the order.
+    const std::vector<RefPtr<EventListener>> candidates = listenersByPriority(root);
+    for (const RefPtr<EventListener>& listener : candidates) {
         auto* touchListener = dynamic_cast<TouchListener*>(listener.get());
         if (touchListener == nullptr || !isLive(*listener) || !touchListener->onTouchBegan) continue;
         RefPtr<Node> keep(listener->getNode());
@@ -112,7 +137,8 @@ void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, int touchId, c
 }
 
 void EventDispatcher::dispatchKey(Node* root, bool pressed, int keyCode) {
-    for (const RefPtr<EventListener>& listener : listenersByPriority(root)) {
+    const std::vector<RefPtr<EventListener>> candidates = listenersByPriority(root);
+    for (const RefPtr<EventListener>& listener : candidates) {
         auto* keyListener = dynamic_cast<KeyListener*>(listener.get());
         if (keyListener == nullptr || !isLive(*listener)) continue;
         RefPtr<Node> keep(listener->getNode());
@@ -122,7 +148,8 @@ void EventDispatcher::dispatchKey(Node* root, bool pressed, int keyCode) {
 }
 
 void EventDispatcher::dispatchWheel(Node* root, const Vec2& point, const Vec2& notches) {
-    for (const RefPtr<EventListener>& listener : listenersByPriority(root)) {
+    const std::vector<RefPtr<EventListener>> candidates = listenersByPriority(root);
+    for (const RefPtr<EventListener>& listener : candidates) {
         auto* wheelListener = dynamic_cast<WheelListener*>(listener.get());
         if (wheelListener == nullptr || !isLive(*listener) || !wheelListener->onWheel) continue;
         RefPtr<Node> keep(listener->getNode());

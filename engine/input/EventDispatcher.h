@@ -3,15 +3,18 @@
 // hear the touch's later phases (in the same order); a swallowing claim stops the asking. Keys reach
 // every active key listener. A wheel scroll goes down the priority order until a listener takes it.
 // Adding or removing listeners during a delivery is safe: a removed listener hears nothing more, an
-// added one hears from the next event on.
+// added one hears from the next event on. The priority order is worked out again only when the tree
+// or the listeners change, and a node's listeners are found without a search.
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/input/Touch.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -47,10 +50,21 @@ private:
     };
 
     EventDispatcher() = default;
-    std::vector<RefPtr<EventListener>> listenersByPriority(Node* root) const;
+    // The in-tree listeners, front-most first; liveness is checked at delivery.
+    const std::vector<RefPtr<EventListener>>& listenersByPriority(Node* root);
     void beginTouch(Node* root, int touchId, const Vec2& point);
+    void listenersChanged();
 
-    std::vector<RefPtr<EventListener>> listeners_;
+    // Each node's listeners in registration order; holds the references.
+    std::unordered_map<const Node*, std::vector<RefPtr<EventListener>>> byNode_;
+    std::uint64_t listenersVersion_ = 0;
+
+    // The last priority order and what it was worked out from.
+    std::vector<RefPtr<EventListener>> ordered_;
+    const Node* orderedRoot_ = nullptr;
+    std::uint64_t orderedTreeVersion_ = 0;
+    std::uint64_t orderedListenersVersion_ = 0;
+    bool orderedValid_ = false;
     std::map<int, ActiveTouch> touches_;
 };
 

@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 constexpr int kStencilLevels = 8;
 
+int pixel(float value) { return static_cast<int>(std::lround(value)); }
+
 unsigned stencilBit(int depth) { return 1u << (depth - 1); }
 unsigned stencilBitsBelow(int depth) { return (1u << (depth - 1)) - 1u; }
 }  // namespace
@@ -39,11 +41,10 @@ void GLRenderer::beginFrame(const FrameInfo& frame) {
     framebufferWidth_ = std::max(1, static_cast<int>(std::lround(frame.framePixels.width)));
     framebufferHeight_ = std::max(1, static_cast<int>(std::lround(frame.framePixels.height)));
     const Rect& view = frame.viewport;
-    setViewport(view.size.width > 0 && view.size.height > 0
-                    ? IRect{static_cast<int>(std::lround(view.origin.x)), static_cast<int>(std::lround(view.origin.y)),
-                            std::max(1, static_cast<int>(std::lround(view.size.width))),
-                            std::max(1, static_cast<int>(std::lround(view.size.height)))}
-                    : IRect{0, 0, framebufferWidth_, framebufferHeight_},
+    const bool whole = view.size.width <= 0 || view.size.height <= 0;
+    setViewport(whole ? IRect{0, 0, framebufferWidth_, framebufferHeight_}
+                      : IRect{pixel(view.origin.x), pixel(view.origin.y), std::max(1, pixel(view.size.width)),
+                              std::max(1, pixel(view.size.height))},
                 frame.winSize);
     if (!gl::isAvailable()) return;
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -196,8 +197,7 @@ bool GLRenderer::pushTarget(Texture2D* target, const Size& designSize) {
         gl::DeleteRenderbuffers(1, &stencil);
         return false;
     }
-    targets_.push_back(
-        {framebuffer, stencil, framebuffer_, viewport_, designSize_, scissors_, stencilDepth_});
+    targets_.push_back({framebuffer, stencil, framebuffer_, viewport_, designSize_, scissors_, stencilDepth_});
     framebuffer_ = framebuffer;
     scissors_.clear();
     stencilDepth_ = 0;

@@ -40,6 +40,7 @@ void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
 
 Vec2 Node::getAnchorPointInPoints() const {
     if (ignoreAnchor_) return {};
+    refreshContentSize();
     return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
 
@@ -123,6 +124,7 @@ void Node::addChild(Node* child, int localZOrder) {
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
     drawOrderDirty_ = true;
+    ++treeVersion;
     child->updateDisplayedOpacity(opacityForChildren());
     child->updateDisplayedColor(colorForChildren());
     if (running_) {
@@ -137,7 +139,9 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     addChild(child, localZOrder);
 }
 
-std::vector<Node*> Node::getChildrenInDrawOrder() const {
+std::uint64_t Node::treeVersion = 0;
+
+const std::vector<Node*>& Node::getChildrenInDrawOrder() const {
     sortChildrenIfNeeded();
     return drawOrder_;
 }
@@ -176,8 +180,19 @@ void Node::removeChild(Node* child, bool cleanup) {
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
 
 void Node::removeAllChildren(bool cleanup) {
-    for (const RefPtr<Node>& child : retainedCopy(children_))
-        removeChild(child.get(), cleanup);
+    // Taken out together: removing one by one would search and shift the list for every child.
+    std::vector<Node*> leaving;
+    leaving.swap(children_);
+    drawOrderDirty_ = true;
+    ++treeVersion;
+    for (Node* child : leaving) {
+        if (child->running_) child->onExit();
+        if (cleanup) child->cleanup();
+        child->parent_ = nullptr;
+        child->updateDisplayedOpacity(255);
+        child->updateDisplayedColor(Color3B::WHITE);
+        child->release();
+    }
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -189,6 +204,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (found == children_.end()) return;
     children_.erase(found);
     drawOrderDirty_ = true;
+    ++treeVersion;
     child->parent_ = nullptr;
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B::WHITE);
@@ -198,6 +214,7 @@ void Node::detachChild(Node* child, bool cleanup) {
 void Node::setLocalZOrder(int z) {
     localZOrder_ = z;
     if (parent_) parent_->drawOrderDirty_ = true;
+    ++treeVersion;
 }
 
 // ---- transforms
@@ -236,6 +253,7 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 }
 
 Rect Node::getBoundingBox() const {
+    refreshContentSize();
     return getNodeToParentTransform().apply(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 

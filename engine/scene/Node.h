@@ -97,8 +97,12 @@ public:
     // Insertion order; drawing sorts by z-order, then insertion.
     const std::vector<Node*>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
-    // Children sorted for drawing and input priority: z-order, then insertion order.
-    std::vector<Node*> getChildrenInDrawOrder() const;
+    // Children sorted for drawing and input priority: z-order, then insertion order. Valid until the
+    // children change.
+    const std::vector<Node*>& getChildrenInDrawOrder() const;
+    // Changes whenever any node anywhere gains, loses or reorders a child, so orders derived from the
+    // tree (input priority) can be kept until it moves.
+    static std::uint64_t getTreeVersion() { return treeVersion; }
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     Node* getParent() const { return parent_; }
@@ -169,6 +173,9 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
 protected:
+    // Lets a node whose size is worked out lazily (a label) bring its own size up to date before the
+    // anchor or the bounding box is computed from it.
+    virtual void refreshContentSize() const {}
     // Notifies the displayed values of the children after this node's changed.
     void propagateDisplayedOpacity();
     void propagateDisplayedColor();
@@ -205,6 +212,7 @@ private:
     std::vector<Node*> children_;
     mutable std::vector<Node*> drawOrder_;
     mutable bool drawOrderDirty_ = false;
+    static std::uint64_t treeVersion;
 
     bool running_ = false;
     bool transitionFinished_ = false;

@@ -13,23 +13,29 @@ Scheduler& Scheduler::getInstance() {
 }
 
 void Scheduler::scheduleUpdate(Node* node) {
-    if (node && !isScheduled(node)) nodes_.push_back(node);
+    if (node == nullptr || isScheduled(node)) return;
+    slots_[node] = nodes_.size();
+    nodes_.push_back(node);
 }
 
 void Scheduler::unscheduleUpdate(Node* node) {
-    auto found = std::find(nodes_.begin(), nodes_.end(), node);
-    if (found == nodes_.end() || node == nullptr) return;
-    if (updating_) {
-        // Keep indices stable while the pass runs; the hole is closed afterwards.
-        *found = nullptr;
-        removedDuringUpdate_ = true;
-    } else {
-        nodes_.erase(found);
-    }
+    auto found = slots_.find(node);
+    if (found == slots_.end()) return;
+    // A hole keeps indices stable (also for a pass in progress); holes are closed in bulk.
+    nodes_[found->second] = nullptr;
+    slots_.erase(found);
+    ++holes_;
+    if (!updating_) closeHoles();
 }
 
-bool Scheduler::isScheduled(const Node* node) const {
-    return node && std::find(nodes_.begin(), nodes_.end(), node) != nodes_.end();
+bool Scheduler::isScheduled(const Node* node) const { return node && slots_.count(node) != 0; }
+
+void Scheduler::closeHoles() {
+    if (holes_ == 0 || holes_ * 2 < nodes_.size()) return;
+    std::erase(nodes_, nullptr);
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        slots_[nodes_[i]] = i;
+    holes_ = 0;
 }
 
 void Scheduler::update(float dt) {
@@ -43,10 +49,7 @@ void Scheduler::update(float dt) {
         node->update(dt);
     }
     updating_ = false;
-    if (removedDuringUpdate_) {
-        std::erase(nodes_, nullptr);
-        removedDuringUpdate_ = false;
-    }
+    closeHoles();
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // Calls update(dt) once per frame on every node that scheduled it, in scheduling order, while the node
-// is active. Does not own nodes: a node unschedules itself when cleaned up or destroyed.
+// is active. Does not own nodes: a node unschedules itself when cleaned up or destroyed. Scheduling,
+// unscheduling and the membership test cost the same however many nodes are scheduled.
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,9 +22,13 @@ public:
 
 private:
     Scheduler() = default;
+    void closeHoles();
+
+    // Scheduling order, with null holes left by unscheduled nodes.
     std::vector<Node*> nodes_;
+    std::unordered_map<const Node*, std::size_t> slots_;
+    std::size_t holes_ = 0;
     bool updating_ = false;
-    bool removedDuringUpdate_ = false;
 };
 
 }  // namespace engine

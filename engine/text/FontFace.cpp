@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdint>
 #include <unordered_map>
 
 namespace engine {
@@ -33,6 +34,7 @@ struct FontFace::Handles {
     FT_Stroker stroker = nullptr;
     std::unordered_map<char32_t, unsigned> indices;
     std::unordered_map<char32_t, float> advances;  // loading a glyph is costly, layout asks often
+    std::unordered_map<std::uint64_t, float> kernings;  // by (left << 32 | right)
     ~Handles() {
         if (stroker) FT_Stroker_Done(stroker);
         if (face) FT_Done_Face(face);
@@ -86,10 +88,16 @@ float FontFace::advance(char32_t codePoint) {
 
 float FontFace::kerning(char32_t left, char32_t right) {
     if (!FT_HAS_KERNING(m_handles->face)) return 0;
+    const std::uint64_t pair = static_cast<std::uint64_t>(left) << 32 | right;
+    auto cached = m_handles->kernings.find(pair);
+    if (cached != m_handles->kernings.end()) return cached->second;
     FT_Vector delta{};
-    if (FT_Get_Kerning(m_handles->face, glyphIndex(left), glyphIndex(right), FT_KERNING_UNFITTED, &delta) != 0)
-        return 0;
-    return static_cast<float>(delta.x) / k26Dot6;
+    const float value =
+        FT_Get_Kerning(m_handles->face, glyphIndex(left), glyphIndex(right), FT_KERNING_UNFITTED, &delta) == 0
+            ? static_cast<float>(delta.x) / k26Dot6
+            : 0;
+    m_handles->kernings.emplace(pair, value);
+    return value;
 }
 
 bool FontFace::rasterise(char32_t codePoint, float strokePixels, GlyphBitmap& out) {

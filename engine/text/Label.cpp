@@ -125,7 +125,18 @@ float Label::getLineHeight() const {
 }
 
 void Label::relayout() {
-    if (!m_metricsAtlas) return;
+    m_layoutStale = true;
+    m_quadsScale = 0;
+}
+
+const Size& Label::getContentSize() const {
+    layout();
+    return Node::getContentSize();
+}
+
+const TextLayoutResult& Label::layout() const {
+    if (!m_layoutStale || !m_metricsAtlas) return m_layout;
+    m_layoutStale = false;
     FaceMetrics metrics(m_metricsAtlas->face(), pointsPerPixel(m_fontSize, *m_metricsAtlas));
     TextLayoutOptions options;
     options.boxWidth = m_dimensions.width;
@@ -136,8 +147,9 @@ void Label::relayout() {
     options.hAlign = m_hAlign;
     options.vAlign = m_vAlign;
     m_layout = layoutText(displayable(decodeUtf8(m_text)), metrics, options);
-    Node::setContentSize(Size(m_layout.width, m_layout.height));
-    m_quadsScale = 0;
+    // The size is the layout's, so working it out is not a change the caller could see.
+    const_cast<Label*>(this)->Node::setContentSize(Size(m_layout.width, m_layout.height));
+    return m_layout;
 }
 
 void Label::addGlyphQuads(GlyphAtlas& atlas, float ppp, Layer layer, const Vec2& offset, int blur) {
@@ -173,7 +185,7 @@ void Label::rebuildQuads(float pixelScale) {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
-    if (m_layout.glyphs.empty()) return;
+    if (layout().glyphs.empty()) return;
     const float pixelScale = Stage::getInstance().getContentScaleFactor();
     if (m_quadsScale != pixelScale || !m_drawAtlas) rebuildQuads(pixelScale);
     if (!m_drawAtlas || m_quads.empty()) return;

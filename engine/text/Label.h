@@ -70,11 +70,17 @@ public:
     const Vec2& getShadowOffset() const { return m_shadowOffset; }
     int getShadowBlur() const { return m_shadowBlur; }
 
-    int getLineCount() const { return m_layout.lineCount; }
+    int getLineCount() const { return layout().lineCount; }
+    // Exact for the current text and settings: setters only mark the layout stale, and it is worked out
+    // here (or when drawn), once however many setters ran before.
+    const Size& getContentSize() const override;
     // Points between baselines.
     float getLineHeight() const;
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+protected:
+    void refreshContentSize() const override { layout(); }
 
 private:
     enum class Layer { Shadow, Outline, Fill };
@@ -85,7 +91,9 @@ private:
         Layer layer;
     };
 
+    // Marks the layout stale.
     void relayout();
+    const TextLayoutResult& layout() const;
     void rebuildQuads(float pixelScale);
     void addGlyphQuads(GlyphAtlas& atlas, float pointsPerPixel, Layer layer, const Vec2& offset, int blur);
 
@@ -106,7 +114,8 @@ private:
     Vec2 m_shadowOffset;
     int m_shadowBlur = 0;
 
-    TextLayoutResult m_layout;
+    mutable TextLayoutResult m_layout;
+    mutable bool m_layoutStale = false;
     // Drawing cache: rebuilt when the layout or the pixel scale changes.
     std::vector<Quad> m_quads;
     GlyphAtlas* m_drawAtlas = nullptr;

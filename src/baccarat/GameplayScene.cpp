@@ -83,8 +83,8 @@ char suitLetter(int suit) { return " CDHS"[std::clamp(suit, 0, 4)]; }
 GameplayScene* GameplayScene::create() { return engine::createAutoreleased<GameplayScene>(); }
 
 GameplayScene::~GameplayScene() {
-    // The bar may outlive the scene in the autorelease pool; it must not call back into it.
-    if (bettingBar != nullptr) bettingBar->removeListener(this);
+    // The bar may outlive the scene (an action or a test may hold it); it must not call back into it.
+    if (bettingBar) bettingBar->removeListener(this);
 }
 
 int GameplayScene::getCardValue(const Card* card) { return card != nullptr ? cardPointValue(card->getValue()) : 0; }
@@ -310,7 +310,7 @@ bool GameplayScene::buildBars() {
     bettingBar = DMCBettingBar::create();
     buttonBar = OVButtonBar::create();
     winPopup = WinPopupMessage::create();
-    if (bettingBar == nullptr || buttonBar == nullptr || winPopup == nullptr) return false;
+    if (!bettingBar || buttonBar == nullptr || winPopup == nullptr) return false;
     bettingBar->setAnchorPoint(Vec2(0.5f, 0));
     bettingBar->setPosition(win.width / 2, 0);
     bettingBar->setPlayButtonText(LocalizedString(".DEAL"));
@@ -330,7 +330,7 @@ bool GameplayScene::buildBars() {
     buttonBar->setVisible(false);
 
     addChild(headerBar);
-    addChild(bettingBar);
+    addChild(bettingBar.get());
     addChild(buttonBar);
     winPopup->setAnchorPoint(Vec2(0.5f, 0.5f));
     winPopup->setPosition(win.width / 2, win.height / 2);
@@ -343,12 +343,12 @@ void GameplayScene::clearScene() {
     // The outcome was fixed at Deal: a hand left before its result is paid now, before the save.
     settleHand(false);
     stopAllActions();
-    if (bettingBar != nullptr) bettingBar->removeListener(this);
+    if (bettingBar) bettingBar->removeListener(this);
     saveUserData();
     GWScene::clearScene();
 }
 
-std::int64_t GameplayScene::getStake() const { return bettingBar != nullptr ? bettingBar->getBetValue() : 0; }
+std::int64_t GameplayScene::getStake() const { return bettingBar ? bettingBar->getBetValue() : 0; }
 
 void GameplayScene::betValueChanged(std::int64_t) { updateAll(); }
 

@@ -76,7 +76,7 @@ public:
     // "P:KH,5S=5 B:9D,QC=9": each hand's cards as value and suit letters, and its total.
     std::string describeHands() const;
 
-    DMCBettingBar* getBettingBar() const { return bettingBar; }
+    DMCBettingBar* getBettingBar() const { return bettingBar.get(); }
     OVButtonBar* getButtonBar() const { return buttonBar; }
     GWButton* getZoneButton(int zone) const;
     engine::Sprite* getZoneHighlight(int zone) const;
@@ -134,7 +134,8 @@ private:
     std::array<engine::Sprite*, 2> valueBackdrops{};
     std::array<engine::Sprite*, 2> valueWinBackdrops{};
     std::array<OVLabel*, 2> valueLabels{};
-    DMCBettingBar* bettingBar = nullptr;
+    // Held so the scene can still unregister from it after clearing removed it from the tree.
+    engine::RefPtr<DMCBettingBar> bettingBar;
     OVButtonBar* buttonBar = nullptr;
     OVButtonBarElement* backElement = nullptr;
     OVButtonBarElement* playAgainElement = nullptr;

@@ -7,7 +7,8 @@
 #include <string>
 
 // Which platform the requests name.
-enum OVDealsPlatform { DEALS_PLATFORM_IOS = 0, DEALS_PLATFORM_ANDROID = 1 };
+// A fixed underlying type: values other than the two are valid and name no platform.
+enum OVDealsPlatform : int { DEALS_PLATFORM_IOS = 0, DEALS_PLATFORM_ANDROID = 1 };
 
 namespace DealsAddress {
 

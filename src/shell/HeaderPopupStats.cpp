@@ -11,9 +11,12 @@
 #include "shell/MainMenuView.h"
 #include "widgets/OVLabel.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
+
+constexpr std::uint8_t WATERMARK_OPACITY = 72;
 
 std::string money(long long value) {
     char text[GWHelperFunctions::NUMBER_BUFFER_SIZE];
@@ -46,6 +49,8 @@ engine::Sprite* makeNextTablePicture() {
         return nullptr;
     }
     picture->setScale(1.25f);
+    // A light watermark: at full strength the silhouette would hide the black figures over it.
+    picture->setOpacity(WATERMARK_OPACITY);
     engine::ShaderProgram* shadow = engine::ShaderProgram::create(engine::shaders::kPositionTextureColorVertex,
                                                                   engine::shaders::kPositionTextureColorFragment);
     if (shadow != nullptr && GWHelperFunctions::loadShader("Shadow.fsh", shadow)) {

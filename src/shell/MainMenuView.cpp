@@ -91,6 +91,7 @@ void MainMenuView::updateTableButtons() {
     }
 }
 
+// The pictures go with the plates: a swipe that ends over a picture must not enter its table either.
 void MainMenuView::setTableButtonsEnabled(bool enabled) {
     for (GWButton* plate : plateButtons)
         plate->setEnabled(enabled);
@@ -115,6 +116,7 @@ void MainMenuView::tableTouchEvent(engine::Ref* /*sender*/, engine::TouchEventTy
         const engine::Vec2 travel = tableScrollView->getTouchMovePosition() - tableScrollView->getTouchBeganPosition();
         if (travel.length() > GWHelperFunctions::dynamicSize(15)) setTableButtonsEnabled(false);
     } else if (type == engine::TouchEventType::Ended || type == engine::TouchEventType::Canceled) {
+        // A cancelled swipe ends too, or the tables would stay dead until the next touch.
         updateTableButtons();
     }
 }

@@ -40,7 +40,9 @@ std::unique_ptr<VariableCollection> VariableCollection::parse(const std::string&
         if (line.empty()) {
             current = Variable::NO_CATEGORY;
         } else if (line.size() > 1 && line.front() == '[' && line.back() == ']') {
-            const std::string name = OVUtilities::trimString(line.substr(1, line.size() - 2), true, false);
+            // Names are handed out as C strings: what follows a NUL byte could never be asked for.
+            const std::string inner = line.substr(1, line.size() - 2);
+            const std::string name = OVUtilities::trimString(inner.substr(0, inner.find('\0')), true, false);
             if (name.empty()) {
                 current = Variable::NO_CATEGORY;
                 continue;

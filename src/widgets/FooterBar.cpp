@@ -6,6 +6,7 @@
 #include "framework/GWModuleFramework.h"
 #include "framework/GWSceneManager.h"
 #include "framework/GameFonts.h"
+#include "minigames/wheel/ModuleSpinTheWheel.h"
 #include "platform/GWNumberFormat.h"
 #include "platform/LocalizedString.h"
 #include "shell/HeaderBar.h"
@@ -244,7 +245,8 @@ void FooterBar::onUserDataTicketsUpdated(int /*oldTickets*/, int /*newTickets*/)
 void FooterBar::onUserDataChipsUpdated(long long /*oldChips*/, long long /*newChips*/) { updateChipLabel(); }
 
 void FooterBar::onLuckyWheelButtonPressed() {
-    startMiniGame(LUCKY_WHEEL_NAME, "You need at least 1 lottery ticket to play the lucky wheel mini-game.");
+    startMiniGame(ModuleSpinTheWheel::MODULE_NAME,
+                  "You need at least 1 lottery ticket to play the lucky wheel mini-game.");
 }
 
 void FooterBar::onLuckyScratchButtonPressed() {

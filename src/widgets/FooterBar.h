@@ -22,7 +22,7 @@ enum eFooterBarMode : int {
 class FooterBar : public engine::Node, public GWUserDataTicketsListener, public GWUserDataChipsListener {
 public:
     static constexpr eFooterBarMode DEFAULT_MODE = FOOTER_BAR_MODE_FULL;
-    static constexpr const char* LUCKY_WHEEL_NAME = "Lucky Wheel";
+    // The scratch card module's name (the wheel's is ModuleSpinTheWheel::MODULE_NAME).
     static constexpr const char* LUCKY_SCRATCH_NAME = "Lucky Scratch";
 
     static FooterBar* create();

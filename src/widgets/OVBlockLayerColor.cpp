@@ -24,6 +24,9 @@ void OVBlockLayerColor::onEnter() {
     touchListener->setSwallowTouches(true);
     touchListener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
     engine::EventDispatcher::getInstance().addListener(touchListener.get(), this);
+    wheelListener = engine::WheelListener::create();
+    wheelListener->onWheel = [this](const engine::Vec2& point, const engine::Vec2&) { return blocks(point); };
+    engine::EventDispatcher::getInstance().addListener(wheelListener.get(), this);
 }
 
 void OVBlockLayerColor::onExit() {
@@ -31,13 +34,19 @@ void OVBlockLayerColor::onExit() {
         engine::EventDispatcher::getInstance().removeListener(touchListener.get());
         touchListener = nullptr;
     }
+    if (wheelListener) {
+        engine::EventDispatcher::getInstance().removeListener(wheelListener.get());
+        wheelListener = nullptr;
+    }
     engine::ColorLayer::onExit();
 }
 
-bool OVBlockLayerColor::onTouchBegan(engine::Touch* touch) {
+bool OVBlockLayerColor::onTouchBegan(engine::Touch* touch) { return blocks(touch->getLocation()); }
+
+bool OVBlockLayerColor::blocks(const engine::Vec2& worldPoint) const {
     if (!isVisible()) return false;
     if (blocksAll) return true;
-    const engine::Vec2 local = convertTouchToNodeSpace(touch);
+    const engine::Vec2 local = convertToNodeSpace(worldPoint);
     const engine::Size& size = getContentSize();
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }

@@ -1,6 +1,7 @@
 // A colour layer that swallows touches while it is in a scene and visible: all of them (a full-screen
 // overlay that makes everything under it unpressable) or only those landing on its own rectangle (a
-// panel background). Children of the layer, such as the buttons of a panel, are asked first.
+// panel background). Children of the layer, such as the buttons of a panel, are asked first. Mouse
+// wheel scrolls it blocks the same way, so a list behind a popup does not move.
 #pragma once
 
 #include "engine/input/EventListener.h"
@@ -23,6 +24,9 @@ public:
     bool blocksEverything() const { return blocksAll; }
 
 private:
+    bool blocks(const engine::Vec2& worldPoint) const;
+
     bool blocksAll = true;
     engine::RefPtr<engine::TouchListener> touchListener;
+    engine::RefPtr<engine::WheelListener> wheelListener;
 };

@@ -14,7 +14,7 @@
 namespace {
 
 int usage() {
-    std::printf("usage: artgen ASSET_ROOT\n"
+    std::fprintf(stderr, "usage: artgen ASSET_ROOT\n"
                 "       artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge] [--match TEXT]\n");
     return 2;
 }
@@ -34,7 +34,7 @@ int contactSheet(int argc, char** argv) {
     }
     const auto size = artgen::findSizeClass(sizeName);
     if (!size) {
-        std::printf("artgen: unknown size class %.*s\n", static_cast<int>(sizeName.size()), sizeName.data());
+        std::fprintf(stderr, "artgen: unknown size class %.*s\n", static_cast<int>(sizeName.size()), sizeName.data());
         return 2;
     }
     return artgen::writeContactSheet(argv[2], *size, match) ? 0 : 1;

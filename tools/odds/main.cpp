@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         long n = std::strtol(argv[i], &end, 10);
         if (end == argv[i] || *end != '\0' || n < 1 || n > MAX_DECKS) {
-            std::printf("odds: decks must be a whole number from 1 to %d, not \"%s\"\n", MAX_DECKS, argv[i]);
+            std::fprintf(stderr, "odds: decks must be a whole number from 1 to %d, not \"%s\"\n", MAX_DECKS, argv[i]);
             return 2;
         }
         decks.push_back(static_cast<int>(n));

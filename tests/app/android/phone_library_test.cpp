@@ -116,7 +116,8 @@ TEST(PhoneLibrary, LoadingRunsJniOnLoadThenThePlatformNativesBindByTheirExported
 }
 
 TEST(PhoneLibrary, ExportsTheEntryPointsAndHidesEverythingElse) {
-    void* library = dlopen(PHONE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded, as the platform keeps it: its process-wide objects live until the process ends.
+    void* library = dlopen(PHONE_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(library, nullptr) << dlerror();
     for (const char* exported : {"JNI_OnLoad", "Java_com_dunmoor_baccarat_DMActivity_queueRedeemCode",
                                  "Java_com_dunmoor_baccarat_DMActivity_updateShop",

@@ -4,6 +4,7 @@
 #include "ActionFixture.h"
 
 #include <functional>
+#include <vector>
 
 using namespace engine;
 
@@ -130,6 +131,47 @@ TEST_F(ActionTiming, UpdatesRunAfterActionsWhileActive) {
     EXPECT_EQ(ticker->steps.size(), 1u) << "removed with cleanup before its turn";
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     stage().step(0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+// A finished or stopped action lets go of what it holds at once, and stopping one node's actions
+// leaves every other node's running, whatever the order of removal.
+TEST_F(ActionTiming, StoppedActionsLetGoAtOnceAndOtherNodesKeepTheirs) {
+    const RefPtr<Node> held(Node::create());
+    frames(1);  // the pool lets go of it
+    const unsigned free = held->getReferenceCount();
+    // Enough other runs that the stopped one's slot is not tidied away at once.
+    for (int i = 0; i < 4; ++i)
+        node->runAction(DelayTime::create(10));
+    const ActionHandle run = node->runAction(Sequence::create({DelayTime::create(10), CallFunc::create([held] {})}));
+    frames(1);
+    EXPECT_GT(held->getReferenceCount(), free);
+    node->stopAction(run);
+    EXPECT_EQ(held->getReferenceCount(), free);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 4u);
+
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 8; ++i) {
+        Node* other = Node::create();
+        scene->addChild(other);
+        other->runAction(RepeatForever::create(MoveBy::create(1, Vec2(1, 0))));
+        other->runAction(DelayTime::create(5));
+        nodes.push_back(other);
+    }
+    frames(1);
+    for (int i : {5, 0, 7, 2})
+        nodes[static_cast<size_t>(i)]->stopAllActions();
+    frames(1);
+    for (int i = 0; i < 8; ++i) {
+        const bool stopped = i == 5 || i == 0 || i == 7 || i == 2;
+        EXPECT_EQ(nodes[static_cast<size_t>(i)]->getNumberOfRunningActions(), stopped ? 0u : 2u) << i;
+        if (!stopped) {
+            EXPECT_GT(nodes[static_cast<size_t>(i)]->getPositionX(), 0) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(FramePixels, ALetterboxedFrameDrawsBetweenBlackBarsAndScissorsInsideIt) {
     const struct {
         int x, y;
         engine::Color4B colour;
-    } probes[] = {{4, 16, kBlack}, {14, 16, kBlack}, {18, 16, kRed}, {30, 16, kRed},
+    } probes[] = {{4, 16, kBlack},  {14, 16, kBlack}, {18, 16, kRed},   {30, 16, kRed},
                   {34, 16, kGreen}, {46, 16, kGreen}, {50, 16, kBlack}, {60, 16, kBlack}};
     for (const auto& probe : probes)
         EXPECT_EQ(pixel(probe.x, probe.y), probe.colour) << probe.x << "," << probe.y;

@@ -13,23 +13,22 @@ using engine::Script;
 using Kind = engine::ScriptCommand::Kind;
 
 TEST(ScriptParser, ReadsEveryCommandSkippingCommentsAndBlankLines) {
-    const std::string text =
-        "# a walk through the menu\n"
-        "\n"
-        "wait 1.5\n"
-        "tap 0.25 0.75   # the play button\n"
-        "drag 0 1 1 0 0.5\n"
-        "key escape\n"
-        "key f11\n"
-        "key q\n"
-        "key 7\n"
-        "tap-text \"PLAY # \\\"now\\\"\"\n"
-        "tap-picture main_tableInfo.png\n"
-        "tap-picture blank.png 3\n"
-        "shot menu\n"
-        "background\n"
-        "\tforeground\r\n"
-        "print chips\n";
+    const std::string text = "# a walk through the menu\n"
+                             "\n"
+                             "wait 1.5\n"
+                             "tap 0.25 0.75   # the play button\n"
+                             "drag 0 1 1 0 0.5\n"
+                             "key escape\n"
+                             "key f11\n"
+                             "key q\n"
+                             "key 7\n"
+                             "tap-text \"PLAY # \\\"now\\\"\"\n"
+                             "tap-picture main_tableInfo.png\n"
+                             "tap-picture blank.png 3\n"
+                             "shot menu\n"
+                             "background\n"
+                             "\tforeground\r\n"
+                             "print chips\n";
     Script script;
     std::string error;
     ASSERT_TRUE(engine::parseScript(text, "menu.script", script, error)) << error;

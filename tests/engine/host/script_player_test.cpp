@@ -74,7 +74,7 @@ protected:
 
     // Plays `script` over the scene `build` fills, headless.
     Outcome play(const std::string& script, const std::function<void(engine::Scene&)>& build,
-             engine::ApplicationDelegate* delegate = nullptr, bool withFolder = true) {
+                 engine::ApplicationDelegate* delegate = nullptr, bool withFolder = true) {
         engine::HostOptions options;
         options.windowWidth = kWidth;
         options.windowHeight = kHeight;
@@ -233,7 +233,9 @@ TEST_F(ScriptPlayer, PrintAnswersRegisteredNamesAndFailsOnOthers) {
 }
 
 TEST_F(ScriptPlayer, ShotWritesTheNextFrameIntoTheFolderAndNeedsOne) {
-    const auto red = [](engine::Scene& scene) { scene.addChild(engine::ColorLayer::create(engine::Color4B(255, 0, 0, 255))); };
+    const auto red = [](engine::Scene& scene) {
+        scene.addChild(engine::ColorLayer::create(engine::Color4B(255, 0, 0, 255)));
+    };
     Outcome run = play("shot first\nwait 0.1\nshot second\n", red);
     EXPECT_EQ(run.status, 0) << run.err;
     for (const char* name : {"first.png", "second.png"})
@@ -252,9 +254,9 @@ TEST_F(ScriptPlayer, BackgroundAndForegroundStopAndRestartTheFrameLoop) {
         std::string log;
     } delegate;
     std::uint64_t framesBefore = 0;
-    const Outcome run = play("wait 0.1\nbackground\nwait 0.5\nforeground\nwait 0.1\n", [&](engine::Scene&) {
-        framesBefore = engine::Stage::getInstance().getFrameCount();
-    }, &delegate);
+    const Outcome run = play(
+        "wait 0.1\nbackground\nwait 0.5\nforeground\nwait 0.1\n",
+        [&](engine::Scene&) { framesBefore = engine::Stage::getInstance().getFrameCount(); }, &delegate);
     EXPECT_EQ(run.status, 0) << run.err;
     // The run's end saves through the background callback too.
     EXPECT_EQ(delegate.log, "launch background foreground background ");
@@ -271,7 +273,8 @@ TEST_F(ScriptPlayer, ABadLineStopsTheRunBeforeAnythingHappens) {
         void applicationWillEnterForeground() override {}
         bool& launched;
     } delegate(launched);
-    const Outcome run = play("wait 1\ntap 0.5\n", [](engine::Scene&) {}, &delegate);
+    const Outcome run = play(
+        "wait 1\ntap 0.5\n", [](engine::Scene&) {}, &delegate);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, scriptPath() + ":2: expected: tap X Y\n");
     EXPECT_FALSE(launched);

@@ -99,8 +99,7 @@ TEST(HostOptions, ParseCommandLineStopsForHelpAndForErrors) {
         int exitCode = -1;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(HostOptions::parseCommandLine(static_cast<int>(argv.size()), argv.data(), options, exitCode),
-                  c.goOn);
+        EXPECT_EQ(HostOptions::parseCommandLine(static_cast<int>(argv.size()), argv.data(), options, exitCode), c.goOn);
         const std::string out = testing::internal::GetCapturedStdout();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(exitCode, c.exitCode);

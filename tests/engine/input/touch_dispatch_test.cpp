@@ -140,3 +140,52 @@ TEST_F(TouchDispatch, KeysReachEveryActiveKeyListener) {
 }
 
 }  // namespace
+
+namespace {
+
+// The priority order is kept between touches; every change that can reorder it must be seen.
+TEST_F(TouchDispatch, KeptOrderFollowsEveryChangeOfTheTreeAndListeners) {
+    TouchListener* first = listen("first", true, false, nullptr, 1);
+    listen("second", true, false, nullptr, 2);
+    const auto began = [this] {
+        std::vector<std::string> names;
+        for (const std::string& line : log)
+            if (line.size() > 6 && line.compare(line.size() - 6, 6, " began") == 0) names.push_back(line);
+        log.clear();
+        return names;
+    };
+    tap();
+    EXPECT_EQ(began(), (std::vector<std::string>{"second began", "first began"}));
+
+    first->getNode()->setLocalZOrder(3);
+    tap();
+    EXPECT_EQ(began(), (std::vector<std::string>{"first began", "second began"}));
+
+    listen("newest", true, false, nullptr, 9);
+    tap();
+    EXPECT_EQ(began(), (std::vector<std::string>{"newest began", "first began", "second began"}));
+
+    first->getNode()->removeFromParent();
+    tap();
+    EXPECT_EQ(began(), (std::vector<std::string>{"newest began", "second began"}));
+
+    // A node moved under a front-most parent ranks with it.
+    Node* front = Node::create();
+    scene->addChild(front, 20);
+    listen("moved", true, false, front);
+    tap();
+    EXPECT_EQ(began().front(), "moved began");
+}
+
+TEST_F(TouchDispatch, RemovedListenersAreReleasedAtOnce) {
+    TouchListener* listener = listen("gone", true, false);
+    tap();
+    ASSERT_FALSE(log.empty());
+    const RefPtr<TouchListener> watch(listener);
+    EventDispatcher::getInstance().removeListener(listener);
+    // Only the test's own reference is left: neither the dispatcher nor its kept order holds one.
+    EXPECT_EQ(listener->getReferenceCount(), 1u);
+    EXPECT_EQ(EventDispatcher::getInstance().getListenersForNode(scene->getChildren().back()).size(), 0u);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 
 #include "support/StageFixture.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -201,6 +202,75 @@ TEST_F(NodeTree, ColorLayerSubmitsOneUntexturedQuad) {
     EXPECT_FLOAT_EQ(quad.vertices[3].x, 105);
     EXPECT_FLOAT_EQ(quad.vertices[3].y, 56);
     EXPECT_EQ(ColorLayer::create()->getContentSize(), stage().getWinSize());
+}
+
+}  // namespace
+
+namespace {
+
+// Removing every child at once gives each the same exit, clean-up and release as removing it alone,
+// also when one child's exit removes a sibling that is leaving too.
+TEST_F(NodeTree, RemoveAllChildrenExitsCleansAndReleasesEach) {
+    std::vector<std::string> log;
+    Scene* scene = runScene();
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    struct Remover : Tracer {
+        Node* sibling = nullptr;
+        void onExit() override {
+            Tracer::onExit();
+            if (sibling && sibling->getParent()) sibling->getParent()->removeChild(sibling, true);
+        }
+    };
+    auto* first = createAutoreleased<Remover>();
+    first->log = &log;
+    first->label = "first";
+    Tracer* second = Tracer::make(log, "second");
+    first->sibling = second;
+    parent->addChild(first);
+    parent->addChild(second);
+    second->runAction(RepeatForever::create(MoveBy::create(1, Vec2(1, 0))));
+    second->scheduleUpdate();
+    frames(1);
+    log.clear();
+
+    parent->removeAllChildren(true);
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(second->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(second->isUpdateScheduled());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "exit second"), 1);
+    frames(1);  // the pool is drained: both are gone, each exactly once
+    EXPECT_EQ(std::count(log.begin(), log.end(), "destroy first"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "destroy second"), 1);
+}
+
+// Updates keep their scheduling order through removals and rescheduling, whichever way the list is
+// tidied up.
+TEST_F(NodeTree, UpdatesKeepSchedulingOrderThroughRemovals) {
+    std::vector<int> order;
+    struct Counter : Node {
+        std::vector<int>* order = nullptr;
+        int id = 0;
+        void update(float) override { order->push_back(id); }
+    };
+    Scene* scene = runScene();
+    std::vector<Counter*> nodes;
+    for (int i = 0; i < 6; ++i) {
+        auto* node = createAutoreleased<Counter>();
+        node->order = &order;
+        node->id = i;
+        scene->addChild(node);
+        node->scheduleUpdate();
+        nodes.push_back(node);
+    }
+    for (int i : {0, 2, 3, 4})
+        nodes[static_cast<size_t>(i)]->unscheduleUpdate();
+    nodes[2]->scheduleUpdate();
+    frames(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 5, 2}));
+    EXPECT_TRUE(nodes[2]->isUpdateScheduled());
+    EXPECT_FALSE(nodes[3]->isUpdateScheduled());
 }
 
 }  // namespace

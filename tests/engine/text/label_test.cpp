@@ -219,3 +219,26 @@ TEST(Label, GlyphsFollowThePixelScaleButTheSizeDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Setters only mark the layout stale; whatever asks next (size, bounds, line count) gets the layout
+// of every setting so far.
+TEST(LabelLayout, WhatIsAskedAfterSeveralSettersMatchesAFreshLabel) {
+    engine::Label* label = engine::Label::create("x", kSans, kSize);
+    ASSERT_NE(label, nullptr);
+    label->setString("two words\nand a line");
+    label->enableOutline(engine::Color4B(0, 0, 0, 255), 3);
+    label->setAlignment(engine::TextHAlign::Right, engine::TextVAlign::Top);
+    engine::Label* fresh = engine::Label::create("two words\nand a line", kSans, kSize);
+    fresh->enableOutline(engine::Color4B(0, 0, 0, 255), 3);
+    fresh->setAlignment(engine::TextHAlign::Right, engine::TextVAlign::Top);
+    EXPECT_EQ(label->getLineCount(), 2);
+    label->setPosition(100, 100);
+    fresh->setPosition(100, 100);
+    // The bounding box comes from the anchor, which needs the new size.
+    EXPECT_EQ(label->getBoundingBox(), fresh->getBoundingBox());
+    EXPECT_EQ(label->getContentSize(), fresh->getContentSize());
+}
+
+}  // namespace

@@ -293,10 +293,10 @@ TEST_F(ScrollViewWheel, TheWheelAndTouchpadScrollTheViewUnderThePointerWithinIts
         {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, -1), -360},
         {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, -2.5f), -260},  // a touchpad's fractions
         {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, 1), -300},
-        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(3, 0), -300},     // sideways: not this view's axis
-        {ScrollDirection::Vertical, Vec2(90, 200), Vec2(0, -1), -300},     // beside the view
-        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, 10), -400},    // stops at the top
-        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, -20), 0},      // and at the bottom
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(3, 0), -300},   // sideways: not this view's axis
+        {ScrollDirection::Vertical, Vec2(90, 200), Vec2(0, -1), -300},   // beside the view
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, 10), -400},  // stops at the top
+        {ScrollDirection::Vertical, Vec2(200, 200), Vec2(0, -20), 0},    // and at the bottom
         // Horizontal strip: a plain wheel turns it (down goes right), a sideways swipe moves it too.
         {ScrollDirection::Horizontal, Vec2(200, 200), Vec2(0, -1), -40},
         {ScrollDirection::Horizontal, Vec2(200, 200), Vec2(2, 0), -120},

@@ -202,6 +202,21 @@ TEST_F(MainMenuTest, ASwipeAlongTheStripEntersNoTableFromItsPlateOrItsPicture) {
     EXPECT_EQ(game().scenesBuilt, 2);
 }
 
+// A swipe the platform takes away (a call, the app leaving) must not leave the tables dead.
+TEST_F(MainMenuTest, ACancelledSwipeRestoresTheTables) {
+    MainMenuView& view = openMenu();
+    const Vec2 start = pixelsOf(*view.getPlateButtons()[0]);
+    stage().touchBegan(0, start.x, start.y);
+    frames(1);
+    stage().touchMoved(0, start.x + 40, start.y);
+    frames(1);
+    ASSERT_FALSE(view.getPlateButtons()[0]->getEnabled());
+    stage().touchCancelled(0, start.x + 40, start.y);
+    frames(1);
+    EXPECT_TRUE(view.getPlateButtons()[0]->getEnabled());
+    EXPECT_TRUE(view.getPictureButtons()[0]->getEnabled());
+}
+
 struct EntryCase {
     long long chips;
     bool enters;

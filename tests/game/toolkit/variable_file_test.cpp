@@ -46,6 +46,7 @@ TEST(VariableFile, ReadingLineRules) {
         {"empty id dropped", ": 1\n", "", nullptr, nullptr},
         {"carriage returns stay in values", "[Audio]\r\nv: 1\r\n", "v", nullptr, "1\r"},
         {"overlong lines are skipped", std::string(1100, 'k') + ": 1\nok: 2\n", "ok", nullptr, "2"},
+        {"a category name ends at a NUL byte", std::string("[Au\0dio]\nv: 1\n", 15), "v", "Au", "1"},
     };
     for (const Case& c : cases) {
         const auto collection = VariableCollection::parse(c.file);
@@ -62,6 +63,10 @@ TEST(VariableFile, ReadingLineRules) {
     EXPECT_EQ(VariableCollection::parse("[A]\nV: 1\nv: 2\n[a]\nv: 3\n")->numberOfVariables(), 1)
         << "ids and categories match ignoring case";
     EXPECT_EQ(VariableCollection::parse(std::string(1100, 'k') + ": 1\n")->numberOfVariables(), 0);
+    // Every category read can be removed again by the name it is given out under.
+    auto withNul = VariableCollection::parse(std::string("[\0x]\nv: 1\n[B\0]\nw: 2\n", 18));
+    while (withNul->numberOfCategories() > 0)
+        ASSERT_TRUE(withNul->removeCategory(withNul->getCategory(0)));
 }
 
 TEST(VariableFile, RoundTripIsFaithfulInAnyOrder) {

@@ -15,15 +15,24 @@ protected:
         StageFixture::SetUp();
         scene = runScene();
         behind.listenOn(scene);
+        engine::WheelListener* wheel = engine::WheelListener::create();
+        wheel->onWheel = [this](const engine::Vec2&, const engine::Vec2&) { return ++wheelsBehind, true; };
+        engine::EventDispatcher::getInstance().addListener(wheel, scene);
     }
     void tap(float x, float y) {
         sendTouch(engine::TouchPhase::Began, engine::Vec2(x, y));
         sendTouch(engine::TouchPhase::Ended, engine::Vec2(x, y));
         frames(1);
     }
+    // A wheel notch down at a design point (window pixels have y down over the 640-high frame).
+    void scroll(float x, float y) {
+        stage().mouseWheel(x, 640 - y, engine::Vec2(0, -1));
+        frames(1);
+    }
 
     engine::Scene* scene = nullptr;
     TouchCounter behind;
+    int wheelsBehind = 0;
 };
 
 TEST_F(BlockLayerTest, ClaimsTouchesByModeVisibilityAndRectangle) {
@@ -50,13 +59,19 @@ TEST_F(BlockLayerTest, ClaimsTouchesByModeVisibilityAndRectangle) {
         layer->setVisible(c.visible);
         scene->addChild(layer);
         behind.count = 0;
+        wheelsBehind = 0;
         tap(c.tapX, 50);
+        scroll(c.tapX, 50);
         EXPECT_EQ(behind.count, c.blocked ? 0 : 1);
+        EXPECT_EQ(wheelsBehind, c.blocked ? 0 : 1);
         // Removing the layer ends the block.
         scene->removeChild(layer);
         behind.count = 0;
+        wheelsBehind = 0;
         tap(c.tapX, 50);
+        scroll(c.tapX, 50);
         EXPECT_EQ(behind.count, 1);
+        EXPECT_EQ(wheelsBehind, 1);
     }
 }
 

@@ -95,6 +95,26 @@ TEST(ContactSheet, WritesTheMatchingPicturesAndReportsAnUnwritablePath) {
     EXPECT_FALSE(artgen::writeContactSheet(sheet / "below-a-file.png", kSizeClasses[1], "back00"));
 }
 
+TEST(ContactSheet, MatchesIgnoreCaseAndNoMatchWritesNothing) {
+    const TempDir folder;
+    const struct {
+        const char* match;
+        bool written;
+    } cases[] = {{"BACK00", true}, {"Back00", true}, {"no such picture", false}};
+    for (const auto& c : cases) {
+        const fs::path sheet = folder.path() + "sheet.png";
+        fs::remove(sheet);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(artgen::writeContactSheet(sheet, kSizeClasses[1], c.match), c.written) << c.match;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fs::exists(sheet), c.written) << c.match;
+        EXPECT_EQ(said, c.written ? "" : std::string("artgen: no picture matches \"") + c.match + "\"\n");
+        if (c.written) {
+            EXPECT_GT(bigEndian(readFile(sheet), 20), 1u) << c.match;
+        }
+    }
+}
+
 const artgen::Picture& pictureNamed(const std::string& name) {
     for (const artgen::Picture& picture : allPictures())
         if (picture.name == name) return picture;

@@ -5,6 +5,8 @@
 #include "core/Render.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -76,13 +78,25 @@ double layOut(std::vector<Cell>& cells, const SizeClass& size) {
     return y + rowHeight;
 }
 
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 }  // namespace
 
 bool writeContactSheet(const std::filesystem::path& file, const SizeClass& size, std::string_view match) {
     std::vector<Cell> cells;
+    const std::string wanted = lowerCase(match);
     for (const Picture& picture : allPictures())
-        if ((picture.module + "/" + picture.name).find(match) != std::string::npos)
+        if (lowerCase(picture.module + "/" + picture.name).find(wanted) != std::string::npos)
             cells.push_back({&picture, nullptr, 1, 0, 0, 0, 0});
+    if (cells.empty()) {
+        std::fprintf(stderr, "artgen: no picture matches \"%.*s\"\n", static_cast<int>(match.size()), match.data());
+        return false;
+    }
     const double height = layOut(cells, size);
     Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kSheetWidth),
                                              static_cast<int>(std::max(1.0, height))));

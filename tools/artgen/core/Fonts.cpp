@@ -22,13 +22,13 @@ struct FaceTable {
 
     FaceTable() {
         if (FT_Init_FreeType(&library) != 0) {
-            std::printf("artgen: FreeType failed to start\n");
+            std::fprintf(stderr, "artgen: FreeType failed to start\n");
             return;
         }
         for (std::size_t i = 0; i < kFontFiles.size(); ++i) {
             FT_Face face = nullptr;
             if (FT_New_Face(library, kFontFiles[i], 0, &face) != 0) {
-                std::printf("artgen: cannot load font %s\n", kFontFiles[i]);
+                std::fprintf(stderr, "artgen: cannot load font %s\n", kFontFiles[i]);
                 continue;
             }
             faces[i] = cairo_ft_font_face_create_for_ft_face(face, 0);

@@ -29,7 +29,7 @@ Surface renderPicture(const Picture& picture, const SizeClass& size) {
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
     const std::vector<std::uint8_t> png = encodePng(surface);
     if (png.empty()) {
-        std::printf("artgen: cannot encode %s\n", file.c_str());
+        std::fprintf(stderr, "artgen: cannot encode %s\n", file.c_str());
         return false;
     }
     return writeBinaryFile(file, png);
