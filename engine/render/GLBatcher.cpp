@@ -1,7 +1,9 @@
 #include "engine/render/GLBatcher.h"
 
+#include "engine/base/AffineTransform.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/render/StaticMesh.h"
 
 #include <algorithm>
 #include <cstring>
@@ -180,22 +182,93 @@ void GLBatcher::flush() {
 
     // The vertex buffer keeps its name, so the layout set against it holds for the frame.
     if (!applied_.layoutSet) {
-        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        gl::EnableVertexAttribArray(ShaderProgram::kPosition);
-        gl::EnableVertexAttribArray(ShaderProgram::kColor);
-        gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
-        gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<const void*>(offsetof(Vertex, x)));
-        gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                reinterpret_cast<const void*>(offsetof(Vertex, color)));
-        gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<const void*>(offsetof(Vertex, u)));
+        setVertexLayout(0);
         applied_.layoutSet = true;
     }
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                      nullptr);
     ++counters_.drawCalls;
     clearPending();
+}
+
+void GLBatcher::setVertexLayout(std::size_t firstVertex) {
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const auto at = [&](std::size_t member) {
+        return reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + member);
+    };
+    gl::EnableVertexAttribArray(ShaderProgram::kPosition);
+    gl::EnableVertexAttribArray(ShaderProgram::kColor);
+    gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+}
+
+void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, BlendFunc blend) {
+    flush();
+    if (!gl::isAvailable() || mesh.vertices().empty()) return;
+    // Column-major: the projection after the node's transform, so the vertices stay in node space.
+    const float model[16] = {toWorld.a, toWorld.b, 0, 0, toWorld.c,  toWorld.d,  0, 0,
+                             0,         0,         1, 0, toWorld.tx, toWorld.ty, 0, 1};
+    float mvp[16];
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += projection_[k * 4 + row] * model[column * 4 + k];
+            mvp[column * 4 + row] = sum;
+        }
+    const ShaderProgram* program = defaultProgram();
+    applied_.program = nullptr;  // the next batch sets the plain projection again
+    if (!program || !program->use(mvp)) return;
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, whiteTexel()->getName());
+    gl::BlendFunc(blend.src, blend.dst);
+    applied_.blend = blend;
+    applied_.blendSet = true;
+
+    StaticMesh::GpuCopy& gpu = mesh.gpuCopy();
+    if (gpu.generation != gl::contextGeneration()) {
+        gl::GenBuffers(2, gpu.buffers);
+        gpu.generation = gl::contextGeneration();
+        gpu.version = 0;
+    }
+    gl::BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[0]);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[1]);
+    const bool wide = gl::hasWideIndices();
+    if (gpu.version != mesh.version()) {
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+                       mesh.vertices().data(), GL_STATIC_DRAW);
+        if (wide) {
+            // Indices made absolute once per change, so every run goes in one draw call.
+            std::vector<std::uint32_t> absolute;
+            absolute.reserve(mesh.indices().size());
+            for (const StaticMesh::Run& run : mesh.runs())
+                for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i)
+                    absolute.push_back(static_cast<std::uint32_t>(run.firstVertex + mesh.indices()[i]));
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(absolute.size() * sizeof(std::uint32_t)),
+                           absolute.data(), GL_STATIC_DRAW);
+        } else {
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                           static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint16_t)),
+                           mesh.indices().data(), GL_STATIC_DRAW);
+        }
+        gpu.version = mesh.version();
+    }
+    if (wide) {
+        setVertexLayout(0);
+        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
+        ++counters_.drawCalls;
+    }
+    for (std::size_t r = 0; !wide && r < mesh.runs().size(); ++r) {
+        const StaticMesh::Run& run = mesh.runs()[r];
+        setVertexLayout(run.firstVertex);
+        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
+                         reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint16_t)));
+        ++counters_.drawCalls;
+    }
+    // The batch's own buffer is bound again at the next flush, and its layout with it.
+    applied_.layoutSet = false;
 }
 
 void GLBatcher::clearPending() {

@@ -18,6 +18,9 @@
 
 namespace engine {
 
+class StaticMesh;
+struct AffineTransform;
+
 class GLBatcher {
 public:
     struct Counters {
@@ -38,9 +41,14 @@ public:
     void addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,
                       size_t vertexCount, const std::uint16_t* indices, size_t indexCount);
 
+    // Flushes, then draws the mesh from its own buffer (filled again only when it changed) through
+    // `toWorld` with the default program: one draw call (one per run without 32-bit indices).
+    void drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, BlendFunc blend);
+
     // A program used instead of every submitted one until cleared with null
     // (the stencil mask's alpha test).
     void setProgramOverride(const ShaderProgram* program);
+    bool hasProgramOverride() const { return override_ != nullptr; }
 
     // Design points to clip space for what follows (flushes what is pending).
     void setProjection(const float projection[16]);
@@ -68,6 +76,8 @@ private:
     const Texture2D* whiteTexel();
     const ShaderProgram* defaultProgram();
     void prepareBuffers();
+    // Points the attributes at the bound vertex buffer, from its vertex `firstVertex` on.
+    void setVertexLayout(std::size_t firstVertex);
     // Binds the static index buffer for `quads` quads (growing it when short).
     void bindQuadIndices(std::size_t quads, bool wide);
     // Writes the quad indices of the pending vertices (all quads so far) into indices_.

@@ -111,6 +111,32 @@ TEST_F(FramePixels, QuadsAndShapesInOneBatchDrawInOrder) {
     EXPECT_EQ(pixel(32, 32), kGreen);
 }
 
+TEST_F(FramePixels, ABigMeshFollowsItsNodeAndItsEditsAcrossFrames) {
+    scene_->addChild(engine::ColorLayer::create(kBlue));
+    engine::DrawNode* disc = engine::DrawNode::create();
+    // Enough vertices to be kept in a buffer of its own.
+    disc->drawSolidCircle(engine::Vec2(16, 32), 8, 5000, engine::Color4F(1, 0, 0, 1));
+    ASSERT_GE(disc->getVertexCount(), engine::GLRenderer::kRetainedMeshVertices);
+    scene_->addChild(disc);
+    drawFrame();
+    EXPECT_EQ(pixel(16, 32), kRed);
+    EXPECT_EQ(host_->renderer().drawCalls(), 2u);
+
+    disc->setPosition(32, 0);
+    drawFrame();
+    EXPECT_EQ(pixel(16, 32), kBlue);
+    EXPECT_EQ(pixel(48, 32), kRed);
+
+    disc->clear();
+    disc->drawSolidCircle(engine::Vec2(16, 32), 8, 5000, engine::Color4F(0, 1, 0, 1));
+    drawFrame();
+    EXPECT_EQ(pixel(48, 32), kGreen);
+
+    disc->setOpacity(0);
+    drawFrame();
+    EXPECT_EQ(pixel(48, 32), kBlue);
+}
+
 TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
     struct Case {
         const char* name;
