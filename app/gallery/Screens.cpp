@@ -47,6 +47,7 @@ const std::vector<Screen>& screens() {
         {"header-footer", buildHeaderFooterScreen, kSettled},
         {"footer-corner", buildFooterCornerScreen, kSettled},
         {"options-popup", buildOptionsPopupScreen, kSettled},
+        {"options-switched-off", buildOptionsSwitchedOffScreen, kSettled},
         {"store-popup", buildStorePopupScreen, kSettled},
         {"stats-popup", buildStatsPopupScreen, kSettled},
         {"message-box-one-button", buildMessageBoxOneButtonScreen, kSettled},

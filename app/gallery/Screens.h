@@ -50,6 +50,7 @@ engine::Scene* buildDramaticSpritesScreen();
 engine::Scene* buildHeaderFooterScreen();
 engine::Scene* buildFooterCornerScreen();
 engine::Scene* buildOptionsPopupScreen();
+engine::Scene* buildOptionsSwitchedOffScreen();
 engine::Scene* buildStorePopupScreen();
 engine::Scene* buildStatsPopupScreen();
 engine::Scene* buildMessageBoxOneButtonScreen();

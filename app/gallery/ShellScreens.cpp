@@ -71,6 +71,18 @@ engine::Scene* buildFooterCornerScreen() { return makeShellScene(FOOTER_BAR_MODE
 
 engine::Scene* buildOptionsPopupScreen() { return makePopupScene<HeaderPopupOptions>(); }
 
+// The switches' off look: red rows reading OFF.
+engine::Scene* buildOptionsSwitchedOffScreen() {
+    HeaderBar* header = nullptr;
+    engine::Scene* scene = makeShellScene(FOOTER_BAR_MODE_FULL, &header);
+    HeaderPopupOptions* options = HeaderPopupOptions::create();
+    if (scene == nullptr || header == nullptr || options == nullptr) return scene;
+    HeaderPopupOptions::setToggle(options->soundRow, false);
+    HeaderPopupOptions::setToggle(options->ticketNotificationsRow, false);
+    header->openPopup(options);
+    return scene;
+}
+
 engine::Scene* buildStorePopupScreen() { return makePopupScene<HeaderPopupShop>(0); }
 
 engine::Scene* buildStatsPopupScreen() { return makePopupScene<HeaderPopupStats>(); }

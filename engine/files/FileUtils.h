@@ -1,6 +1,6 @@
 // File access for the game: the writable directory, asset look-up through search paths, whole-file
 // reads, sizes, removal, renames and atomic writes. Paths are plain UTF-8 strings with "/" separators.
-// Not thread-safe for configuration changes; reads may run on any thread.
+// Not thread-safe for configuration changes or getWritablePath (main thread); reads may run on any thread.
 #pragma once
 
 #include <cstdint>

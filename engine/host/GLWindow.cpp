@@ -1,5 +1,6 @@
 #include "engine/host/GLWindow.h"
 
+#include "engine/host/GraphicsDriver.h"
 #include "engine/render/GLFunctions.h"
 
 #include <SDL.h>
@@ -59,6 +60,7 @@ bool GLWindow::createContext(bool gles) {
         context_ = nullptr;
         return false;
     }
+    keepGraphicsDriverLoaded();
     // Adaptive vsync first, plain vsync where it is refused; the host paces itself either way.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     std::printf("HOST: %s (%s)\n", reinterpret_cast<const char*>(gl::GetString(GL_VERSION)),

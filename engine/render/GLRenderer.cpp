@@ -58,6 +58,8 @@ void GLRenderer::beginFrame(const FrameInfo& frame) {
     clearTarget(frame.clearColor);
 }
 
+void GLRenderer::finish() { gl::Finish(); }
+
 void GLRenderer::endFrame() {
     batcher_.flush();
     while (!targets_.empty())

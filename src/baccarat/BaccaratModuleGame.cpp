@@ -5,6 +5,7 @@
 
 #include "cards/ModuleCards.h"
 #include "framework/GWModuleFramework.h"
+#include "minigames/scratch/ModuleScratchCard.h"
 #include "minigames/wheel/ModuleSpinTheWheel.h"
 
 namespace Baccarat {
@@ -14,8 +15,8 @@ BaccaratModuleGame* BaccaratModuleGame::create() { return createModule<BaccaratM
 bool BaccaratModuleGame::init() {
     rulesPopupCreateFn = []() -> engine::Node* { return BaccaratRulesPopup::create(); };
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
-    // The lucky wheel first, then the lucky scratch card (ModuleScratchCard::create()) once it exists.
     framework->addMiniGame(ModuleSpinTheWheel::create());
+    framework->addMiniGame(ModuleScratchCard::create());
     framework->addModule(ModuleCards::create());
     return true;
 }

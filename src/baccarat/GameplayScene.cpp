@@ -123,7 +123,7 @@ bool GameplayScene::init() {
     background->setPosition(win.width / 2, win.height / 2);
     addChild(background);
 
-    buildZones();
+    if (!buildZones()) return false;
 
     headerBar = HeaderBar::create();
     if (headerBar == nullptr) return false;
@@ -137,9 +137,7 @@ bool GameplayScene::init() {
     shoe->enableCardShadows();
     shoe->setVisible(false);
 
-    buildHandDecorations(bigFont);
-    if (playerHand == nullptr || bankerHand == nullptr) return false;
-    buildNotesAndHolders(smallFont);
+    if (!buildHandDecorations(bigFont) || !buildNotesAndHolders(smallFont)) return false;
     addChild(shoe);
     addChild(playerHand);
     addChild(bankerHand);
@@ -173,64 +171,55 @@ bool GameplayScene::init() {
     return true;
 }
 
-void GameplayScene::buildZones() {
+bool GameplayScene::buildZones() {
     const engine::Size win = engine::Stage::getInstance().getWinSize();
-    // The highlight art is drawn for a 3:2 window; stretched across by the window's own width so
-    // each stays centred on its column and neighbours just meet, at any aspect ratio.
-    engine::Sprite* probe = engine::Sprite::create(HIGHLIGHT_PICTURES[1]);
-    engine::Sprite* side = engine::Sprite::create(HIGHLIGHT_PICTURES[0]);
-    const float artSpacing = probe != nullptr && side != nullptr
-                                 ? (probe->getContentSize().width + side->getContentSize().width) / 2
-                                 : columnSpacing;
-    const float stretch = artSpacing > 0 ? columnSpacing / artSpacing : 1.0f;
-
     for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
-        engine::Sprite* highlight = centredSprite(HIGHLIGHT_PICTURES[i]);
-        GWButton* button =
+        zoneHighlights[i] = centredSprite(HIGHLIGHT_PICTURES[i]);
+        zoneButtons[i] =
             GWButton::create(engine::CallFunc::create([this, i] { betZoneButtonPressed(i); }), "blank.png", "");
-        if (highlight == nullptr || button == nullptr) continue;
+        if (zoneHighlights[i] == nullptr || zoneButtons[i] == nullptr) return false;
+    }
+    // The highlight art is drawn for a 3:2 window. Stretched across by the window's own width, each
+    // stays centred on its column and neighbours just meet, at any aspect ratio.
+    const float artSpacing =
+        (zoneHighlights[1]->getContentSize().width + zoneHighlights[0]->getContentSize().width) / 2;
+    const float stretch = artSpacing > 0 ? columnSpacing / artSpacing : 1.0f;
+    const float middle = zoneHighlights[1]->getContentSize().width * stretch;
+    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
+        engine::Sprite* highlight = zoneHighlights[i];
+        const float width = highlight->getContentSize().width * stretch;
+        const float offset = i == 1 ? 0 : (middle / 2 + width / 2) * (i == 0 ? -1 : 1);
         highlight->setScaleX(stretch);
+        highlight->setPosition(win.width / 2 + offset, win.height / 2);
         highlight->setVisible(false);
         addChild(highlight);
-        zoneHighlights[i] = highlight;
 
+        GWButton* button = zoneButtons[i];
         const engine::Size picture = button->getButtonSize();
-        const engine::Size cover(highlight->getContentSize().width * stretch,
-                                 highlight->getContentSize().height * 0.7575f);
+        const engine::Size cover(width, highlight->getContentSize().height * 0.7575f);
         button->setScaleX(picture.width > 0 ? cover.width / picture.width : 1);
         button->setScaleY(picture.height > 0 ? cover.height / picture.height : 1);
+        // The touch area rests on the betting bar.
+        button->setPosition(highlight->getPositionX(), 0.5f * cover.height + 0.1f * win.height);
         button->setEnabled(true);
         button->setVisible(true);
         addChild(button);
-        zoneButtons[i] = button;
-    }
-    if (zoneHighlights[1] == nullptr) return;
-    const float middle = zoneHighlights[1]->getContentSize().width * stretch;
-    for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
-        if (zoneHighlights[i] == nullptr) continue;
-        const float width = zoneHighlights[i]->getContentSize().width * stretch;
-        const float offset = i == 1 ? 0 : (middle / 2 + width / 2) * (i == 0 ? -1 : 1);
-        zoneHighlights[i]->setPosition(win.width / 2 + offset, win.height / 2);
-        // The touch area rests on the betting bar.
-        const float height = zoneButtons[i]->getButtonSize().height * zoneButtons[i]->getScaleY();
-        zoneButtons[i]->setPosition(zoneHighlights[i]->getPositionX(), 0.5f * height + 0.1f * win.height);
     }
     updateBetZoneButtons();
 
     const float thickness = 0.0035f * std::min(win.width, win.height);
     for (int k = 0; k < 2; ++k) {
-        engine::ColorLayer* divider =
-            engine::ColorLayer::create(engine::Color4B(0, 0, 0, 128), thickness, 0.9f * win.height);
-        if (divider == nullptr) continue;
-        divider->setAnchorPoint(Vec2(0.5f, 0));
-        divider->setIgnoreAnchorForPosition(false);
-        divider->setPosition(win.width / 2 + (k == 0 ? -middle / 2 : middle / 2), 0.1f * win.height);
-        addChild(divider);
-        dividers[k] = divider;
+        dividers[k] = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 128), thickness, 0.9f * win.height);
+        if (dividers[k] == nullptr) return false;
+        dividers[k]->setAnchorPoint(Vec2(0.5f, 0));
+        dividers[k]->setIgnoreAnchorForPosition(false);
+        dividers[k]->setPosition(win.width / 2 + (k == 0 ? -middle / 2 : middle / 2), 0.1f * win.height);
+        addChild(dividers[k]);
     }
+    return true;
 }
 
-void GameplayScene::buildHandDecorations(float bigFont) {
+bool GameplayScene::buildHandDecorations(float bigFont) {
     const char* markerPictures[2] = {"mainGame_markerP.png", "mainGame_markerB.png"};
     const float shoeCardHeight =
         shoe->getTopCard() != nullptr ? shoe->getTopCard()->getScaledCardDimensions().height : 0;
@@ -239,16 +228,15 @@ void GameplayScene::buildHandDecorations(float bigFont) {
     for (int k = 0; k < 2; ++k) {
         const float x = columnX[k == 0 ? BET_ZONE_PLAYER : BET_ZONE_BANKER];
         markers[k] = centredSprite(markerPictures[k]);
-        if (markers[k] != nullptr) {
-            markers[k]->setPosition(x - markers[k]->getContentSize().width * 0.15f, handRowY);
-            addChild(markers[k]);
-        }
+        if (markers[k] == nullptr) return false;
+        markers[k]->setPosition(x - markers[k]->getContentSize().width * 0.15f, handRowY);
+        addChild(markers[k]);
         valueBackdrops[k] = centredSprite("mainGame_handValueBackdrop.png", Vec2(0.5f, 0));
         valueWinBackdrops[k] = centredSprite("mainGame_handValueWinBackdrop.png", Vec2(0.5f, 0));
         valueLabels[k] = textLabel(
             "0", gameModule() != nullptr ? gameModule()->getDefaultFont() : std::string("fonts/OpenSans-Semibold.ttf"),
             bigFont);
-        if (valueBackdrops[k] == nullptr || valueWinBackdrops[k] == nullptr || valueLabels[k] == nullptr) continue;
+        if (valueBackdrops[k] == nullptr || valueWinBackdrops[k] == nullptr || valueLabels[k] == nullptr) return false;
         for (engine::Node* node :
              {static_cast<engine::Node*>(valueBackdrops[k]), static_cast<engine::Node*>(valueWinBackdrops[k]),
               static_cast<engine::Node*>(valueLabels[k])}) {
@@ -258,7 +246,7 @@ void GameplayScene::buildHandDecorations(float bigFont) {
         valueLabels[k]->setAnchorPoint(Vec2(0.5f, 0.5f));
 
         CardGroup* group = CardGroup::create();
-        if (group == nullptr) continue;
+        if (group == nullptr) return false;
         group->setPosition(x, handRowY);
         group->setCardScale(cardScale);
         group->setCardSpacing(Vec2(spacing, 0));
@@ -271,16 +259,13 @@ void GameplayScene::buildHandDecorations(float bigFont) {
         valueWinBackdrops[k]->setPosition(backdrop);
         valueLabels[k]->setPosition(backdrop.x, backdrop.y + valueBackdrops[k]->getContentSize().height * 0.45f);
     }
+    return true;
 }
 
-void GameplayScene::buildNotesAndHolders(float smallFont) {
-    const float playerNoteHeight = engine::Sprite::create(TABLE_NOTE_PICTURES[0]) != nullptr
-                                       ? engine::Sprite::create(TABLE_NOTE_PICTURES[0])->getContentSize().height
-                                       : 0;
+bool GameplayScene::buildNotesAndHolders(float smallFont) {
     const float noteRowY = 0.325f * engine::Stage::getInstance().getWinSize().height;
     for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
         const Vec2 anchor = i == BET_ZONE_TIE ? Vec2(0.5f, 0) : Vec2(0.5f, 0.5f);
-        const Vec2 notePlace(columnX[i], noteRowY - (i == BET_ZONE_TIE ? playerNoteHeight / 2 : 0));
         tableNotes[i] = centredSprite(TABLE_NOTE_PICTURES[i], anchor);
         winNotes[i] = centredSprite(WIN_NOTE_PICTURES[i], anchor);
         holdersEnabled[i] = centredSprite("mainGame_betHolderEnabled.png");
@@ -288,7 +273,10 @@ void GameplayScene::buildNotesAndHolders(float smallFont) {
         placeBetLabels[i] = textLabel(LocalizedString(".PLACE_BET"), BOLD_FONT, smallFont);
         if (tableNotes[i] == nullptr || winNotes[i] == nullptr || holdersEnabled[i] == nullptr ||
             holdersDisabled[i] == nullptr || placeBetLabels[i] == nullptr)
-            continue;
+            return false;
+        // The Tie note stands on its foot, half a Player note below the row.
+        const float tieDrop = i == BET_ZONE_TIE ? tableNotes[BET_ZONE_PLAYER]->getContentSize().height / 2 : 0;
+        const Vec2 notePlace(columnX[i], noteRowY - tieDrop);
         tableNotes[i]->setPosition(notePlace);
         winNotes[i]->setPosition(notePlace);
         winNotes[i]->setVisible(false);
@@ -303,6 +291,7 @@ void GameplayScene::buildNotesAndHolders(float smallFont) {
               static_cast<engine::Node*>(placeBetLabels[i])})
             addChild(node);
     }
+    return true;
 }
 
 bool GameplayScene::buildBars() {
@@ -438,20 +427,16 @@ void GameplayScene::updateHandValueLabels() {
     }
 }
 
-void GameplayScene::dealCardToPlayer() {
-    Card* card = shoe->getTopCard();
-    if (card == nullptr) return;
-    shoe->sendCardToGroup(card, playerHand, true);
-    card->showFace(true, true);
-    if (AudioManager* audio = AudioManager::getInstance()) audio->playRandomSound("Card Place");
-}
+void GameplayScene::dealCardToPlayer() { dealTopCardTo(playerHand, "Card Place"); }
 
-void GameplayScene::dealCardToBanker() {
+void GameplayScene::dealCardToBanker() { dealTopCardTo(bankerHand, "Card Slide"); }
+
+void GameplayScene::dealTopCardTo(CardGroup* hand, const char* soundGroup) {
     Card* card = shoe->getTopCard();
     if (card == nullptr) return;
-    shoe->sendCardToGroup(card, bankerHand, true);
+    shoe->sendCardToGroup(card, hand, true);
     card->showFace(true, true);
-    if (AudioManager* audio = AudioManager::getInstance()) audio->playRandomSound("Card Slide");
+    if (AudioManager* audio = AudioManager::getInstance()) audio->playRandomSound(soundGroup);
 }
 
 void GameplayScene::dealCards() {

@@ -91,13 +91,16 @@ public:
     OVLabel* getValueLabel(int side) const;
 
 private:
-    void buildZones();
-    void buildHandDecorations(float bigFont);
-    void buildNotesAndHolders(float smallFont);
+    // Each false when a picture, label or group cannot be made.
+    bool buildZones();
+    bool buildHandDecorations(float bigFont);
+    bool buildNotesAndHolders(float smallFont);
     bool buildBars();
     // Pays the hand once: the credit, the win display, the analytics event, the new-table popup.
     void settleHand(bool announce);
     void runDealStep(eDealStep step);
+    // Slides the shoe's top card into the hand, turns it up and plays a sound of the group.
+    void dealTopCardTo(CardGroup* hand, const char* soundGroup);
     // The shoe's cards from the top down, as value codes.
     std::vector<int> shoeOrderTopFirst() const;
     void returnCardsToShoe(CardGroup* group);

@@ -73,8 +73,7 @@ void OVDeals::checkForNewDeals() {
     }
     checkingForDeals.store(true, std::memory_order_release);
     newDealsAvailable.store(false, std::memory_order_release);
-    std::thread(doCheckForNewDeals, std::move(request),
-                DealsFlags{newDealsAvailable, checkingForDeals, cacheVersion})
+    std::thread(doCheckForNewDeals, std::move(request), DealsFlags{newDealsAvailable, checkingForDeals, cacheVersion})
         .detach();
 }
 

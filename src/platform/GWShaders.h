@@ -6,7 +6,7 @@
 namespace engine {
 class Node;
 class ShaderProgram;
-}
+}  // namespace engine
 
 namespace GWHelperFunctions {
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 
-
 GWUserData* GWUserData::m_Instance = nullptr;
 
 GWUserData* GWUserData::sharedUserData() {
@@ -24,7 +23,8 @@ GWUserData::GWUserData()
 void GWUserData::setChips(long long value) {
     long long old = chips;
     chips = value;
-    tellListeners(chipsListeners, [&](GWUserDataChipsListener* listener) { listener->onUserDataChipsUpdated(old, value); });
+    tellListeners(chipsListeners,
+                  [&](GWUserDataChipsListener* listener) { listener->onUserDataChipsUpdated(old, value); });
 }
 
 void GWUserData::addChips(long long amount) {
@@ -39,7 +39,7 @@ void GWUserData::setTickets(int value) {
     int old = tickets;
     tickets = value;
     tellListeners(ticketsListeners,
-             [&](GWUserDataTicketsListener* listener) { listener->onUserDataTicketsUpdated(old, value); });
+                  [&](GWUserDataTicketsListener* listener) { listener->onUserDataTicketsUpdated(old, value); });
 }
 
 void GWUserData::addTickets(int count) {

@@ -7,10 +7,9 @@
 #include "engine/ui/LayoutBox.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/GWModuleFramework.h"
+#include "framework/GameFonts.h"
 #include "platform/GWNumberFormat.h"
-#include "platform/GWScreenSize.h"
 #include "platform/LocalizedString.h"
-#include "platform/OVUtilities.h"
 #include "shell/HeaderBar.h"
 #include "widgets/FooterBar.h"
 #include "widgets/GWButton.h"
@@ -29,15 +28,6 @@ constexpr float STRIP_BOTTOM = 0.2f;
 constexpr float STRIP_HEIGHT = 0.65f;
 // The title sits in the band between the strip's top and the header bar.
 constexpr float TITLE_HEIGHT = 0.885f;
-
-float fontSizeMultiplier() {
-    const GWModuleGame* game = GWModuleFramework::sharedFramework()->getGameModule();
-    return game != nullptr ? game->getFontSizeMultiplier() : 1.0f;
-}
-
-int scaledFontSize(float points) {
-    return GWHelperFunctions::dynamicFontSize(static_cast<int>(points * fontSizeMultiplier()));
-}
 
 // How far left of its plate's centre a table picture sits.
 float pictureOffset(float plateWidth) { return plateWidth / 2 + 0.015f * plateWidth; }
@@ -147,7 +137,7 @@ bool MainMenuView::init() {
 }
 
 void MainMenuView::buildTitle(float windowWidth, float windowHeight) {
-    const int size = scaledFontSize(40);
+    const int size = GameFonts::scaledFontSize(40);
     char opening[128];
     std::snprintf(opening, sizeof opening, "- %s ", LocalizedString(".SELECT_A"));
     titleLabels[0] = OVLabel::createWithTTF(opening, REGULAR_FONT, size);
@@ -184,7 +174,7 @@ void MainMenuView::buildTableStrip(float windowWidth, float windowHeight) {
     tableBackdrop = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 0), windowWidth, stripHeight);
     tableLayout->addChild(tableBackdrop, -1);
 
-    const int fontSize = scaledFontSize(28);
+    const int fontSize = GameFonts::scaledFontSize(28);
     for (int i = 0; i < numberOfTables; ++i)
         buildTableCard(i, fontSize);
 

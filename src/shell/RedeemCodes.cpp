@@ -98,9 +98,7 @@ bool isStorableCode(const std::string& code) {
     return true;
 }
 
-bool isQueueableCode(const std::string& code) {
-    return isStorableCode(code) && code.find(' ') == std::string::npos;
-}
+bool isQueueableCode(const std::string& code) { return isStorableCode(code) && code.find(' ') == std::string::npos; }
 
 bool redeemCodeValidToUse(const std::string& directory, const std::string& code) {
     std::FILE* file = std::fopen((directory + USED_CODES_FILE).c_str(), "rb");

@@ -15,7 +15,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: artgen ASSET_ROOT\n"
-                "       artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge] [--match TEXT]\n");
+                         "       artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge] [--match TEXT]\n");
     return 2;
 }
 

@@ -1,18 +1,11 @@
 #include "minigames/wheel/SpinTheWheelScene.h"
 
-#include "audio/AudioManager.h"
-#include "engine/actions/Easing.h"
 #include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/base/Random.h"
-#include "engine/host/ScriptPrints.h"
-#include "engine/host/Stage.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
-#include "framework/GWSceneManager.h"
 #include "framework/GameFonts.h"
+#include "minigames/MiniGameScreen.h"
 #include "minigames/WinPopupMessage.h"
 #include "platform/GWPlatformCalls.h"
 #include "platform/GWScreenSize.h"
@@ -20,10 +13,7 @@
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"
-#include "shell/MainMenuScene.h"
-#include "widgets/FooterBar.h"
 #include "widgets/GWButton.h"
-#include "widgets/GWMessageBox.h"
 #include "widgets/OVLabel.h"
 
 #include <algorithm>
@@ -38,6 +28,8 @@ using GWHelperFunctions::dynamicSize;
 
 constexpr const char* PRINT_NAME = "wheel";
 constexpr float WHEEL_CENTRE_X = 0.34140625f;
+// The frame sits this share of the window height below the wheel centre.
+constexpr float HOLDER_DROP = 0.025f;
 constexpr float LABEL_RADIUS = 0.35f;
 // A segment label is shrunk (never grown) to keep within this share of the diameter along its
 // radius, clear of the hub and the rim, and within its wedge at its inner end, clear of its
@@ -45,41 +37,6 @@ constexpr float LABEL_RADIUS = 0.35f;
 constexpr float LABEL_LENGTH = 0.17f;
 constexpr float LABEL_WEDGE_FILL = 0.8f;
 constexpr float GLYPH_SHARE_OF_LINE = 0.53f;
-constexpr float MARGIN = 0.025f;
-const engine::Color4B BLACK(0, 0, 0, 255);
-
-// The wheel `print wheel` describes: the one built last, until it is cleared. The answer is
-// registered once and reads this pointer, so no scene has to reach the print table as it dies
-// (which may be after the table itself, at exit).
-const SpinTheWheelScene* printedScene = nullptr;
-
-void answerPrints(const SpinTheWheelScene* scene) {
-    static const bool registered = [] {
-        engine::ScriptPrints::shared().add(
-            PRINT_NAME, [] { return printedScene ? printedScene->describe() : std::string("none"); });
-        return true;
-    }();
-    (void)registered;
-    printedScene = scene;
-}
-
-engine::Size windowSize() { return engine::Stage::getInstance().getWinSize(); }
-
-bool hasTicket() { return GWUserData::sharedUserData()->tickets >= 1; }
-
-void playSound(const char* file) {
-    if (AudioManager* audio = AudioManager::getInstance()) audio->playSound(file);
-}
-
-OVLabel* outlinedLabel(const char* text, int size, float outline) {
-    OVLabel* label = OVLabel::createWithTTF(text, GameFonts::defaultFont(),
-                                            static_cast<float>(GameFonts::scaledFontSize(static_cast<float>(size))),
-                                            engine::Size(), engine::TextHAlign::Center, engine::TextVAlign::Center);
-    if (label == nullptr) return nullptr;
-    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    label->enableOutline(BLACK, outline);
-    return label;
-}
 
 float fittedLabelScale(const engine::Size& label, float diameter) {
     if (label.width <= 0 || label.height <= 0) return 1.f;
@@ -93,6 +50,10 @@ float fittedLabelScale(const engine::Size& label, float diameter) {
 
 }  // namespace
 
+using MiniGameScreen::hasTicket;
+using MiniGameScreen::playSound;
+using MiniGameScreen::windowSize;
+
 SpinTheWheelScene* SpinTheWheelScene::create() { return engine::createAutoreleased<SpinTheWheelScene>(); }
 
 SpinTheWheelScene* SpinTheWheelScene::createWithAltValues() {
@@ -105,13 +66,8 @@ SpinTheWheelScene* SpinTheWheelScene::createWithAltValues() {
     return nullptr;
 }
 
-SpinTheWheelScene::~SpinTheWheelScene() {
-    if (printedScene == this) printedScene = nullptr;
-}
-
 bool SpinTheWheelScene::init(bool alternateValues) {
-    if (!GWScene::init()) return false;
-    sceneName = SCENE_NAME;
+    if (!initMiniGame(SCENE_NAME, PRINT_NAME)) return false;
     altValues = alternateValues;
     physics.speeds = SpinTheWheelSpeeds{dynamicSize(35), dynamicSize(275)};
     flickSpeed = dynamicSize(175);
@@ -126,42 +82,20 @@ bool SpinTheWheelScene::init(bool alternateValues) {
     buildButtons(centre);
     if (!buildSegmentLabels()) return false;
 
-    headerBar = HeaderBar::create();
-    if (headerBar == nullptr) return false;
-    headerBar->setPosition(0, window.height);
-    headerBar->enableBackButton();
-    addChild(headerBar);
-    footerBar = FooterBar::create();
-    if (footerBar != nullptr) {
-        footerBar->setPosition(0, 0);
-        footerBar->setMode(FOOTER_BAR_MODE_CORNER);
-        addChild(footerBar);
-    }
+    if (!addBars()) return false;
 
     const int start = static_cast<int>(lrand48() % NUMBER_OF_WHEEL_SEGMENTS);
     rotateWheel(SpinTheWheelPhysics::segmentCentre(start), false);
 
-    touchListener = engine::TouchListener::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](engine::Touch* touch) { return onTouchBegan(touch); };
-    touchListener->onTouchMoved = [this](engine::Touch* touch) { onTouchMoved(touch); };
-    touchListener->onTouchEnded = [this](engine::Touch* touch) { onTouchEnded(touch); };
-    touchListener->onTouchCancelled = [this](engine::Touch* touch) { onTouchCancelled(touch); };
-    engine::EventDispatcher::getInstance().addListener(touchListener.get(), this);
+    listenToTouches();
 
-    winPopup = WinPopupMessage::create();
-    if (winPopup == nullptr) return false;
-    winPopup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    winPopup->setPosition(window.width / 2, window.height / 2);
-    addChild(winPopup);
+    if (!addWinPopup()) return false;
     scheduleUpdate();
-
-    answerPrints(this);
     return true;
 }
 
 void SpinTheWheelScene::buildWheel(const engine::Vec2& centre) {
-    const engine::Vec2 holderPosition(centre.x, centre.y - MARGIN * windowSize().height);
+    const engine::Vec2 holderPosition(centre.x, centre.y - HOLDER_DROP * windowSize().height);
     for (int side = 0; side < 2; ++side) {
         engine::Sprite* holder = engine::Sprite::createOrEmpty("wheel_goldHolder.png");
         holder->setAnchorPoint(engine::Vec2(side == 0 ? 1.f : 0.f, 0.5f));
@@ -193,7 +127,7 @@ void SpinTheWheelScene::buildButtons(const engine::Vec2& centre) {
         middleButton->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         middleButton->setPosition(centre);
         addChild(middleButton);
-        multiplierLabel = outlinedLabel("", 60, 3);
+        multiplierLabel = MiniGameScreen::centredLabel("", GameFonts::defaultFont(), 60, 3);
         if (multiplierLabel != nullptr) {
             const engine::Size size = middleButton->getButtonSize();
             multiplierLabel->setVisible(false);
@@ -202,15 +136,7 @@ void SpinTheWheelScene::buildButtons(const engine::Vec2& centre) {
         }
     }
 
-    backButton = GWButton::create(engine::CallFunc::create([this] { onBackButtonPressed(); }),
-                                  "miniGame_bottomSquareButtBlack.png", "");
-    if (backButton != nullptr) {
-        const engine::Size size = backButton->getButtonSize();
-        const float margin = MARGIN * windowSize().height;
-        backButton->setPosition(0.5f * size.width + margin, 0.5f * size.height + margin);
-        addChild(backButton);
-        if (OVLabel* label = outlinedLabel(LocalizedString(".BACK"), 25, -1)) backButton->addChild(label);
-    }
+    addBackButton();
 }
 
 bool SpinTheWheelScene::buildSegmentLabels() {
@@ -221,7 +147,8 @@ bool SpinTheWheelScene::buildSegmentLabels() {
         engine::Node* node = nullptr;
         if (altValues) {
             node = engine::Sprite::createOrEmpty(table[i].text);
-        } else if (OVLabel* label = outlinedLabel(LocalizedString(table[i].text), 42, 1)) {
+        } else if (OVLabel* label =
+                       MiniGameScreen::centredLabel(LocalizedString(table[i].text), GameFonts::defaultFont(), 42, 1)) {
             label->setAdditionalKerning(static_cast<float>(GameFonts::scaledFontSize(-3)));
             label->setScale(fittedLabelScale(label->getContentSize(), diameter));
             node = label;
@@ -318,7 +245,7 @@ void SpinTheWheelScene::givePrize() {
     const int segment = segmentUnderPointer();
     const SpinTheWheelPrize& prize = getPrizeTable()[segment];
     lastPrizeSegment = segment;
-    blink(segmentLabels[segment]);
+    MiniGameScreen::blinkForever(segmentLabels[segment], true);
     prizeHighlighted = true;
 
     const SpinTheWheelAward award = awardFor(prize.value, multiplier);
@@ -347,17 +274,10 @@ void SpinTheWheelScene::givePrize() {
         return;
     }
     if (award.resetsMultiplier) {
-        blink(multiplierLabel);
+        MiniGameScreen::blinkForever(multiplierLabel, true);
         multiplier = award.multiplier;
         saveUserData();
     }
-}
-
-void SpinTheWheelScene::blink(engine::Node* node) const {
-    if (node == nullptr) return;
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create({engine::EaseIn::create(engine::FadeOut::create(BLINK_HALF_TIME), 3.f),
-                                  engine::EaseOut::create(engine::FadeIn::create(BLINK_HALF_TIME), 3.f)})));
 }
 
 void SpinTheWheelScene::stopHighlight() {
@@ -371,23 +291,6 @@ void SpinTheWheelScene::stopHighlight() {
 void SpinTheWheelScene::setBackButtonsEnabled(bool enabled) {
     if (headerBar != nullptr) headerBar->setBackButtonEnabled(enabled);
     if (backButton != nullptr) backButton->setEnabled(enabled);
-}
-
-void SpinTheWheelScene::goBack() { GWSceneManager::sharedSceneManager()->runScene(MainMenuScene::create()); }
-
-void SpinTheWheelScene::onKeyReleased(int keyCode) {
-    // The back key is the back button: not during a paid spin, not under a message box.
-    if (keyCode != engine::KEY_BACK || physics.spinning || GWMessageBox::getCount() > 0) return;
-    goBack();
-}
-
-void SpinTheWheelScene::clearScene() {
-    if (isCleared()) return;
-    if (touchListener) engine::EventDispatcher::getInstance().removeListener(touchListener.get());
-    unscheduleUpdate();
-    saveUserData();
-    if (printedScene == this) printedScene = nullptr;
-    GWScene::clearScene();
 }
 
 std::string SpinTheWheelScene::describe() const {

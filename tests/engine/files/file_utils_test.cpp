@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace engine;
@@ -189,6 +191,39 @@ TEST_F(Files, FirstUseOfTheFolderRemovesOnlyOurLeftoverTemporaries) {
     home.write("savedata.dat.tmp-later1", "a save in progress");
     files().getWritablePath();
     EXPECT_TRUE(std::filesystem::exists(home.path() + "savedata.dat.tmp-later1")) << "only at first use";
+}
+
+// A writer killed mid-save leaves at most its temporary behind; the next start removes it, and the
+// save itself is always one whole version.
+TEST_F(Files, SavesKilledMidWriteLeaveWholeFilesAndTheNextStartSweepsTheirTemporaries) {
+    TempDir home;
+    const std::string path = home.path() + "savedata.dat";
+    const std::string small(100, 'a');
+    const std::string large(200000, 'b');
+    ASSERT_TRUE(files().writeFileAtomically(path, small));
+    int leftovers = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int i = 0;; ++i)
+                FileUtils::getInstance().writeFileAtomically(path, i % 2 ? large : small);
+        }
+        ::usleep(20000);
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const std::string saved = files().getStringFromFile(path);
+        EXPECT_TRUE(saved == small || saved == large) << saved.size();
+        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+            leftovers += entry.path().filename() != "savedata.dat";
+    }
+    EXPECT_GT(leftovers, 0) << "the kills left temporaries behind, as a crash does";
+    files().setWritablePath(home.path());
+    files().getWritablePath();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"savedata.dat"});
 }
 
 TEST_F(Files, AtomicWriteKeepsTheModeAndWritesThroughLinks) {

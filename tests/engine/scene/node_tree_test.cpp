@@ -234,12 +234,15 @@ TEST_F(NodeTree, RemoveAllChildrenExitsCleansAndReleasesEach) {
     frames(1);
     log.clear();
 
+    // The test's own hold keeps `second` readable after its parent lets go of it.
+    RefPtr<Tracer> held(second);
     parent->removeAllChildren(true);
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     EXPECT_EQ(second->getParent(), nullptr);
     EXPECT_EQ(second->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(second->isUpdateScheduled());
     EXPECT_EQ(std::count(log.begin(), log.end(), "exit second"), 1);
+    held.reset();
     frames(1);  // the pool is drained: both are gone, each exactly once
     EXPECT_EQ(std::count(log.begin(), log.end(), "destroy first"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "destroy second"), 1);

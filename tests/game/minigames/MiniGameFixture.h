@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "engine/audio/SilentAudio.h"
 #include "framework/GWModuleFramework.h"
+#include "minigames/scratch/ModuleScratchCard.h"
 #include "minigames/wheel/ModuleSpinTheWheel.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/SaveFileFormat.h"
@@ -23,6 +24,8 @@ protected:
         GWModuleFramework* framework = GWModuleFramework::sharedFramework();
         if (!framework->hasMiniGame(ModuleSpinTheWheel::MODULE_NAME))
             framework->addMiniGame(ModuleSpinTheWheel::create());
+        if (!framework->hasMiniGame(ModuleScratchCard::MODULE_NAME))
+            framework->addMiniGame(ModuleScratchCard::create());
         ShellFixture::SetUpTestSuite();
     }
 

@@ -89,9 +89,9 @@ TEST_F(RedeemCodeFiles, CodesThatCannotBeOneLineAreRefusedAtEnqueue) {
         bool used;
     } cases[] = {
         {longest, true, true},    {longest + "B", false, false},
-        {"AB\nCD", false, false},  {"AB\rCD", false, false},
-        {"AB\tCD", false, false},  {std::string("AB\0CD", 5), false, false},
-        {"AB\x7f", false, false},  {"", false, false},
+        {"AB\nCD", false, false}, {"AB\rCD", false, false},
+        {"AB\tCD", false, false}, {std::string("AB\0CD", 5), false, false},
+        {"AB\x7f", false, false}, {"", false, false},
         {"ÉTÉ-2024", true, true}, {"AB CD", false, true},
         {" LEAD", false, true},   {"TRAIL ", false, true},
     };
@@ -116,10 +116,7 @@ TEST_F(RedeemCodeFiles, AppendsWriteWholeLinesWhateverTheFileEndedWith) {
         const char* before;  // null: no file
         const char* after;
     } cases[] = {
-        {nullptr, "NEW1\n"},
-        {"", "NEW1\n"},
-        {"ABC", "ABC\nNEW1\n"},
-        {"ABC\n", "ABC\nNEW1\n"},
+        {nullptr, "NEW1\n"},        {"", "NEW1\n"}, {"ABC", "ABC\nNEW1\n"}, {"ABC\n", "ABC\nNEW1\n"},
         {"ABC\r", "ABC\r\nNEW1\n"},
     };
     for (const auto& c : cases) {
@@ -147,12 +144,12 @@ TEST_F(RedeemCodeFiles, AppendsWriteWholeLinesWhateverTheFileEndedWith) {
 TEST_F(RedeemCodeFiles, AppendsReplaceTheFileWholeAndLeaveNoTemporary) {
     folder.write("redeemcodes.dat", "OLD\n");
     folder.write("queuecodes.dat", "OLD\n");
-    struct stat before[2] {};
+    struct stat before[2]{};
     ASSERT_EQ(::stat((dir + "redeemcodes.dat").c_str(), &before[0]), 0);
     ASSERT_EQ(::stat((dir + "queuecodes.dat").c_str(), &before[1]), 0);
     ASSERT_TRUE(RedeemCodes::markRedeemCodeAsUsed(dir, "NEW"));
     ASSERT_TRUE(RedeemCodes::appendToQueue(dir, "NEW"));
-    struct stat after[2] {};
+    struct stat after[2]{};
     ASSERT_EQ(::stat((dir + "redeemcodes.dat").c_str(), &after[0]), 0);
     ASSERT_EQ(::stat((dir + "queuecodes.dat").c_str(), &after[1]), 0);
     EXPECT_NE(after[0].st_ino, before[0].st_ino);
@@ -166,7 +163,9 @@ TEST_F(RedeemCodeFiles, AppendsReplaceTheFileWholeAndLeaveNoTemporary) {
 }
 
 TEST_F(RedeemCodeFiles, QueuedWordsWithControlBytesAreDropped) {
-    folder.write("queuecodes.dat", std::string("AB\x01" "C\nGOOD\nX\x7fY\nD\0E\nLAST\n", 22));
+    folder.write("queuecodes.dat", std::string("AB\x01"
+                                               "C\nGOOD\nX\x7fY\nD\0E\nLAST\n",
+                                               22));
     EXPECT_EQ(RedeemCodes::takeNextQueuedCode(dir), "GOOD");
     EXPECT_EQ(read("queuecodes.dat"), "LAST\n");
 }

@@ -250,6 +250,11 @@ TEST_F(Table, TheBarStopsCallingAClearedTable) {
     bar->playButtonPressed();
     bar->backButtonPressed();
     EXPECT_EQ(record().chips, 500);
+    // Once the last reference goes, the bar is no longer anybody's current bar.
+    EXPECT_EQ(DMCBettingBar::getInstance(), bar.get());
+    bar = nullptr;
+    engine::AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(DMCBettingBar::getInstance(), nullptr);
 }
 
 TEST_F(Table, BetZoneHighlightsFitAndCentreOnTheirColumnsAtEveryAspect) {

@@ -118,8 +118,7 @@ TEST_F(DealsClient, AnswersPastTheSizeCapFailWhetherAnnouncedOrNot) {
         fetchDeals();
         server.setReply("/1/deals", c.reply);
         fetchDeals();
-        EXPECT_EQ(readFile(path("deals_cache.json")).size(), c.stored ? c.reply.body.size() : DEALS_A.size())
-            << c.what;
+        EXPECT_EQ(readFile(path("deals_cache.json")).size(), c.stored ? c.reply.body.size() : DEALS_A.size()) << c.what;
         EXPECT_EQ(readFile(path("deals_tmp_cache.json")), "<missing>") << c.what;
         server.setReply("/1/deals", Reply{200, DEALS_A});
     }

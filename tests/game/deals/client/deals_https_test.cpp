@@ -66,8 +66,9 @@ protected:
         std::string cert = certificate;
         std::string keyPath = key;
         std::string target = redirect;
-        char* argv[] = {python.data(), script.data(), cert.data(), keyPath.data(), body.data(),
-                        redirect.empty() ? nullptr : target.data(), nullptr};
+        char* argv[] = {python.data(),  script.data(), cert.data(),
+                        keyPath.data(), body.data(),   redirect.empty() ? nullptr : target.data(),
+                        nullptr};
         ASSERT_EQ(::posix_spawnp(&server, "python3", &actions, nullptr, argv, environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
