@@ -16,6 +16,8 @@ namespace {
 using namespace draw;
 
 const std::string kModule = "GameResources";
+// Payout lines read at 9 pixels even on the Small screens (scale 320 / 768).
+constexpr double kPaysSize = 22;
 
 void drawBackground(cairo_t* cr, double w, double h) {
     drawFelt(cr, w, h);
@@ -49,20 +51,22 @@ void drawZoneHighlight(cairo_t* cr, double w, double h) {
 void drawTableNote(cairo_t* cr, double w, double h, const std::string& name, const std::string& pays, bool payFirst,
                    bool win) {
     const double nameY = payFirst ? h * 0.64 : h * 0.4;
-    const double paysY = payFirst ? h * 0.2 : h * 0.82;
+    const double paysY = payFirst ? h * 0.2 : h * 0.85;
     if (win) {
         softShadow(
             cr, [&](cairo_t* c) { roundedRect(c, 10, 6, w - 20, h - 12, 16); }, 6, palette::goldLight.withAlpha(0.7));
         goldRimPlate(cr, 10, 6, w - 20, h - 12, 16, palette::gold, 3);
         const double inset = payFirst ? 0 : 0.06 * h;  // keep the payout clear of the rim
         drawText(cr, name, w / 2, nameY - inset, TextStyle(Font::Serif, 38, palette::burgundy).fitted(w - 44));
-        drawText(cr, pays, w / 2, paysY - inset, TextStyle(Font::Sans, 15, palette::burgundyDark).fitted(w - 50));
+        drawText(cr, pays, w / 2, paysY - inset,
+                 TextStyle(Font::Sans, kPaysSize, palette::burgundyDark).fitted(w - 50));
         return;
     }
     drawText(cr, name, w / 2, nameY,
              TextStyle(Font::Serif, 38, palette::cream.withAlpha(0.85)).fitted(w - 30).shadowed(rgb(0, 0, 0, 0.35), 2));
-    drawText(cr, pays, w / 2, paysY, TextStyle(Font::Sans, 15, palette::goldLight.withAlpha(0.8)).fitted(w - 30));
-    const double lineY = payFirst ? h * 0.36 : h * 0.66;
+    drawText(cr, pays, w / 2, paysY,
+             TextStyle(Font::Sans, kPaysSize, palette::goldLight.withAlpha(0.9)).fitted(w - 30));
+    const double lineY = payFirst ? h * 0.36 : h * 0.64;
     cairo_move_to(cr, w * 0.2, lineY);
     cairo_line_to(cr, w * 0.8, lineY);
     setColour(cr, palette::goldLight.withAlpha(0.45));
@@ -86,13 +90,19 @@ void drawBetSpot(cairo_t* cr, double w, double h, bool enabled) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// Three tilted chips; the table prints the stake in white at 0.475 of the height from the
+// top, so the top chip's centre sits there and is dark. The lowest edge and the shadow stay
+// inside the picture.
 void drawStakeStack(cairo_t* cr, double w, double h) {
-    const double r = w / 2 - 4;
+    const double r = w / 2 - 6, squash = 0.45, thickness = 8, step = 8;
+    const double topY = h * 0.475, bottomY = topY + 2 * step;
     softShadow(
-        cr, [&](cairo_t* c) { ellipse(c, w / 2, h - 22, r, r * 0.45); }, 6, rgb(0, 0, 0, 0.5));
+        cr, [&](cairo_t* c) { ellipse(c, w / 2, bottomY + thickness + 2, r - 2, r * squash - 2); }, 4,
+        rgb(0, 0, 0, 0.5));
     const Colour colours[] = {palette::chipBlue, palette::chipGreen, palette::chipRed};
+    const Colour inlay = palette::burgundyDark;
     for (int i = 0; i < 3; ++i)
-        drawChip(cr, w / 2, h - 30 - i * 9.0, r, colours[i], 0.55, 9);
+        drawChip(cr, w / 2, bottomY - i * step, r, colours[i], squash, thickness, i == 2 ? &inlay : nullptr);
 }
 
 void drawXTag(cairo_t* cr, double w, double h) {
@@ -131,9 +141,10 @@ void drawMarker(cairo_t* cr, double w, double h, const std::string& letter) {
 }
 
 void drawValueBackdrop(cairo_t* cr, double w, double h, bool win) {
-    const double r = std::min(w, h) / 2 - 4;
+    // Room for the shadow inside the picture: the game scales it, so a cut edge would show.
+    const double r = std::min(w, h) / 2 - 6;
     softShadow(
-        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 2, r); }, 4, rgb(0, 0, 0, 0.5));
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, r); }, 3, rgb(0, 0, 0, 0.5));
     goldShape(
         cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
     circle(cr, w / 2, h / 2, r - 4);
@@ -162,8 +173,8 @@ void drawRoundButton(cairo_t* cr, double w, double h) {
 
 void drawBarChip(cairo_t* cr, double w, double h, const Colour& colour) {
     softShadow(
-        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, w / 2 - 4); }, 3, rgb(0, 0, 0, 0.5));
-    drawChip(cr, w / 2, h / 2, w / 2 - 3, colour);
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, w / 2 - 6); }, 3, rgb(0, 0, 0, 0.5));
+    drawChip(cr, w / 2, h / 2, w / 2 - 4, colour);
 }
 
 }  // namespace
