@@ -4,18 +4,23 @@ case's script and a fixed seed, then checks the case's expectations.
 
 A case is NAME.script (the script the program plays) beside NAME.expect, whose lines are:
   given PATH LINE          before the run, LINE is appended to the data folder's file PATH
+  daily ticket due         the run starts without a save that had today's free daily ticket
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
   print NAME VALUE...      standard output has the line "NAME VALUE..." (in the order given)
   file PATH contains TEXT  the data folder's file PATH contains TEXT
   shot NAME                the script wrote NAME.png
   exit CODE                the program's exit status (default 0)
 Blank lines and lines starting with # are skipped.
+
+Unless a case says "daily ticket due", its save has had today's free daily ticket, so the daily box
+does not cover the screen the case is about; it keeps what a new player's save would hold otherwise.
 """
 import argparse
 import os
 import subprocess
 import sys
 import tempfile
+import time
 
 TIMEOUT_SECONDS = 180
 
@@ -51,11 +56,23 @@ def check(expectations, output_lines, data_dir, shots_dir, status):
                 problems.append(f"no picture {rest}.png")
         elif kind == "exit":
             wanted_status = int(rest)
-        elif kind not in ("given", "via"):
+        elif kind not in ("given", "via", "daily"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
     return problems
+
+
+def write_ticket_given_today(data_dir, expectations):
+    """Starts the save with today's date as the last free ticket's day."""
+    given_save = [rest for kind, _, rest in (e.partition(" ") for e in expectations)
+                  if kind == "given" and rest.startswith("savedata.dat ")]
+    lines = ["lastPlayed=" + time.strftime("%Y/%m/%d")]
+    # A save without chips or table winnings reads its table winnings from the chips; a new player has none.
+    if not any(line.split(" ", 1)[1].startswith(("chips=", "tableChips=")) for line in given_save):
+        lines.append("tableChips=0")
+    with open(os.path.join(data_dir, "savedata.dat"), "w", encoding="utf-8") as file:
+        file.write("\n".join(lines) + "\n")
 
 
 def main():
@@ -70,6 +87,8 @@ def main():
         data_dir = os.path.join(work, "data")
         shots_dir = os.path.join(work, "shots")
         os.makedirs(data_dir)
+        if "daily ticket due" not in expectations:
+            write_ticket_given_today(data_dir, expectations)
         for expectation in expectations:
             kind, _, rest = expectation.partition(" ")
             if kind == "given":
