@@ -23,6 +23,7 @@ const std::vector<FlagInfo>& hostFlags() {
         {"--screenshot", true, "PATH  PNG of the last frame, or the folder for several pictures"},
         {"--script", true, "FILE  play a script of input and checks (headless: quit when it ends)"},
         {"--seed", true, "N  seed every random generator with N, so runs repeat"},
+        {"--frame-log", true, "FILE  write one line of timings and counts per frame (for bench/play)"},
         {"--help", false, "list the flags and quit"},
     };
     return flags;
@@ -117,9 +118,9 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, st
         } else if (flag == "--frames") {
             if (!parsePositive(value, parsed.frames))
                 return fail(error, "--frames wants a positive count, got '" + value + "'");
-        } else if (flag == "--screenshot" || flag == "--script") {
+        } else if (flag == "--screenshot" || flag == "--script" || flag == "--frame-log") {
             if (value.empty()) return fail(error, flag + " needs a path");
-            (flag == "--script" ? parsed.script : parsed.screenshot) = value;
+            (flag == "--script" ? parsed.script : flag == "--frame-log" ? parsed.frameLog : parsed.screenshot) = value;
         } else if (flag == "--seed") {
             std::uint32_t seed = 0;
             if (!parseNumber(value, seed))

@@ -1,5 +1,6 @@
 // Command-line flags. Every host understands --window WxH, --headless,
-// --frames N, --screenshot PATH, --script FILE, --seed N and --help; a
+// --frames N, --screenshot PATH, --script FILE, --seed N, --frame-log FILE
+// and --help; a
 // program declares its own with addProgramFlag before parsing. An unknown
 // flag is an error that names it. Does not open windows, read the script or
 // check that paths exist.
@@ -22,6 +23,8 @@ struct HostOptions {
     std::string screenshot;
     // Script of input and checks to play (see ScriptPlayer.h); empty for none.
     std::string script;
+    // A line of figures per frame for play benchmarks (FrameLog.h); empty for none.
+    std::string frameLog;
     // Fixes every random seed of the run (engine::setFixedSeed).
     std::optional<std::uint32_t> seed;
     bool help = false;

@@ -36,6 +36,8 @@ public:
     Status afterStep();
 
     Status status() const { return status_; }
+    // The script line of the command running now (0 once the script has ended).
+    int currentLine() const { return next_ < script_.commands.size() ? script_.commands[next_].line : 0; }
     const std::string& error() const { return error_; }
 
 private:

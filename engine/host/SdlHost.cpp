@@ -3,6 +3,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
+#include "engine/host/FrameLog.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
@@ -76,8 +77,11 @@ int SdlHost::run(ApplicationDelegate* delegate) {
                        : options_.headless && !player ? kDefaultHeadlessFrames
                                                       : 0;
     int status = 0;
+    FrameLog frameLog;
+    if (!options_.frameLog.empty() && !frameLog.open(options_.frameLog)) return 1;
     for (int frame = 1; !quitting_ && !stage.isEndRequested(); ++frame) {
         if (!options_.headless) waitWhileMinimised();
+        frameLog.beginFrame();
         const float dt = nextFrameSeconds();
         const ScriptPlayer::Status script = player ? player->beforeFrame(dt) : ScriptPlayer::Status::Running;
         if (script == ScriptPlayer::Status::Failed) {
@@ -94,6 +98,7 @@ int SdlHost::run(ApplicationDelegate* delegate) {
         const bool last = frames > 0 && frame >= frames;
         if (last && !player && !options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) status = 1;
         present();
+        frameLog.endFrame(renderer_.drawCalls(), renderer_.quads(), player ? player->currentLine() : 0);
         if (last) break;
         // Also with vsync: some swaps return at once (software drivers, hidden or covered windows).
         if (!options_.headless) waitForNextFrame();
@@ -119,6 +124,11 @@ void SdlHost::waitWhileMinimised() const {
     // Nothing is seen while minimised: sleep until an event instead of drawing unseen frames.
     while ((SDL_GetWindowFlags(window_.sdlWindow()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0)
         if (SDL_WaitEventTimeout(nullptr, 250) == 1) return;
+}
+
+void SdlHost::present() {
+    if (options_.headless) renderer_.finish();
+    window_.swap();
 }
 
 bool SdlHost::runFrame(float dt) {

@@ -59,7 +59,9 @@ public:
     bool runFrame(float dt);
     // Hands pending window events to the Stage; false once quitting.
     bool pollEvents();
-    void present() { window_.swap(); }
+    // Shows the frame. Headless, a swap waits for nothing, so the frame is finished first: otherwise
+    // frames queue up inside the driver faster than it draws them, and memory grows without bound.
+    void present();
     // Seconds since the previous call (0 the first time), clamped; the fixed
     // headless step when headless.
     float nextFrameSeconds();

@@ -39,6 +39,7 @@ namespace engine::gl {
     X(Disable, PFNGLDISABLEPROC)                                        \
     X(DrawElements, PFNGLDRAWELEMENTSPROC)                              \
     X(Enable, PFNGLENABLEPROC)                                          \
+    X(Finish, PFNGLFINISHPROC)                                          \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC)        \
     X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC)        \
     X(FramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC)              \

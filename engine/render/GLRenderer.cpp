@@ -56,6 +56,8 @@ void GLRenderer::beginFrame(const FrameInfo& frame) {
     clearTarget(frame.clearColor);
 }
 
+void GLRenderer::finish() { gl::Finish(); }
+
 void GLRenderer::endFrame() {
     batcher_.flush();
     while (!targets_.empty())

@@ -22,6 +22,8 @@ public:
     // Renderer
     void beginFrame(const FrameInfo& frame) override;
     void endFrame() override;
+    // Waits until the GPU has drawn everything submitted (headless hosts call it every frame).
+    void finish();
     void drawQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                   const Vertex quad[4]) override;
     void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,

@@ -6,12 +6,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/host/Stage.h"
 #include "framework/GameFonts.h"
-#include "minigames/WinPopupMessage.h"
-#include "platform/LocalizedString.h"
 #include "shell/GWUserData.h"
-#include "shell/HeaderBar.h"
-#include "widgets/FooterBar.h"
-#include "widgets/GWButton.h"
 #include "widgets/OVLabel.h"
 
 namespace MiniGameScreen {
@@ -43,47 +38,6 @@ OVLabel* centredLabel(const std::string& text, const std::string& font, int size
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->enableOutline(engine::Color4B(0, 0, 0, 255), outline);
     return label;
-}
-
-GWButton* addBackButton(engine::Node* scene, std::function<void()> onPress) {
-    GWButton* button =
-        GWButton::create(engine::CallFunc::create(std::move(onPress)), "miniGame_bottomSquareButtBlack.png", "");
-    if (button == nullptr) return nullptr;
-    const engine::Size size = button->getButtonSize();
-    const float margin = CORNER_MARGIN * windowSize().height;
-    button->setPosition(0.5f * size.width + margin, 0.5f * size.height + margin);
-    scene->addChild(button);
-    if (OVLabel* label = centredLabel(LocalizedString(".BACK"), GameFonts::defaultFont(), 25, -1))
-        button->addChild(label);
-    return button;
-}
-
-HeaderBar* addHeaderBar(engine::Node* scene) {
-    HeaderBar* bar = HeaderBar::create();
-    if (bar == nullptr) return nullptr;
-    bar->setPosition(0, windowSize().height);
-    bar->enableBackButton();
-    scene->addChild(bar);
-    return bar;
-}
-
-FooterBar* addFooterBar(engine::Node* scene) {
-    FooterBar* bar = FooterBar::create();
-    if (bar == nullptr) return nullptr;
-    bar->setPosition(0, 0);
-    bar->setMode(FOOTER_BAR_MODE_CORNER);
-    scene->addChild(bar);
-    return bar;
-}
-
-WinPopupMessage* addWinPopup(engine::Node* scene) {
-    WinPopupMessage* popup = WinPopupMessage::create();
-    if (popup == nullptr) return nullptr;
-    popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size window = windowSize();
-    popup->setPosition(window.width / 2, window.height / 2);
-    scene->addChild(popup);
-    return popup;
 }
 
 }  // namespace MiniGameScreen

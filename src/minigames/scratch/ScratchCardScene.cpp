@@ -5,9 +5,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
-#include "framework/GWSceneManager.h"
 #include "framework/GameFonts.h"
-#include "minigames/MiniGamePrints.h"
 #include "minigames/MiniGameScreen.h"
 #include "minigames/WinPopupMessage.h"
 #include "platform/GWPlatformCalls.h"
@@ -16,9 +14,7 @@
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"
-#include "shell/MainMenuScene.h"
 #include "widgets/GWButton.h"
-#include "widgets/GWMessageBox.h"
 #include "widgets/OVLabel.h"
 
 #include <cmath>
@@ -54,11 +50,8 @@ engine::Sprite* addSprite(engine::Node* parent, const char* picture, const engin
 
 ScratchCardScene* ScratchCardScene::create() { return engine::createAutoreleased<ScratchCardScene>(); }
 
-ScratchCardScene::~ScratchCardScene() { MiniGamePrints::detach(PRINT_NAME, this); }
-
 bool ScratchCardScene::init() {
-    if (!GWScene::init()) return false;
-    sceneName = SCENE_NAME;
+    if (!initMiniGame(SCENE_NAME, PRINT_NAME)) return false;
     brushRadius = dynamicSize(25);
     fieldPitch = dynamicSize(240);
     const engine::Size window = windowSize();
@@ -69,15 +62,11 @@ bool ScratchCardScene::init() {
     if (cover == nullptr) return false;
     addSprite(this, "luckyScratch_logo.png", engine::Vec2(cardCentre.x, cardCentre.y + LOGO_OFFSET * window.height));
     buildButtons();
-    headerBar = MiniGameScreen::addHeaderBar(this);
-    footerBar = MiniGameScreen::addFooterBar(this);
-    touchListener = MiniGameScreen::listenToTouches(this);
+    addBars();
+    listenToTouches();
     initPrizes();
-    winPopup = MiniGameScreen::addWinPopup(this);
-    if (winPopup == nullptr) return false;
+    if (!addWinPopup()) return false;
     scheduleUpdate();
-    MiniGamePrints::attach(PRINT_NAME, this,
-                           [](const void* scene) { return static_cast<const ScratchCardScene*>(scene)->describe(); });
     return true;
 }
 
@@ -114,7 +103,7 @@ void ScratchCardScene::buildCard() {
 }
 
 void ScratchCardScene::buildButtons() {
-    backButton = MiniGameScreen::addBackButton(this, [this] { onBackButtonPressed(); });
+    addBackButton();
     scratchAgainButton = GWButton::create(engine::CallFunc::create([this] { onScratchAgainButtonPressed(); }),
                                           "luckyScratch_butt_ScratchAgain.png", "");
     if (scratchAgainButton == nullptr) return;
@@ -256,22 +245,6 @@ void ScratchCardScene::onScratchAgainButtonPressed() {
     paid = false;
     scratchAgainButton->setVisible(false);
     initPrizes();
-}
-
-void ScratchCardScene::goBack() { GWSceneManager::sharedSceneManager()->runScene(MainMenuScene::create()); }
-
-void ScratchCardScene::onKeyReleased(int keyCode) {
-    if (keyCode != engine::KEY_BACK || GWMessageBox::getCount() > 0) return;
-    goBack();
-}
-
-void ScratchCardScene::clearScene() {
-    if (isCleared()) return;
-    if (touchListener) engine::EventDispatcher::getInstance().removeListener(touchListener.get());
-    unscheduleUpdate();
-    saveUserData();
-    MiniGamePrints::detach(PRINT_NAME, this);
-    GWScene::clearScene();
 }
 
 std::string ScratchCardScene::describe() const {

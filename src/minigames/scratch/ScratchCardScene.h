@@ -5,12 +5,11 @@
 // same discs tells which parts of the cover are really gone.
 #pragma once
 
-#include "framework/GWScene.h"
+#include "minigames/MiniGameScene.h"
 #include "minigames/scratch/ScratchCardPrizes.h"
 #include "minigames/scratch/ScratchCoverMask.h"
 
 #include "engine/base/Geometry.h"
-#include "engine/base/Ref.h"
 
 #include <cstdint>
 #include <string>
@@ -20,15 +19,11 @@ class ClippingNode;
 class DrawNode;
 class Sprite;
 class Touch;
-class TouchListener;
 }  // namespace engine
-class FooterBar;
 class GWButton;
-class HeaderBar;
 class OVLabel;
-class WinPopupMessage;
 
-class ScratchCardScene : public GWScene {
+class ScratchCardScene : public MiniGameScene {
 public:
     static constexpr const char* SCENE_NAME = "Scratch Card";
     static constexpr const char* AMOUNT_FONT = "fonts/Pricedown.ttf";
@@ -39,24 +34,17 @@ public:
     static constexpr int CHECKPOINTS = 3;
 
     static ScratchCardScene* create();
-    ~ScratchCardScene() override;
     bool init() override;
 
     void initPrizes();
     void update(float dt) override;
     void givePrize();
     void onScratchAgainButtonPressed();
-    void onBackButtonPressed() { goBack(); }
-    void goBack();
-    void onKeyReleased(int keyCode) override;
-    void clearScene() override;
-    void updateCreditLabel() {}
-    void updateTicketLabel() {}
 
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch*) {}
-    void onTouchCancelled(engine::Touch*) {}
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch*) override {}
+    void onTouchCancelled(engine::Touch*) override {}
 
     // A checkpoint of a field in screen coordinates (0 left, 1 centre, 2 right).
     engine::Vec2 checkpoint(int field, int which) const;
@@ -64,7 +52,7 @@ public:
     bool isFieldUncovered(int field) const;
     // "values A B C D E F prize P uncovered 010010 touched 010010 ready 1 paid 1", as `print card`
     // answers.
-    std::string describe() const;
+    std::string describe() const override;
 
     std::int64_t getPrize() const { return prize; }
     std::int64_t getFieldValue(int field) const { return fieldValues[field]; }
@@ -82,10 +70,6 @@ public:
     engine::ClippingNode* coverClip = nullptr;
     engine::DrawNode* scratchMarks = nullptr;
     GWButton* scratchAgainButton = nullptr;
-    GWButton* backButton = nullptr;
-    HeaderBar* headerBar = nullptr;
-    FooterBar* footerBar = nullptr;
-    WinPopupMessage* winPopup = nullptr;
 
 private:
     void buildCard();
@@ -108,5 +92,4 @@ private:
     bool fieldTouched[NUMBER_OF_SCRATCH_FIELDS] = {};
     bool fieldCheckpoints[NUMBER_OF_SCRATCH_FIELDS][CHECKPOINTS] = {};
     ScratchCoverMask coverMask;
-    engine::RefPtr<engine::TouchListener> touchListener;
 };

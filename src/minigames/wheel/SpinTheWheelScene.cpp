@@ -2,13 +2,9 @@
 
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Random.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
-#include "framework/GWSceneManager.h"
 #include "framework/GameFonts.h"
-#include "minigames/MiniGamePrints.h"
 #include "minigames/MiniGameScreen.h"
 #include "minigames/WinPopupMessage.h"
 #include "platform/GWPlatformCalls.h"
@@ -17,9 +13,7 @@
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"
-#include "shell/MainMenuScene.h"
 #include "widgets/GWButton.h"
-#include "widgets/GWMessageBox.h"
 #include "widgets/OVLabel.h"
 
 #include <algorithm>
@@ -72,11 +66,8 @@ SpinTheWheelScene* SpinTheWheelScene::createWithAltValues() {
     return nullptr;
 }
 
-SpinTheWheelScene::~SpinTheWheelScene() { MiniGamePrints::detach(PRINT_NAME, this); }
-
 bool SpinTheWheelScene::init(bool alternateValues) {
-    if (!GWScene::init()) return false;
-    sceneName = SCENE_NAME;
+    if (!initMiniGame(SCENE_NAME, PRINT_NAME)) return false;
     altValues = alternateValues;
     physics.speeds = SpinTheWheelSpeeds{dynamicSize(35), dynamicSize(275)};
     flickSpeed = dynamicSize(175);
@@ -91,21 +82,15 @@ bool SpinTheWheelScene::init(bool alternateValues) {
     buildButtons(centre);
     if (!buildSegmentLabels()) return false;
 
-    headerBar = MiniGameScreen::addHeaderBar(this);
-    if (headerBar == nullptr) return false;
-    footerBar = MiniGameScreen::addFooterBar(this);
+    if (!addBars()) return false;
 
     const int start = static_cast<int>(lrand48() % NUMBER_OF_WHEEL_SEGMENTS);
     rotateWheel(SpinTheWheelPhysics::segmentCentre(start), false);
 
-    touchListener = MiniGameScreen::listenToTouches(this);
+    listenToTouches();
 
-    winPopup = MiniGameScreen::addWinPopup(this);
-    if (winPopup == nullptr) return false;
+    if (!addWinPopup()) return false;
     scheduleUpdate();
-
-    MiniGamePrints::attach(PRINT_NAME, this,
-                           [](const void* scene) { return static_cast<const SpinTheWheelScene*>(scene)->describe(); });
     return true;
 }
 
@@ -151,7 +136,7 @@ void SpinTheWheelScene::buildButtons(const engine::Vec2& centre) {
         }
     }
 
-    backButton = MiniGameScreen::addBackButton(this, [this] { onBackButtonPressed(); });
+    addBackButton();
 }
 
 bool SpinTheWheelScene::buildSegmentLabels() {
@@ -306,23 +291,6 @@ void SpinTheWheelScene::stopHighlight() {
 void SpinTheWheelScene::setBackButtonsEnabled(bool enabled) {
     if (headerBar != nullptr) headerBar->setBackButtonEnabled(enabled);
     if (backButton != nullptr) backButton->setEnabled(enabled);
-}
-
-void SpinTheWheelScene::goBack() { GWSceneManager::sharedSceneManager()->runScene(MainMenuScene::create()); }
-
-void SpinTheWheelScene::onKeyReleased(int keyCode) {
-    // The back key is the back button: not during a paid spin, not under a message box.
-    if (keyCode != engine::KEY_BACK || physics.spinning || GWMessageBox::getCount() > 0) return;
-    goBack();
-}
-
-void SpinTheWheelScene::clearScene() {
-    if (isCleared()) return;
-    if (touchListener) engine::EventDispatcher::getInstance().removeListener(touchListener.get());
-    unscheduleUpdate();
-    saveUserData();
-    MiniGamePrints::detach(PRINT_NAME, this);
-    GWScene::clearScene();
 }
 
 std::string SpinTheWheelScene::describe() const {

@@ -4,12 +4,11 @@
 // credited, recorded, announced and saved. The motion itself lives in SpinTheWheelPhysics.
 #pragma once
 
-#include "framework/GWScene.h"
+#include "minigames/MiniGameScene.h"
 #include "minigames/wheel/SpinTheWheelPhysics.h"
 #include "minigames/wheel/SpinTheWheelPrizes.h"
 
 #include "engine/base/Geometry.h"
-#include "engine/base/Ref.h"
 
 #include <cstdint>
 #include <string>
@@ -18,15 +17,11 @@ namespace engine {
 class Node;
 class Sprite;
 class Touch;
-class TouchListener;
 }  // namespace engine
-class FooterBar;
 class GWButton;
-class HeaderBar;
 class OVLabel;
-class WinPopupMessage;
 
-class SpinTheWheelScene : public GWScene {
+class SpinTheWheelScene : public MiniGameScene {
 public:
     static constexpr const char* SCENE_NAME = "Spin The Wheel";
     static constexpr const char* TICK_SOUND = "slot_beep.wav";
@@ -35,7 +30,6 @@ public:
     static SpinTheWheelScene* create();
     // Built with altPrizeData instead of prizeData.
     static SpinTheWheelScene* createWithAltValues();
-    ~SpinTheWheelScene() override;
 
     bool init() override { return init(false); }
     bool init(bool altValues);
@@ -48,24 +42,18 @@ public:
     void update(float dt) override;
     double calculateAngleToTouch(const engine::Vec2& point) const;
 
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
-    void onTouchCancelled(engine::Touch* touch) { onTouchEnded(touch); }
+    bool onTouchBegan(engine::Touch* touch) override;
+    void onTouchMoved(engine::Touch* touch) override;
+    void onTouchEnded(engine::Touch* touch) override;
+    void onTouchCancelled(engine::Touch* touch) override { onTouchEnded(touch); }
 
     void onMiddleButtonPressed();
-    void onBackButtonPressed() { goBack(); }
-    void goBack();
-    void onKeyReleased(int keyCode) override;
-    void clearScene() override;
-    void updateCreditLabel() {}
-    void updateTicketLabel() {}
 
     // The segment under the pointer now.
     int segmentUnderPointer() const { return SpinTheWheelPhysics::segmentAt(physics.rotation); }
     const SpinTheWheelPrize* getPrizeTable() const { return altValues ? altPrizeData : prizeData; }
     // "rotation R speed S multiplier M segment N spinning 0|1", as `print wheel` answers.
-    std::string describe() const;
+    std::string describe() const override;
 
     const SpinTheWheelPhysics& getPhysics() const { return physics; }
     SpinTheWheelPhysics& getPhysics() { return physics; }
@@ -79,10 +67,9 @@ public:
     engine::Node* segmentLabels[NUMBER_OF_WHEEL_SEGMENTS] = {};
     GWButton* middleButton = nullptr;
     OVLabel* multiplierLabel = nullptr;
-    GWButton* backButton = nullptr;
-    HeaderBar* headerBar = nullptr;
-    FooterBar* footerBar = nullptr;
-    WinPopupMessage* winPopup = nullptr;
+
+protected:
+    bool isLeavingBlocked() const override { return physics.spinning; }
 
 private:
     void buildWheel(const engine::Vec2& centre);
@@ -99,5 +86,4 @@ private:
     int lastPrizeSegment = -1;
     bool prizeHighlighted = false;
     bool altValues = false;
-    engine::RefPtr<engine::TouchListener> touchListener;
 };

@@ -1,5 +1,5 @@
-// The Baccarat game module as the framework sees it after create(): its folder, the menu flag, and the
-// cards module registered before the game itself.
+// The Baccarat game module as the framework sees it after create(): its folder, the menu flag, the
+// mini-games in order, the rules popup, and the cards module registered before the game itself.
 #include "baccarat/BaccaratModuleGame.h"
 #include "framework/GWModuleFramework.h"
 
@@ -7,12 +7,15 @@
 
 namespace {
 
-TEST(BaccaratModuleGame, CreateRegistersTheCardsModuleAndTheFrameworkAppendsTheGameAfterIt) {
+TEST(BaccaratModuleGame, CreateRegistersTheMiniGamesAndTheCardsModuleAndTheFrameworkAppendsTheGameAfterThem) {
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     Baccarat::BaccaratModuleGame* game = Baccarat::BaccaratModuleGame::create();
     ASSERT_NE(game, nullptr);
     ASSERT_NE(framework->getModule("Cards"), nullptr);
     EXPECT_EQ(framework->indexOfModule("Cards"), 0);
+    EXPECT_EQ(framework->indexOfMiniGame("Lucky Wheel"), 0);
+    EXPECT_EQ(framework->indexOfMiniGame("Lucky Scratch"), 1);
+    EXPECT_NE(game->getRulesPopupCreateFn(), nullptr);
 
     framework->startGame(game, false);
     EXPECT_EQ(framework->getGameModule(), game);

@@ -86,6 +86,14 @@ TEST_F(ApplicationTest, LaunchConfiguresDealsFirstAndLoadsThePlayerAfterTheSplas
     EXPECT_EQ(framework->getGameModule()->getName(), "Game");
 }
 
+TEST_F(ApplicationTest, WithoutASurfaceTheLaunchFailsBeforeTheGameStarts) {
+    stage().setSurfaceFactory([](const std::string&) { return false; });
+    EXPECT_FALSE(GameApplication::getInstance()->applicationDidFinishLaunching());
+    EXPECT_EQ(GWModuleFramework::sharedFramework()->getGameModule(), nullptr);
+    EXPECT_EQ(GWSceneManager::sharedSceneManager()->currentScene(), nullptr);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST_F(ApplicationTest, BackgroundSavesThenStopsTheLoopThenPauses) {
     AudioManager audio;
     audio.updateInstance();

@@ -9,10 +9,11 @@ namespace {
 constexpr int kSegments = 32;
 
 // Segment colours follow the prize table, which repeats every 16 segments, so the disc
-// looks the same after half a turn: tickets, the multiplier and the top prize are gold.
+// looks the same after half a turn: tickets, the multiplier and the top prize are deep gold,
+// dark enough for the white labels the game prints on them.
 Colour segmentColour(int segment) {
     const int slot = segment % 16;
-    if (slot == 0 || slot == 8 || slot == 13) return palette::gold;
+    if (slot == 0 || slot == 8 || slot == 13) return rgb(150, 96, 12);
     return slot % 2 == 0 ? palette::burgundy : rgb(20, 90, 52);
 }
 
@@ -28,7 +29,7 @@ void drawWheelDisc(cairo_t* cr, double cx, double cy, double radius, double rimW
         cairo_arc(cr, cx, cy, inner, i * step, (i + 1) * step);
         cairo_close_path(cr);
         const Colour c = segmentColour(i);
-        setRadial(cr, cx, cy, inner, c.lighter(0.25), c.darker(0.15));
+        setRadial(cr, cx, cy, inner, c.lighter(0.12), c.darker(0.2));
         cairo_fill(cr);
     }
     setColour(cr, palette::goldLight);

@@ -65,10 +65,17 @@ void drawUnderCover(cairo_t* cr, double w, double h) {
     setVertical(cr, 0, h, rgb(255, 250, 236), rgb(240, 226, 196));
     cairo_fill_preserve(cr);
     addGrain(cr, 0.15);
+    // Deep fields, so the game's white outlined prize numbers stand out on them.
     forEachField(w, h, [cr](double cx, double cy) {
         roundedRect(cr, cx - 104, cy - 94, 208, 188, 14);
-        setColour(cr, palette::gold.withAlpha(0.55));
-        cairo_set_line_width(cr, 2);
+        setRadial(cr, cx, cy - 30, 150, palette::burgundy, palette::burgundyDark);
+        cairo_fill_preserve(cr);
+        setColour(cr, palette::gold);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        roundedRect(cr, cx - 96, cy - 86, 192, 172, 9);
+        setColour(cr, palette::goldLight.withAlpha(0.3));
+        cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     });
 }
@@ -82,7 +89,8 @@ void drawWaves(cairo_t* cr, double w, double h) {
         cairo_new_path(cr);
         for (double x = 0; x <= w; x += 4)
             cairo_line_to(cr, x, baseY + 7 * std::sin(x / 26 + phase));
-        setColour(cr, (line % 2 == 0 ? palette::burgundy : palette::chipBlue).withAlpha(0.2));
+        // Gold and blue show on the deep fields and on the paper between them.
+        setColour(cr, line % 2 == 0 ? palette::gold.withAlpha(0.22) : palette::chipBlue.withAlpha(0.2));
         cairo_stroke(cr);
     }
 }

@@ -20,7 +20,7 @@ constexpr int kDiameter = 576;
 constexpr double kFrameDrop = 0.025 * 768;
 
 // The left half of the wheel: the centre is the picture's right-middle point.
-void drawWheelHalf(cairo_t* cr, double w, double h) { drawWheelDisc(cr, w, h / 2, h / 2, h * 0.045); }
+void drawWheelHalf(cairo_t* cr, double w, double h) { drawWheelDisc(cr, w, h / 2, h / 2, h * 0.03); }
 
 // The right half of the frame; the game mirrors it for the left. The ring is centred on the
 // wheel, above the picture's middle, and a plinth stands under it.

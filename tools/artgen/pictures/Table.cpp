@@ -86,13 +86,19 @@ void drawBetSpot(cairo_t* cr, double w, double h, bool enabled) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// Three tilted chips; the table prints the stake in white at 0.475 of the height from the
+// top, so the top chip's centre sits there and is dark. The lowest edge and the shadow stay
+// inside the picture.
 void drawStakeStack(cairo_t* cr, double w, double h) {
-    const double r = w / 2 - 4;
+    const double r = w / 2 - 6, squash = 0.45, thickness = 8, step = 8;
+    const double topY = h * 0.475, bottomY = topY + 2 * step;
     softShadow(
-        cr, [&](cairo_t* c) { ellipse(c, w / 2, h - 22, r, r * 0.45); }, 6, rgb(0, 0, 0, 0.5));
+        cr, [&](cairo_t* c) { ellipse(c, w / 2, bottomY + thickness + 2, r - 2, r * squash - 2); }, 4,
+        rgb(0, 0, 0, 0.5));
     const Colour colours[] = {palette::chipBlue, palette::chipGreen, palette::chipRed};
+    const Colour inlay = palette::burgundyDark;
     for (int i = 0; i < 3; ++i)
-        drawChip(cr, w / 2, h - 30 - i * 9.0, r, colours[i], 0.55, 9);
+        drawChip(cr, w / 2, bottomY - i * step, r, colours[i], squash, thickness, i == 2 ? &inlay : nullptr);
 }
 
 void drawXTag(cairo_t* cr, double w, double h) {
@@ -131,9 +137,10 @@ void drawMarker(cairo_t* cr, double w, double h, const std::string& letter) {
 }
 
 void drawValueBackdrop(cairo_t* cr, double w, double h, bool win) {
-    const double r = std::min(w, h) / 2 - 4;
+    // Room for the shadow inside the picture: the game scales it, so a cut edge would show.
+    const double r = std::min(w, h) / 2 - 6;
     softShadow(
-        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 2, r); }, 4, rgb(0, 0, 0, 0.5));
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, r); }, 3, rgb(0, 0, 0, 0.5));
     goldShape(
         cr, [&](cairo_t* c) { circle(c, w / 2, h / 2, r); }, 0, h, 1);
     circle(cr, w / 2, h / 2, r - 4);
@@ -162,8 +169,8 @@ void drawRoundButton(cairo_t* cr, double w, double h) {
 
 void drawBarChip(cairo_t* cr, double w, double h, const Colour& colour) {
     softShadow(
-        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, w / 2 - 4); }, 3, rgb(0, 0, 0, 0.5));
-    drawChip(cr, w / 2, h / 2, w / 2 - 3, colour);
+        cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 1, w / 2 - 6); }, 3, rgb(0, 0, 0, 0.5));
+    drawChip(cr, w / 2, h / 2, w / 2 - 4, colour);
 }
 
 }  // namespace

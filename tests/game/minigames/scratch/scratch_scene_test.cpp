@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -183,6 +184,24 @@ TEST_F(ScratchSceneTest, WithoutATicketAFreshCardCannotBeRubbedAndTheButtonExpla
     EXPECT_FALSE(card->getCoverMask().erasedShare() > 0);
     EXPECT_FALSE(card->isPaid());
     EXPECT_TRUE(card->isReady());
+}
+
+TEST_F(ScratchSceneTest, AStrokeDrawsADiscEveryHalfBrushRadiusAndAtBothEnds) {
+    engine::RefPtr<engine::DrawNode> one(engine::DrawNode::create());
+    one->drawSolidCircle(engine::Vec2(), 1, ScratchCardScene::DISC_SEGMENTS, engine::Color4F(0, 0, 0, 1));
+    const std::size_t perDisc = one->getVertexCount();
+    const float every = static_cast<float>(static_cast<int>(card->getBrushRadius() / 2) + 1);
+    for (float length : {3.f, 40.f, 200.f, 500.f}) {
+        card->initPrizes();
+        const engine::Vec2 from = card->getCardCentre() + engine::Vec2(-250, 0);
+        sendTouch(engine::TouchPhase::Began, from);
+        sendTouch(engine::TouchPhase::Moved, from + engine::Vec2(length, 0));
+        sendTouch(engine::TouchPhase::Ended, from + engine::Vec2(length, 0));
+        frames(1);
+        const float discs = static_cast<float>(card->scratchMarks->getVertexCount() / perDisc);
+        EXPECT_GE(discs, std::floor(length / every)) << length;
+        EXPECT_LE(discs, std::ceil(length / every) + 1) << length;
+    }
 }
 
 TEST_F(ScratchSceneTest, PrintAnswersTheCardAndLeavingSaves) {
