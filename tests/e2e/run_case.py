@@ -6,6 +6,7 @@ A case is NAME.script (the script the program plays) beside NAME.expect; an opti
 second script, played by the program started again on the same data folder once the first has quit
 (its output follows the first's). NAME.expect's lines are:
   given PATH LINE          before the run, LINE is appended to the data folder's file PATH
+  seed N                   the run's --seed (default 1)
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
   print NAME VALUE...      standard output has the line "NAME VALUE..." (in the order given)
   file PATH contains TEXT  the data folder's file PATH contains TEXT
@@ -114,7 +115,7 @@ def check(expectations, output_lines, data_dir, shots_dir, status, commands, ope
                 problems.append(f"no address with '{rest}' was opened")
         elif kind == "exit":
             wanted_status = int(rest)
-        elif kind not in ("given", "via"):
+        elif kind not in ("given", "via", "seed"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
@@ -129,6 +130,7 @@ def main():
     arguments = parser.parse_args()
 
     expectations = read_expectations(arguments.case + ".expect")
+    seed = next((line.split()[1] for line in expectations if line.startswith("seed ")), arguments.seed)
     with tempfile.TemporaryDirectory(prefix="e2e-") as work:
         data_dir = os.path.join(work, "data")
         shots_dir = os.path.join(work, "shots")
@@ -152,7 +154,7 @@ def main():
             scripts.append(arguments.case + ".then")
         stdout, stderr, status = "", "", 0
         for script in scripts:
-            command = [arguments.program, "--headless", "--seed", arguments.seed, "--script", script,
+            command = [arguments.program, "--headless", "--seed", seed, "--script", script,
                        "--screenshot", shots_dir] + data_flags
             try:
                 run = subprocess.run(command, env=environment, capture_output=True, text=True,
