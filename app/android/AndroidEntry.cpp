@@ -3,6 +3,7 @@
 // one GameApplication is made for the engine's launch, background and foreground calls.
 #include "engine/platform/Log.h"
 #include "framework/GameApplication.h"
+#include "platform/GWForegroundChecks.h"
 #include "platform/jni/JniPlatformBridge.h"
 
 #include <jni.h>
@@ -12,6 +13,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     engine::logLine("main", "JNI_OnLoad");
     JniPlatformBridge::installWith(env);
+    GWHelperFunctions::installGameChecks();
     GameApplication::getInstance();
     return JNI_VERSION_1_6;
 }

@@ -1,13 +1,18 @@
 #include "GamePrints.h"
 
+#include "deals/OVDeals.h"
+#include "engine/files/FileUtils.h"
 #include "engine/host/ScriptPrints.h"
 #include "engine/scene/Node.h"
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
 #include "shell/GWUserData.h"
 #include "shell/HeaderPopup.h"
+#include "shell/RedeemCodes.h"
+#include "shell/RedeemPopup.h"
 #include "widgets/GWMessageBox.h"
 
+#include <cstdio>
 #include <string>
 
 namespace desktop {
@@ -41,6 +46,25 @@ void registerGamePrints() {
         return std::string(popup != nullptr ? popup->getPopupName() : "none");
     });
     prints.add("messagebox", [] { return std::to_string(GWMessageBox::getCount()); });
+    prints.add("queue", [] {
+        std::string codes;
+        for (const std::string& code : RedeemCodes::queuedCodes(engine::FileUtils::getInstance().getWritablePath()))
+            codes += (codes.empty() ? "" : " ") + code;
+        return codes.empty() ? std::string("empty") : codes;
+    });
+    prints.add("redeem", [] { return RedeemPopup::getStatus(); });
+    prints.add("deals", [] {
+        OVDeals* deals = OVDeals::sharedDeals();
+        int chipsBonusCurrency = 0;
+        int ticketsBonusCurrency = 0;
+        const double chipsBonus = deals->currencyBonusForCurrency1(chipsBonusCurrency);
+        const double ticketsBonus = deals->currencyBonusForCurrency2(ticketsBonusCurrency);
+        char text[160];
+        std::snprintf(text, sizeof text, "chips x%g bonus %g/%d tickets x%g bonus %g/%d",
+                      deals->currencyMultiplierForCurrency1(), chipsBonus, chipsBonusCurrency,
+                      deals->currencyMultiplierForCurrency2(), ticketsBonus, ticketsBonusCurrency);
+        return std::string(text);
+    });
 }
 
 }  // namespace desktop

@@ -1,16 +1,21 @@
 // The desktop game: the phone's GameApplication in a resizable window through the engine's SDL host.
 // Every host flag works, the script player included; --data-dir DIR moves the save folder (as
-// ENGINE_WRITABLE_PATH=DIR does). Headless with a --screenshot folder and no script, it writes the
-// splash and the main menu.
+// ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's platform
+// does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
+// script, it writes the splash and the main menu.
 #include "GamePrints.h"
 #include "StartPictures.h"
 #include "TablePrints.h"
 
+#include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/ScreenshotTarget.h"
 #include "engine/host/SdlHost.h"
+#include "engine/host/Stage.h"
 #include "framework/GameApplication.h"
+#include "platform/GWForegroundChecks.h"
+#include "shell/GWUserData.h"
 
 #include <string>
 
@@ -18,22 +23,30 @@ namespace {
 
 constexpr const char* WINDOW_TITLE = "Baccarat";
 constexpr const char* DATA_DIR_FLAG = "--data-dir";
+constexpr const char* REDEEM_FLAG = "--redeem";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::HostOptions::addProgramFlag(DATA_DIR_FLAG, true, "DIR  the folder of the save and the other game files");
+    engine::HostOptions::addProgramFlag(REDEEM_FLAG, true, "CODE  redeem a promotional code once the main menu is up");
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
     const std::optional<bool> toFolder = engine::screenshotsIntoFolder("baccarat", options.screenshot);
     if (!toFolder) return 2;
-    if (const auto dataDir = options.programFlag(DATA_DIR_FLAG)) engine::FileUtils::getInstance().setWritablePath(*dataDir);
+    if (const auto dataDir = options.programFlag(DATA_DIR_FLAG))
+        engine::FileUtils::getInstance().setWritablePath(*dataDir);
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
     desktop::registerGamePrints();
     desktop::registerTablePrints();
+    GWHelperFunctions::installGameChecks();
+    // The phone's platform queues a handed-over code through the same call, with the same checks.
+    if (const auto code = options.programFlag(REDEEM_FLAG)) GWUserData::sharedUserData()->addRedeemCodeToQueue(*code);
+    // The platform asks for the shop's deals once it runs; here the first frame does.
+    engine::Stage::getInstance().runOnMainThread([] { OVDeals::sharedDeals()->forceCheckForNewDeals(); });
     GameApplication* application = GameApplication::getInstance();
     if (options.script.empty() && options.headless && *toFolder)
         return desktop::writeStartPictures(host, *application, options.screenshot);

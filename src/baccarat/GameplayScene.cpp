@@ -601,12 +601,13 @@ GWButton* GameplayScene::visibleBackButton() const {
     return headerBar != nullptr ? headerBar->exitButton : nullptr;
 }
 
-void GameplayScene::onKeyReleased(int keyCode) {
+// The phone's table has no keys, its back key included, as before keyboard play.
+void GameplayScene::onKeyReleased([[maybe_unused]] int keyCode) {
+#if !defined(__ANDROID__)
     if (keyCode == engine::KEY_BACK) {
         tapButton(visibleBackButton());
         return;
     }
-#if !defined(__ANDROID__)
     const int key = keyCode >= 'A' && keyCode <= 'Z' ? keyCode - 'A' + 'a' : keyCode;
     for (int i = 0; i < NUMBER_OF_ZONES; ++i)
         if (key == ZONE_KEYS[i]) tapButton(zoneButtons[i]);

@@ -1,6 +1,8 @@
 #include "platform/GWForegroundChecks.h"
 
+#include "platform/GWDailyTicket.h"
 #include "shell/RedeemCodes.h"
+#include "shell/RedeemPopup.h"
 
 #include <utility>
 
@@ -22,5 +24,10 @@ void checkForDailyTicket() {
 void checkRedeemCodeQueue() { RedeemCodes::runQueueCheck(); }
 
 void setDailyTicketCheck(std::function<void()> check) { dailyTicketCheck() = std::move(check); }
+
+void installGameChecks() {
+    setDailyTicketCheck(GWDailyTicket::check);
+    RedeemCodes::setQueueCheck(openNextRedeemCode);
+}
 
 }  // namespace GWHelperFunctions

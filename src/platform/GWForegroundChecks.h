@@ -15,4 +15,8 @@ void checkRedeemCodeQueue();
 // An empty function makes the daily-ticket check do nothing again.
 void setDailyTicketCheck(std::function<void()> check);
 
+// Installs the game's own two checks (the free daily ticket and the redeem popup's queue check). The
+// programs call it once before launch; tests install what they exercise.
+void installGameChecks();
+
 }  // namespace GWHelperFunctions

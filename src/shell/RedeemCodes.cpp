@@ -140,6 +140,19 @@ std::string peekNextQueuedCode(const std::string& directory) {
     return first;
 }
 
+std::vector<std::string> queuedCodes(const std::string& directory) {
+    std::vector<std::string> codes;
+    std::FILE* queue = std::fopen((directory + QUEUE_FILE).c_str(), "rb");
+    if (queue == nullptr) {
+        return codes;
+    }
+    for (std::string word; readWord(queue, word);) {
+        codes.push_back(word);
+    }
+    std::fclose(queue);
+    return codes;
+}
+
 bool removeQueuedCode(const std::string& directory, const std::string& code) {
     const std::string queuePath = directory + QUEUE_FILE;
     const std::string tempPath = directory + QUEUE_TEMP_FILE;

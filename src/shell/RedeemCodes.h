@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Copies src into dst without spaces (code 32) and with bytes 0-127 in lower case; bytes of 128 and
 // above are copied unchanged. Terminates dst, which must hold strlen(src) + 1 bytes. Returns strlen(src).
@@ -39,6 +40,8 @@ std::string peekNextQueuedCode(const std::string& directory);
 // really started, so a refused start keeps the code queued. False, and the queue as it was, when the
 // code is not first or the rewrite fails.
 bool removeQueuedCode(const std::string& directory, const std::string& code);
+// Every queued code in order, passed over as peekNextQueuedCode does.
+std::vector<std::string> queuedCodes(const std::string& directory);
 // peekNextQueuedCode, then removeQueuedCode: the code comes back even when the rewrite failed, and then
 // comes up again at the next check.
 std::string takeNextQueuedCode(const std::string& directory);

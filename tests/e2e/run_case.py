@@ -7,6 +7,7 @@ second script, played by the program started again on the same data folder once 
 (its output follows the first's). NAME.expect's lines are:
   given PATH LINE          before the run, LINE is appended to the data folder's file PATH
   seed N                   the run's --seed (default 1)
+  daily ticket due         the run starts without a save that had today's free daily ticket
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
   print NAME VALUE...      standard output has the line "NAME VALUE..." (in the order given)
   file PATH contains TEXT  the data folder's file PATH contains TEXT
@@ -16,6 +17,9 @@ second script, played by the program started again on the same data folder once 
 Blank lines and lines starting with # are skipped. The browser is a stand-in xdg-open on PATH that
 only notes the address, so no case opens a real one. A print expectation that fails names the script
 lines whose print gave another value.
+
+Unless a case says "daily ticket due", its save has had today's free daily ticket, so the daily box
+does not cover the screen the case is about; it keeps what a new player's save would hold otherwise.
 """
 import argparse
 import os
@@ -23,6 +27,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 TIMEOUT_SECONDS = 180
 
@@ -115,11 +120,23 @@ def check(expectations, output_lines, data_dir, shots_dir, status, commands, ope
                 problems.append(f"no address with '{rest}' was opened")
         elif kind == "exit":
             wanted_status = int(rest)
-        elif kind not in ("given", "via", "seed"):
+        elif kind not in ("given", "via", "seed", "daily"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
     return problems
+
+
+def write_ticket_given_today(data_dir, expectations):
+    """Starts the save with today's date as the last free ticket's day."""
+    given_save = [rest for kind, _, rest in (e.partition(" ") for e in expectations)
+                  if kind == "given" and rest.startswith("savedata.dat ")]
+    lines = ["lastPlayed=" + time.strftime("%Y/%m/%d")]
+    # A save without chips or table winnings reads its table winnings from the chips; a new player has none.
+    if not any(line.split(" ", 1)[1].startswith(("chips=", "tableChips=")) for line in given_save):
+        lines.append("tableChips=0")
+    with open(os.path.join(data_dir, "savedata.dat"), "w", encoding="utf-8") as file:
+        file.write("\n".join(lines) + "\n")
 
 
 def main():
@@ -135,6 +152,8 @@ def main():
         data_dir = os.path.join(work, "data")
         shots_dir = os.path.join(work, "shots")
         os.makedirs(data_dir)
+        if "daily ticket due" not in expectations:
+            write_ticket_given_today(data_dir, expectations)
         for expectation in expectations:
             kind, _, rest = expectation.partition(" ")
             if kind == "given":

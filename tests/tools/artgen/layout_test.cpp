@@ -144,6 +144,44 @@ bool menuRowsFitStrip(double) {
            sizeOf("main_tableLocked.png").h == picture.h;
 }
 
+// The game's plate fonts, from the files the build packages.
+cairo_font_face_t* openSans(const char* style) {
+    FT_Library library = nullptr;
+    FT_Face ftFace = nullptr;
+    const std::string file = std::string("/usr/share/fonts/truetype/open-sans/OpenSans-") + style + ".ttf";
+    const bool loaded = FT_Init_FreeType(&library) == 0 && FT_New_Face(library, file.c_str(), 0, &ftFace) == 0;
+    return loaded ? cairo_ft_font_face_create_for_ft_face(ftFace, 0) : nullptr;
+}
+
+bool stakeLinesFitPlate(double) {
+    static cairo_font_face_t* bold = openSans("Bold");
+    static cairo_font_face_t* regular = openSans("Regular");
+    if (bold == nullptr || regular == nullptr) return false;
+    // The lines fill the plate from the picture's right edge (the picture's centre sits 0.515
+    // of a plate width left of the plate's middle) to the plate's own edge, inset 0.04 of its
+    // width at both ends; the icon takes 1.25 of its width. Amounts of the eight tables.
+    const double plate = sizeOf("main_tableInfo.png").w, picture = sizeOf("main_tableTokyoGrift.png").w;
+    const double room = plate / 2 - (picture / 2 - 0.515 * plate) - 2 * 0.04 * plate;
+    const double icon = 1.25 * sizeOf("main_tableInfoChip.png").w;
+    for (const char* amount : {"10", "100", "1K", "10K", "100K", "1M", "10M", "100M", "1B", "10B"})
+        for (const char* caption : {" Min Bet", " Max Bet"})
+            if (icon + textWidth(amount, 28, bold) + textWidth(caption, 28, regular) + 0.02 * plate > room)
+                return false;
+    return true;
+}
+
+bool tableNamesFitRibbons(double) {
+    static cairo_font_face_t* narrow = openSans("CondBold");
+    if (narrow == nullptr) return false;
+    // The ribbon's body inside its tails, less a margin at each end; names at 18 points (7.5
+    // pixels at Small) squeezed to no less than 90 %.
+    const double room = sizeOf("main_tableTokyoGrift.png").w - 2 * 6 - 2 * 24 - 12;
+    for (const char* name : {"TOKYO GRIFT", "TRUCK STOP", "GRAND CORNER CASINO", "UNDER THE SEA", "COLD HARD KREMLIN",
+                             "PHARAOH'S TOMB", "CASA DEL RIDOTTO", "THE BAZAAR"})
+        if (0.9 * textWidth(name, 18, narrow) > room) return false;
+    return true;
+}
+
 bool winBannerHoldsWords(double) {
     const Size holder = sizeOf("promptWordHolder.png");
     for (const char* word : {"textWinner.png", "textBigWin.png", "textSoClose.png", "textPlayAgain.png"})
@@ -170,6 +208,8 @@ TEST(Layout, PicturesFitTheScreensThatPlaceThem) {
         {"wheel is a half disc under its frame", wheelIsHalfDisc},
         {"scratch cover hides all six fields", scratchCoverHidesFields},
         {"table rows fit the menu strip", menuRowsFitStrip},
+        {"every table's stake lines fit its plate unshrunk", stakeLinesFitPlate},
+        {"table names fit their ribbons", tableNamesFitRibbons},
         {"win banner holds its words", winBannerHoldsWords},
         {"felt covers the screen", backgroundCoversEveryScreen},
     };

@@ -95,6 +95,8 @@ TEST(Legibility, TextTheGamePrintsOnPicturesReadsAtFourAndAHalfToOne) {
         // The stake label, at 0.525 of the holder's height from the bottom.
         {"mainGame_betHolder.png", "1.5K", 66, 108 * 0.475, 30, artgen::Font::Sans, white},
         {"mainGame_betHolder.png", "100K", 66, 108 * 0.475, 30, artgen::Font::Sans, white},
+        // A message box's disabled button and its label at 35 points in the middle.
+        {"popUpFadedGreenButton.png", "Get More", 120, 35, 35, artgen::Font::Heavy, white},
     };
     for (const Lettering& l : cases)
         for (const artgen::SizeClass& size : kSizeClasses)
@@ -156,6 +158,33 @@ TEST(Legibility, WhiteWheelLabelsReadOnEverySegmentColour) {
     for (const int segment : {8, 13, 16, 9, 10})
         for (const artgen::SizeClass& size : kSizeClasses)
             EXPECT_GE(worstWheelContrast(segment, size), 4.5) << "segment " << segment << " at " << size.folder;
+}
+
+// A table picture is a scene in a gold frame (inset 4, corner radius 22): inside it every
+// pixel is opaque, so the felt never shows through the scene.
+TEST(Legibility, TablePicturesHaveNoGapsInsideTheirFrame) {
+    for (const char* name : {"main_tableTokyoGrift.png", "main_tableTruckStop.png", "main_tableGrandCorner.png",
+                             "main_tableUnderTheSea.png", "main_tableKremlin.png", "main_tablePTomb.png",
+                             "main_tablePalasade.png", "main_tableBazaar.png"}) {
+        const artgen::Picture* picture = pictureNamed(name);
+        ASSERT_NE(picture, nullptr) << name;
+        for (const artgen::SizeClass& size : kSizeClasses) {
+            artgen::Surface art = artgen::renderPicture(*picture, size);
+            const double s = size.scale(), inset = 4 + 4, radius = 22;
+            const double x0 = inset, y0 = inset, x1 = picture->width - inset, y1 = picture->height - inset;
+            int gaps = 0;
+            for (int y = static_cast<int>(std::ceil(y0 * s)); y < static_cast<int>(y1 * s); ++y)
+                for (int x = static_cast<int>(std::ceil(x0 * s)); x < static_cast<int>(x1 * s); ++x) {
+                    // Skip the rounded corners.
+                    const double px = (x + 0.5) / s, py = (y + 0.5) / s;
+                    const double cx = std::clamp(px, x0 + radius, x1 - radius);
+                    const double cy = std::clamp(py, y0 + radius, y1 - radius);
+                    if (std::hypot(px - cx, py - cy) > radius - 4) continue;
+                    if ((pixelAt(art.get(), x, y) >> 24) < 255) ++gaps;
+                }
+            EXPECT_EQ(gaps, 0) << name << " at " << size.folder;
+        }
+    }
 }
 
 // The lowest opaque pixel row and column counts as cut off when it touches the edge.

@@ -10,10 +10,11 @@
 namespace artgen {
 namespace {
 
-constexpr std::array<const char*, 3> kFontFiles{
+constexpr std::array<const char*, 4> kFontFiles{
     "/usr/share/fonts/truetype/open-sans/OpenSans-ExtraBold.ttf",
     "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
+    "/usr/share/fonts/truetype/open-sans/OpenSans-CondBold.ttf",
 };
 
 struct FaceTable {

@@ -7,9 +7,10 @@
 namespace artgen {
 
 enum class Font {
-    Heavy,  // very bold sans for buttons and word art
-    Sans,   // semibold sans for labels
-    Serif,  // bold serif for card indices and classic lettering
+    Heavy,   // very bold sans for buttons and word art
+    Sans,    // semibold sans for labels
+    Serif,   // bold serif for card indices and classic lettering
+    Narrow,  // condensed bold sans for long names in tight places
 };
 
 // The face, or null (with a printed line) if its file cannot be loaded.

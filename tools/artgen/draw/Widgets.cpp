@@ -2,7 +2,8 @@
 
 namespace artgen::draw {
 
-void glossyButton(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& colour) {
+void glossyButton(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& colour,
+                  double shine) {
     roundedRect(cr, x, y, w, h, radius);
     setColour(cr, colour.darker(0.55));
     cairo_fill(cr);
@@ -12,7 +13,7 @@ void glossyButton(cairo_t* cr, double x, double y, double w, double h, double ra
     cairo_fill(cr);
     // Shine across the upper half.
     roundedRect(cr, x + inset * 2.5, y + inset * 1.6, w - 5 * inset, h * 0.42, radius * 0.8);
-    setVertical(cr, y, y + h * 0.5, palette::white.withAlpha(0.55), palette::white.withAlpha(0.05));
+    setVertical(cr, y, y + h * 0.5, palette::white.withAlpha(shine), palette::white.withAlpha(shine / 11));
     cairo_fill(cr);
 }
 

@@ -6,8 +6,10 @@
 
 namespace artgen::draw {
 
-// A glossy rounded button filling (x, y, w, h): gradient body, top shine, dark rim.
-void glossyButton(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& colour);
+// A glossy rounded button filling (x, y, w, h): gradient body, top shine (its opacity at the
+// top edge), dark rim.
+void glossyButton(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& colour,
+                  double shine = 0.55);
 
 // A plate with a gold rim around a body of the given colour.
 void goldRimPlate(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& body, double rim);

@@ -86,10 +86,10 @@ void drawCloseButton(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-void drawPillButton(cairo_t* cr, double w, double h, const Colour& colour) {
+void drawPillButton(cairo_t* cr, double w, double h, const Colour& colour, double shine = 0.55) {
     softShadow(
         cr, [&](cairo_t* c) { roundedRect(c, 4, 6, w - 8, h - 8, (h - 8) / 2); }, 4, rgb(0, 0, 0, 0.4));
-    glossyButton(cr, 3, 3, w - 6, h - 8, (h - 8) / 2, colour);
+    glossyButton(cr, 3, 3, w - 6, h - 8, (h - 8) / 2, colour, shine);
 }
 
 // The maker's mark: a stylised mountain in a ring beside the name.
@@ -207,7 +207,8 @@ Pictures framePictures() {
     add("popUpGreenButton.png", 240, 72,
         [](cairo_t* cr, double w, double h) { drawPillButton(cr, w, h, rgb(40, 150, 60)); });
     add("popUpFadedGreenButton.png", 240, 72,
-        [](cairo_t* cr, double w, double h) { drawPillButton(cr, w, h, rgb(130, 170, 136)); });
+        // Greyed and matt, still dark enough for the white label.
+        [](cairo_t* cr, double w, double h) { drawPillButton(cr, w, h, rgb(56, 84, 62), 0.12); });
     add("dunmoorWhiteCornerLogo.png", 180, 48, drawCornerLogo);
     add("DMCsplash.png", kScreenWidth, 768, drawSplash);
     add("DMCsplashLogo.png", 480, 240, drawSplashLogo);

@@ -113,7 +113,8 @@ Pictures menuPictures() {
     Pictures p;
     const auto add = pictureAdder(p, kModule);
     add("gameLogo.png", 624, 336, drawGameLogo);
-    add("main_tableInfo.png", 300, 132, drawInfoPlate);
+    // Wide enough for the longest stake line of the eight tables ("100M Max Bet") beside the picture.
+    add("main_tableInfo.png", 396, 132, drawInfoPlate);
     add("main_tableInfoChip.png", 36, 36,
         [](cairo_t* cr, double w, double h) { drawSmallChip(cr, w, h, palette::chipRed); });
     add("storeChipSymbol.png", 84, 84, drawChipPile);

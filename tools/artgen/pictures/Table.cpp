@@ -16,6 +16,8 @@ namespace {
 using namespace draw;
 
 const std::string kModule = "GameResources";
+// Payout lines read at 9 pixels even on the Small screens (scale 320 / 768).
+constexpr double kPaysSize = 22;
 
 void drawBackground(cairo_t* cr, double w, double h) {
     drawFelt(cr, w, h);
@@ -49,20 +51,22 @@ void drawZoneHighlight(cairo_t* cr, double w, double h) {
 void drawTableNote(cairo_t* cr, double w, double h, const std::string& name, const std::string& pays, bool payFirst,
                    bool win) {
     const double nameY = payFirst ? h * 0.64 : h * 0.4;
-    const double paysY = payFirst ? h * 0.2 : h * 0.82;
+    const double paysY = payFirst ? h * 0.2 : h * 0.85;
     if (win) {
         softShadow(
             cr, [&](cairo_t* c) { roundedRect(c, 10, 6, w - 20, h - 12, 16); }, 6, palette::goldLight.withAlpha(0.7));
         goldRimPlate(cr, 10, 6, w - 20, h - 12, 16, palette::gold, 3);
         const double inset = payFirst ? 0 : 0.06 * h;  // keep the payout clear of the rim
         drawText(cr, name, w / 2, nameY - inset, TextStyle(Font::Serif, 38, palette::burgundy).fitted(w - 44));
-        drawText(cr, pays, w / 2, paysY - inset, TextStyle(Font::Sans, 15, palette::burgundyDark).fitted(w - 50));
+        drawText(cr, pays, w / 2, paysY - inset,
+                 TextStyle(Font::Sans, kPaysSize, palette::burgundyDark).fitted(w - 50));
         return;
     }
     drawText(cr, name, w / 2, nameY,
              TextStyle(Font::Serif, 38, palette::cream.withAlpha(0.85)).fitted(w - 30).shadowed(rgb(0, 0, 0, 0.35), 2));
-    drawText(cr, pays, w / 2, paysY, TextStyle(Font::Sans, 15, palette::goldLight.withAlpha(0.8)).fitted(w - 30));
-    const double lineY = payFirst ? h * 0.36 : h * 0.66;
+    drawText(cr, pays, w / 2, paysY,
+             TextStyle(Font::Sans, kPaysSize, palette::goldLight.withAlpha(0.9)).fitted(w - 30));
+    const double lineY = payFirst ? h * 0.36 : h * 0.64;
     cairo_move_to(cr, w * 0.2, lineY);
     cairo_line_to(cr, w * 0.8, lineY);
     setColour(cr, palette::goldLight.withAlpha(0.45));

@@ -17,6 +17,11 @@ using namespace draw;
 constexpr int kWidth = 240;
 constexpr int kHeight = 192;
 constexpr double kRadius = 22;
+// The name ribbon nearly spans the frame; its body (inside the tails) leaves kNameRoom for the
+// name, which the longest name fills at kNameSize without being squeezed.
+constexpr double kRibbonX = 6;
+constexpr double kNameSize = 18;
+constexpr double kNameRoom = kWidth - 2 * kRibbonX - 2 * 40 * 0.6 - 12;
 
 // Bright tube light: a wide faint halo under a thin hot core.
 void neon(cairo_t* cr, const Colour& colour, double width) {
@@ -70,58 +75,121 @@ void tokyo(cairo_t* cr) {
              TextStyle(Font::Heavy, 28, rgb(255, 200, 250)).outlined(rgb(255, 40, 200, 0.5), 4));
 }
 
+// A roadside stop at dusk: a deep teal sky over the desert, a chrome diner under a red neon
+// sign, a lit fuel canopy and a long-haul truck by the pumps.
 void truckStop(cairo_t* cr) {
-    sky(cr, 110, rgb(250, 120, 60), rgb(255, 210, 120));
-    circle(cr, 180, 98, 22);
-    setColour(cr, rgb(255, 240, 180));
+    sky(cr, 124, rgb(16, 34, 70), rgb(60, 130, 150));
+    setColour(cr, rgb(255, 250, 230, 0.8));
+    for (const auto& [x, y] : {std::pair{20.0, 30.0},
+                               {58.0, 14.0},
+                               {104.0, 26.0},
+                               {150.0, 12.0},
+                               {212.0, 22.0},
+                               {190.0, 44.0},
+                               {128.0, 48.0}})
+        circle(cr, x, y, 1.2);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, 108, kWidth, 100);
-    setVertical(cr, 108, kHeight, rgb(170, 110, 60), rgb(110, 70, 40));
-    cairo_fill(cr);
-    // The road running away to the horizon, with its centre line.
-    cairo_move_to(cr, 140, 108);
-    cairo_line_to(cr, 156, 108);
-    cairo_line_to(cr, 250, kHeight);
-    cairo_line_to(cr, 90, kHeight);
+    // Far mesas on the horizon.
+    cairo_move_to(cr, 0, 112);
+    for (const auto& [x, y] : {std::pair{20.0, 112.0},
+                               {28.0, 98.0},
+                               {70.0, 98.0},
+                               {78.0, 112.0},
+                               {160.0, 112.0},
+                               {168.0, 102.0},
+                               {200.0, 102.0},
+                               {206.0, 112.0},
+                               {240.0, 112.0}})
+        cairo_line_to(cr, x, y);
+    cairo_line_to(cr, kWidth, 126);
+    cairo_line_to(cr, 0, 126);
     cairo_close_path(cr);
-    setColour(cr, rgb(60, 60, 66));
+    setColour(cr, rgb(40, 50, 80));
     cairo_fill(cr);
-    setColour(cr, rgb(255, 220, 60));
-    for (double t = 0.1; t < 1; t += 0.22) {
-        const double y = 108 + t * 84, x = 148 + t * 22;
-        cairo_rectangle(cr, x - 1 - t, y, 2 + 2 * t, 6 + 6 * t);
+    // The lot: dark asphalt with painted bays.
+    cairo_rectangle(cr, 0, 112, kWidth, kHeight - 112);
+    setVertical(cr, 112, kHeight, rgb(56, 58, 66), rgb(30, 30, 36));
+    cairo_fill(cr);
+    setColour(cr, rgb(230, 230, 210, 0.5));
+    cairo_set_line_width(cr, 1.5);
+    for (double x = 10; x < kWidth; x += 34) {
+        cairo_move_to(cr, x, 150);
+        cairo_line_to(cr, x - 10, kHeight);
     }
+    cairo_stroke(cr);
+    // The diner: a chrome body on a dark base, a teal stripe and warm windows.
+    roundedRect(cr, 10, 74, 104, 48, 12);
+    setMetal(cr, 74, 122, rgb(196, 204, 214));
     cairo_fill(cr);
-    // The diner: chrome body, red stripe, big windows, a sign on a pole.
-    roundedRect(cr, 18, 80, 110, 50, 10);
-    setMetal(cr, 80, 130, rgb(200, 205, 215));
+    cairo_rectangle(cr, 10, 112, 104, 10);
+    setColour(cr, rgb(30, 150, 150));
     cairo_fill(cr);
-    cairo_rectangle(cr, 18, 118, 110, 7);
-    setColour(cr, rgb(200, 30, 40));
+    for (int i = 0; i < 4; ++i)
+        roundedRect(cr, 18 + i * 24.0, 84, 18, 20, 3);
+    setVertical(cr, 84, 104, rgb(255, 236, 160), rgb(250, 170, 80));
     cairo_fill(cr);
-    for (int i = 0; i < 5; ++i) {
-        cairo_rectangle(cr, 26 + i * 20.0, 90, 14, 20);
-    }
-    setColour(cr, rgb(255, 230, 150));
+    cairo_rectangle(cr, 10, 122, 104, 4);
+    setColour(cr, rgb(20, 20, 26));
     cairo_fill(cr);
-    cairo_rectangle(cr, 58, 40, 4, 40);
-    setColour(cr, rgb(90, 90, 96));
+    // The sign on its pole, lit in red neon.
+    cairo_rectangle(cr, 60, 46, 4, 28);
+    setColour(cr, rgb(80, 84, 96));
     cairo_fill(cr);
-    roundedRect(cr, 26, 22, 70, 24, 6);
-    setColour(cr, rgb(200, 30, 40));
+    roundedRect(cr, 24, 24, 76, 24, 6);
+    setColour(cr, rgb(24, 20, 40));
     cairo_fill_preserve(cr);
-    neon(cr, rgb(255, 240, 120), 1.2);
-    drawText(cr, "DINER", 61, 34, TextStyle(Font::Heavy, 15, rgb(255, 250, 220)));
-    // A truck parked by the road.
-    cairo_rectangle(cr, 150, 112, 58, 26);
-    setColour(cr, rgb(240, 240, 236));
+    neon(cr, rgb(255, 60, 70), 1.4);
+    drawText(cr, "DINER", 62, 36, TextStyle(Font::Heavy, 15, rgb(255, 120, 120)).outlined(rgb(255, 40, 60, 0.5), 3));
+    // The fuel canopy over two pumps, its underside glowing.
+    cairo_rectangle(cr, 128, 70, 106, 10);
+    setColour(cr, rgb(230, 40, 50));
     cairo_fill(cr);
-    roundedRect(cr, 207, 118, 22, 20, 4);
-    setColour(cr, rgb(30, 90, 170));
+    cairo_move_to(cr, 128, 80);
+    cairo_line_to(cr, 234, 80);
+    cairo_line_to(cr, 244, 130);
+    cairo_line_to(cr, 118, 130);
+    cairo_close_path(cr);
+    setVertical(cr, 80, 130, rgb(255, 250, 210, 0.45), rgb(255, 250, 210, 0.0));
     cairo_fill(cr);
-    for (const double x : {160.0, 196.0, 220.0}) {
-        circle(cr, x, 140, 6);
-        setColour(cr, rgb(20, 20, 20));
+    for (const double x : {134.0, 224.0}) {
+        cairo_rectangle(cr, x, 80, 4, 44);
+        setColour(cr, rgb(210, 214, 220));
+        cairo_fill(cr);
+    }
+    // The truck: a long trailer and a blue cab with windscreen, grille, stack and lights.
+    roundedRect(cr, 120, 96, 76, 30, 2);
+    setVertical(cr, 96, 126, rgb(246, 246, 240), rgb(190, 190, 186));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 124, 104, 68, 4);
+    setColour(cr, rgb(230, 40, 50));
+    cairo_fill(cr);
+    cairo_move_to(cr, 198, 126);
+    cairo_line_to(cr, 198, 100);
+    cairo_line_to(cr, 216, 100);
+    cairo_line_to(cr, 226, 112);
+    cairo_line_to(cr, 228, 126);
+    cairo_close_path(cr);
+    setVertical(cr, 100, 126, rgb(60, 120, 210), rgb(20, 60, 130));
+    cairo_fill(cr);
+    cairo_move_to(cr, 212, 103);
+    cairo_line_to(cr, 216, 103);
+    cairo_line_to(cr, 223, 112);
+    cairo_line_to(cr, 212, 112);
+    cairo_close_path(cr);
+    setColour(cr, rgb(170, 220, 240));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 200, 86, 3, 16);
+    setMetal(cr, 86, 102, rgb(200, 204, 210));
+    cairo_fill(cr);
+    circle(cr, 226, 120, 2.5);
+    setColour(cr, rgb(255, 240, 170));
+    cairo_fill(cr);
+    for (const double x : {132.0, 146.0, 184.0, 206.0, 220.0}) {
+        circle(cr, x, 128, 6);
+        setColour(cr, rgb(16, 16, 18));
+        cairo_fill(cr);
+        circle(cr, x, 128, 2.5);
+        setColour(cr, rgb(170, 174, 180));
         cairo_fill(cr);
     }
 }
@@ -300,7 +368,8 @@ void kremlin(cairo_t* cr) {
 }
 
 void pharaohsTomb(cairo_t* cr) {
-    sky(cr, 130, rgb(230, 120, 40), rgb(255, 210, 120));
+    // The sky reaches below the dunes' lowest dip, so nothing shows through between them.
+    sky(cr, 160, rgb(230, 120, 40), rgb(255, 214, 130));
     circle(cr, 70, 60, 24);
     setColour(cr, rgb(255, 245, 200));
     cairo_fill(cr);
@@ -454,7 +523,24 @@ void bazaar(cairo_t* cr) {
     setColour(cr, rgb(40, 20, 30));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    for (const auto& [x, y] : {std::pair{30.0, 48.0}, {80.0, 58.0}, {130.0, 56.0}, {180.0, 47.0}}) {
+    // Each lantern hangs on a short cord from the point of the string above it.
+    const auto stringY = [](double x) {
+        double t = x / kWidth;
+        for (int i = 0; i < 30; ++i) {  // solve the curve's x(t) = x
+            const double u = 1 - t;
+            const double bx = 3 * u * u * t * 60 + 3 * u * t * t * 120 + t * t * t * kWidth;
+            t -= (bx - x) / kWidth;
+        }
+        const double u = 1 - t;
+        return u * u * u * 30 + 3 * u * u * t * 60 + 3 * u * t * t * 60 + t * t * t * 34;
+    };
+    for (const double x : {30.0, 80.0, 130.0, 180.0}) {
+        const double top = stringY(x), y = top + 6;
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x, y + 1);
+        setColour(cr, rgb(40, 20, 30));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
         circle(cr, x, y + 8, 12);
         setColour(cr, rgb(255, 200, 80, 0.3));
         cairo_fill(cr);
@@ -492,9 +578,9 @@ void drawTablePicture(cairo_t* cr, Scene scene, const std::string& name) {
     setGold(cr, 0, kHeight);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    ribbon(cr, 14, kHeight - 46, kWidth - 28, 40, palette::burgundy);
+    ribbon(cr, kRibbonX, kHeight - 46, kWidth - 2 * kRibbonX, 40, palette::burgundy);
     drawText(cr, name, kWidth / 2.0, kHeight - 46 + 40 * 0.39,
-             TextStyle(Font::Heavy, 15, palette::goldLight).fitted(kWidth - 28 - 70).shadowed(rgb(0, 0, 0, 0.6), 1));
+             TextStyle(Font::Narrow, kNameSize, palette::goldLight).fitted(kNameRoom).shadowed(rgb(0, 0, 0, 0.6), 1));
 }
 
 void drawLock(cairo_t* cr, double w, double h) {
