@@ -1,6 +1,6 @@
 // Wall time and the main thread's CPU time (not the software rasteriser's
-// worker threads) over a run of frames, printed as one result line
-// that bench/sprites/run collects. Does not pace frames.
+// worker threads) over the timed frames, printed as one result line that
+// bench/sprites/run collects. Does not pace frames.
 #pragma once
 
 #include <chrono>
@@ -11,15 +11,19 @@ namespace bench {
 
 class FrameTimer {
 public:
-    FrameTimer() : wallStart_(std::chrono::steady_clock::now()), cpuStart_(threadCpuMs()) {}
+    // Starts the clocks; call after the warm-up frames.
+    void start() {
+        wallStart_ = std::chrono::steady_clock::now();
+        cpuStart_ = threadCpuMs();
+    }
 
-    // "RESULT <renderer> <N> <wall ms/frame> <cpu ms/frame> <draw calls> <quads>";
+    // "RESULT <renderer> <present path> <N> <wall ms/frame> <cpu ms/frame> <draw calls> <quads>";
     // a negative count prints as "n/a" (the renderer does not report it).
-    void report(const char* renderer, int count, int frames, long drawCalls, long quads) const {
+    void report(const char* renderer, const char* path, int count, int frames, long drawCalls, long quads) const {
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
         const double cpu = threadCpuMs() - cpuStart_;
-        std::printf("RESULT %s %d %.3f %.3f ", renderer, count, wall / frames, cpu / frames);
+        std::printf("RESULT %s %s %d %.3f %.3f ", renderer, path, count, wall / frames, cpu / frames);
         printCount(drawCalls);
         std::printf(" ");
         printCount(quads);
@@ -43,8 +47,8 @@ private:
             std::printf("%ld", value);
     }
 
-    std::chrono::steady_clock::time_point wallStart_;
-    double cpuStart_;
+    std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
+    double cpuStart_ = threadCpuMs();
 };
 
 }  // namespace bench

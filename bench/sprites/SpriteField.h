@@ -13,7 +13,6 @@ namespace bench {
 constexpr int kFieldWidth = 1024;
 constexpr int kFieldHeight = 768;
 constexpr int kSpriteSize = 32;
-constexpr int kFrames = 120;
 constexpr int kAtlasTiles = 4;
 
 struct MovingSprite {

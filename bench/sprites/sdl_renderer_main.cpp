@@ -1,22 +1,24 @@
-// The sprite scene drawn with SDL2's own SDL_Renderer (its GLES2/GL backend),
-// for comparison with the engine. Usage: bench_sprites_sdl N TILES
+// The sprite scene drawn with SDL2's own SDL_Renderer (its GLES2 backend, with
+// its render batching on), for comparison with the engine. See BenchArgs.h.
+#include "BenchArgs.h"
 #include "FrameTimer.h"
 #include "SpriteField.h"
 
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const int tiles = argc > 2 ? std::atoi(argv[2]) : 1;
-    if (count < 1 || tiles < 1 || tiles > bench::kAtlasTiles || SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::printf("usage: bench_sprites_sdl N TILES(1..%d); %s\n", bench::kAtlasTiles, SDL_GetError());
+    bench::BenchArgs args;
+    if (!args.parse(argc, argv)) return 1;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::printf("no SDL video: %s\n", SDL_GetError());
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, bench::kFieldWidth, bench::kFieldHeight, SDL_WINDOW_HIDDEN);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, bench::kFieldWidth, bench::kFieldHeight,
+                                          args.windowed() ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
         std::printf("no SDL renderer: %s\n", SDL_GetError());
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
     std::printf("SDL_Renderer backend: %s\n", info.name);
+    const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 
     const auto pixels = bench::makeAtlasPixels();
     SDL_Texture* atlas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
@@ -32,9 +35,13 @@ int main(int argc, char** argv) {
     SDL_UpdateTexture(atlas, nullptr, pixels.data(), bench::kSpriteSize * bench::kAtlasTiles * 4);
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
 
-    bench::SpriteField field(count, tiles);
+    bench::SpriteField field(args.count, args.tiles);
     bench::FrameTimer timer;
-    for (int frame = 0; frame < bench::kFrames; ++frame) {
+    for (int frame = -bench::kWarmupFrames; frame < args.frames; ++frame) {
+        if (frame == 0) timer.start();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
         field.step(1.0f / 60);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
@@ -45,8 +52,9 @@ int main(int argc, char** argv) {
             SDL_RenderCopyExF(renderer, atlas, &source, &target, s.rotation, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderPresent(renderer);
+        finish();
     }
-    timer.report(tiles == 1 ? "sdl_renderer" : "sdl_renderer_atlas", count, bench::kFrames, -1, count);
+    timer.report(args.name("sdl_renderer").c_str(), args.path.c_str(), args.count, args.frames, -1, args.count);
     SDL_DestroyTexture(atlas);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

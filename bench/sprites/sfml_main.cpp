@@ -1,23 +1,33 @@
 // The sprite scene drawn with SFML 2.5 sprites (one draw per sprite, as SFML
-// programs are written), for comparison. Needs an X display (run starts Xvfb).
-// Usage: bench_sprites_sfml N TILES
+// programs are written), for comparison. SFML has no pbuffer path: "offscreen"
+// draws into a render texture (a framebuffer object nobody sees), "window"
+// into a mapped window. Needs an X display either way (run starts Xvfb).
+// See BenchArgs.h for the usage.
+#include "BenchArgs.h"
 #include "FrameTimer.h"
 #include "SpriteField.h"
 
 #include <SFML/Graphics.hpp>
+#include <SFML/OpenGL.hpp>
 
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
+#include <vector>
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const int tiles = argc > 2 ? std::atoi(argv[2]) : 1;
-    if (count < 1 || tiles < 1 || tiles > bench::kAtlasTiles) {
-        std::printf("usage: bench_sprites_sfml N TILES(1..%d)\n", bench::kAtlasTiles);
-        return 1;
+    bench::BenchArgs args;
+    if (!args.parse(argc, argv)) return 1;
+    std::unique_ptr<sf::RenderWindow> window;
+    std::unique_ptr<sf::RenderTexture> texture;
+    sf::RenderTarget* target = nullptr;
+    if (args.windowed()) {
+        window = std::make_unique<sf::RenderWindow>(sf::VideoMode(bench::kFieldWidth, bench::kFieldHeight), "bench");
+        window->setVerticalSyncEnabled(false);
+        target = window.get();
+    } else {
+        texture = std::make_unique<sf::RenderTexture>();
+        if (!texture->create(bench::kFieldWidth, bench::kFieldHeight)) return 1;
+        target = texture.get();
     }
-    sf::RenderWindow window(sf::VideoMode(bench::kFieldWidth, bench::kFieldHeight), "bench");
-    window.setVerticalSyncEnabled(false);
     const auto pixels = bench::makeAtlasPixels();
     sf::Image image;
     image.create(bench::kSpriteSize * bench::kAtlasTiles, bench::kSpriteSize, pixels.data());
@@ -25,7 +35,7 @@ int main(int argc, char** argv) {
     atlas.loadFromImage(image);
     atlas.setSmooth(true);
 
-    bench::SpriteField field(count, tiles);
+    bench::SpriteField field(args.count, args.tiles);
     std::vector<sf::Sprite> sprites;
     sprites.reserve(field.sprites().size());
     for (const bench::MovingSprite& s : field.sprites()) {
@@ -34,17 +44,25 @@ int main(int argc, char** argv) {
         sprites.push_back(sprite);
     }
     bench::FrameTimer timer;
-    for (int frame = 0; frame < bench::kFrames; ++frame) {
+    for (int frame = -bench::kWarmupFrames; frame < args.frames; ++frame) {
+        if (frame == 0) timer.start();
+        sf::Event event;
+        while (window && window->pollEvent(event)) {
+        }
         field.step(1.0f / 60);
-        window.clear(sf::Color::Black);
+        target->clear(sf::Color::Black);
         for (size_t i = 0; i < sprites.size(); ++i) {
             const bench::MovingSprite& s = field.sprites()[i];
             sprites[i].setPosition(s.x, static_cast<float>(bench::kFieldHeight) - s.y);
             sprites[i].setRotation(s.rotation);
-            window.draw(sprites[i]);
+            target->draw(sprites[i]);
         }
-        window.display();
+        if (window)
+            window->display();
+        else
+            texture->display();
+        glFinish();
     }
-    timer.report(tiles == 1 ? "sfml" : "sfml_atlas", count, bench::kFrames, count, count);
+    timer.report(args.name("sfml").c_str(), args.path.c_str(), args.count, args.frames, args.count, args.count);
     return 0;
 }

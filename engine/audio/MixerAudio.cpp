@@ -1,6 +1,7 @@
 #include "engine/audio/MixerAudio.h"
 
 #include "engine/audio/SilentAudio.h"
+#include "engine/audio/SoundOutput.h"
 #include "engine/files/FileUtils.h"
 #include "engine/platform/Log.h"
 
@@ -35,6 +36,10 @@ std::unique_ptr<AudioEngine> silentBecause(const char* error) {
 }  // namespace
 
 std::unique_ptr<AudioEngine> MixerAudio::open() {
+    // A driver named outright (dummy, disk) needs no card; otherwise look before the sound library complains.
+    const char* named = SDL_getenv("SDL_AUDIODRIVER");
+    if ((!named || !*named) && !hasSoundOutput(SoundOutputProbe::ofThisProcess()))
+        return silentBecause("no sound card");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silentBecause(SDL_GetError());
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         // The error is read while the subsystem is still up.
@@ -58,6 +63,23 @@ MixerAudio::~MixerAudio() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::continueFrom(const SilentAudio& before) {
+    setEffectsVolume(before.getEffectsVolume());
+    setBackgroundMusicVolume(before.getBackgroundMusicVolume());
+    // Short effects are over by now; loops go on under the ids their callers hold.
+    for (const SilentAudio::Effect& effect : before.effects()) {
+        m_nextId = std::max(m_nextId, effect.id + 1);
+        if (!effect.loop || effect.state == SilentAudio::EffectState::Stopped) continue;
+        const int channel = startEffect(effect.file, true, effect.id, effect.pan, effect.gain);
+        if (channel >= 0 && effect.state == SilentAudio::EffectState::Paused) Mix_Pause(channel);
+    }
+    const SilentAudio::Music& music = before.music();
+    if (music.playing) {
+        playBackgroundMusic(music.file, music.loop);
+        if (music.paused) pauseBackgroundMusic();
+    }
 }
 
 void MixerAudio::reportOnce(const std::string& file, const char* what) {
@@ -93,17 +115,22 @@ int MixerAudio::channelOf(unsigned id) const {
     return -1;
 }
 
-unsigned MixerAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+int MixerAudio::startEffect(const std::string& file, bool loop, unsigned id, float pan, float gain) {
     Mix_Chunk* chunk = chunkFor(file);
-    if (!chunk) return 0;
+    if (!chunk) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= CHANNELS) return 0;
-    const unsigned id = m_nextId;
-    m_nextId = m_nextId == ~0u ? 1 : m_nextId + 1;
+    if (channel < 0 || channel >= CHANNELS) return -1;
     m_channelIds[static_cast<std::size_t>(channel)] = id;
     m_channelGains[static_cast<std::size_t>(channel)] = gain;
     Mix_Volume(channel, mixerVolume(gain * m_effectsVolume));
     applyPan(channel, pan);
+    return channel;
+}
+
+unsigned MixerAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+    const unsigned id = m_nextId;
+    if (startEffect(file, loop, id, pan, gain) < 0) return 0;
+    m_nextId = m_nextId == ~0u ? 1 : m_nextId + 1;
     return id;
 }
 

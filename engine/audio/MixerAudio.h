@@ -2,7 +2,8 @@
 // tick once per segment) with per-effect ids, looping, pan and gain; one music
 // track; decoded effects cached by full path. Pitch is accepted and ignored:
 // SDL2_mixer cannot resample a single channel. Opening the backend does not
-// fail: with no sound device the silent backend takes its place.
+// fail: with no sound device (or no sound card and no sound server, looked
+// for before the device is opened) the silent backend takes its place.
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
@@ -18,6 +19,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
+class SilentAudio;
+
 class MixerAudio : public AudioEngine {
 public:
     static constexpr int CHANNELS = 128;
@@ -25,6 +28,9 @@ public:
     // The mixer backend, or a SilentAudio (after one line on stdout) when no device opens.
     static std::unique_ptr<AudioEngine> open();
     ~MixerAudio() override;
+    // Takes over from the silent backend that stood in while the device opened:
+    // volumes, the music and the looping effects (under the same ids) go on here.
+    void continueFrom(const SilentAudio& before);
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
@@ -53,6 +59,8 @@ public:
 private:
     MixerAudio();
     Mix_Chunk* chunkFor(const std::string& file);
+    // The channel the effect started on under `id`, or -1.
+    int startEffect(const std::string& file, bool loop, unsigned id, float pan, float gain);
     int channelOf(unsigned id) const;
     void reportOnce(const std::string& file, const char* what);
 

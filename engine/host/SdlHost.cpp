@@ -1,6 +1,7 @@
 #include "engine/host/SdlHost.h"
 
 #include "engine/audio/MixerAudio.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/host/FrameLog.h"
@@ -12,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -27,17 +29,38 @@ SdlHost::~SdlHost() {
     if (stage.getRenderer() == &renderer_) stage.setRenderer(nullptr);
     stage.setSurfaceFactory(nullptr);
     // The mixer closes its device here, before the window's member quits SDL video.
+    if (openingAudio_.valid()) openingAudio_.get().reset();
     if (installedAudio_) AudioEngine::setBackend(nullptr);
+}
+
+void SdlHost::openAudio() {
+    installedAudio_ = true;
+    AudioEngine::setBackend(nullptr);
+    if (options_.headless) {
+        // Headless runs play nothing unless a driver is named (the disk driver records what plays);
+        // then the device opens at once, so the recording starts with the first frame.
+        const char* named = SDL_getenv("SDL_AUDIODRIVER");
+        if (named && *named) AudioEngine::setBackend(MixerAudio::open());
+        return;
+    }
+    // Opening a device can take a tenth of a second: the silent backend stands in until it is open.
+    openingAudio_ = std::async(std::launch::async, [] { return MixerAudio::open(); });
+}
+
+void SdlHost::adoptOpenedAudio() {
+    if (!openingAudio_.valid() || openingAudio_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::unique_ptr<AudioEngine> opened = openingAudio_.get();
+    auto* mixer = dynamic_cast<MixerAudio*>(opened.get());
+    if (!mixer) return;  // no device: the stand-in stays
+    if (auto* standIn = dynamic_cast<SilentAudio*>(&AudioEngine::getInstance())) mixer->continueFrom(*standIn);
+    AudioEngine::setBackend(std::move(opened));
 }
 
 bool SdlHost::open(const std::string& title) {
     if (!window_.open(title, options_.windowWidth, options_.windowHeight, options_.headless)) return false;
     Stage::getInstance().setRenderer(&renderer_);
     updateFrameSize();
-    if (!installedAudio_) {
-        AudioEngine::setBackend(MixerAudio::open());
-        installedAudio_ = true;
-    }
+    if (!installedAudio_) openAudio();
     return true;
 }
 
@@ -149,6 +172,7 @@ float SdlHost::nextFrameSeconds() {
 }
 
 bool SdlHost::pollEvents() {
+    adoptOpenedAudio();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);

@@ -12,12 +12,15 @@
 // know the game.
 #pragma once
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/host/GLWindow.h"
 #include "engine/host/HostOptions.h"
 #include "engine/render/GLRenderer.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 
 union SDL_Event;
@@ -43,7 +46,10 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
 
     // Opens the window, makes the Stage draw through this host's renderer and
-    // installs the mixer audio backend (until the host is destroyed).
+    // installs the mixer audio backend (until the host is destroyed). With a
+    // window the device opens on a worker while a silent backend stands in;
+    // pollEvents hands over to the mixer once it is open. Headless, the mixer
+    // opens at once, and only when SDL_AUDIODRIVER names a driver.
     bool open(const std::string& title = "Game");
 
     // Launches the delegate (may be null), opens the window if the launch did
@@ -76,6 +82,9 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void openAudio();
+    // Installs the mixer once the worker has opened it, carrying on what the stand-in was asked to play.
+    void adoptOpenedAudio();
     static int reportScriptFailure(const std::string& error);
     // Sleeps until an event while the window is minimised or hidden.
     void waitWhileMinimised() const;
@@ -92,6 +101,7 @@ private:
     GLRenderer renderer_;
     ApplicationDelegate* delegate_ = nullptr;
     bool installedAudio_ = false;
+    std::future<std::unique_ptr<AudioEngine>> openingAudio_;
     bool quitting_ = false;
     bool inBackground_ = false;
     bool mouseDown_ = false;

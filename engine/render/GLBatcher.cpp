@@ -1,22 +1,44 @@
 #include "engine/render/GLBatcher.h"
 
+#include "engine/base/AffineTransform.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/ShaderCache.h"
-#include "engine/render/ShaderProgram.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/StaticMesh.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace engine {
 
+namespace {
+constexpr std::uint32_t kQuadCorners[6] = {0, 1, 2, 2, 1, 3};
+}
+
 void GLBatcher::setProgramOverride(const ShaderProgram* program) {
     flush();
     override_ = program;
 }
 
+const Texture2D* GLBatcher::whiteTexel() {
+    if (!white_) {
+        const std::uint8_t white[4] = {255, 255, 255, 255};
+        white_ = RefPtr<Texture2D>(Texture2D::createWithPixels(white, 1, 1));
+    }
+    return white_.get();
+}
+
+const ShaderProgram* GLBatcher::defaultProgram() {
+    // Held, not looked up by name per draw call.
+    if (!defaultProgram_)
+        defaultProgram_ =
+            RefPtr<ShaderProgram>(ShaderCache::getInstance().getProgram(ShaderCache::kPositionTextureColor));
+    return defaultProgram_.get();
+}
+
 void GLBatcher::switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend) {
     if (override_) program = override_;
+    // Untextured geometry samples a white texel (any coordinate hits it), so it shares the textured program.
+    if (!texture && !program) texture = whiteTexel();
     if (texture == texture_ && program == program_ && blend == blend_) return;
     flush();
     texture_ = texture;
@@ -34,9 +56,17 @@ void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, 
     reserve(4);
     const auto base = static_cast<std::uint32_t>(pending_.size());
     pending_.insert(pending_.end(), quad, quad + 4);
-    for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
-        indices_.push_back(base + corner);
+    if (!quadsOnly_)
+        for (std::uint32_t corner : kQuadCorners)
+            indices_.push_back(base + corner);
     ++counters_.quads;
+}
+
+void GLBatcher::indexPendingQuads() {
+    indices_.clear();
+    for (std::uint32_t base = 0; base < pending_.size(); base += 4)
+        for (std::uint32_t corner : kQuadCorners)
+            indices_.push_back(base + corner);
 }
 
 void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
@@ -47,6 +77,10 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
         return;
     switchTo(texture, program, blend);
     reserve(vertexCount);
+    if (quadsOnly_) {
+        indexPendingQuads();
+        quadsOnly_ = false;
+    }
     const auto base = static_cast<std::uint32_t>(pending_.size());
     pending_.insert(pending_.end(), vertices, vertices + vertexCount);
     for (size_t i = 0; i < indexCount; ++i)
@@ -56,6 +90,43 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
 void GLBatcher::setProjection(const float projection[16]) {
     flush();
     std::memcpy(projection_, projection, sizeof projection_);
+    ++projectionVersion_;
+}
+
+void GLBatcher::forgetAppliedState() { applied_ = {}; }
+
+void GLBatcher::prepareBuffers() {
+    if (bufferGeneration_ == gl::contextGeneration()) return;
+    gl::GenBuffers(3, buffers_);
+    bufferGeneration_ = gl::contextGeneration();
+    quadIndexCapacity_ = 0;
+    applied_.layoutSet = false;
+}
+
+void GLBatcher::bindQuadIndices(std::size_t quads, bool wide) {
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[2]);
+    if (quads <= quadIndexCapacity_ && wide == quadIndicesWide_) return;
+    const std::size_t capacity = std::max<std::size_t>(quads, 2 * quadIndexCapacity_);
+    const std::size_t limit = wide ? capacity : std::min<std::size_t>(capacity, 65536 / 4);
+    if (wide) {
+        std::vector<std::uint32_t> indices;
+        indices.reserve(limit * 6);
+        for (std::uint32_t base = 0; base < limit * 4; base += 4)
+            for (std::uint32_t corner : kQuadCorners)
+                indices.push_back(base + corner);
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                       indices.data(), GL_STATIC_DRAW);
+    } else {
+        std::vector<std::uint16_t> indices;
+        indices.reserve(limit * 6);
+        for (std::uint32_t base = 0; base < limit * 4; base += 4)
+            for (std::uint32_t corner : kQuadCorners)
+                indices.push_back(static_cast<std::uint16_t>(base + corner));
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                       indices.data(), GL_STATIC_DRAW);
+    }
+    quadIndexCapacity_ = limit;
+    quadIndicesWide_ = wide;
 }
 
 void GLBatcher::flush() {
@@ -64,62 +135,151 @@ void GLBatcher::flush() {
         clearPending();
         return;
     }
-    const ShaderProgram* program = program_;
+    const ShaderProgram* program = program_ ? program_ : defaultProgram();
     if (!program) {
-        program = ShaderCache::getInstance().getProgram(texture_ ? ShaderCache::kPositionTextureColor
-                                                                 : ShaderCache::kPositionColor);
-    }
-    if (!program || !program->use(projection_)) {
         clearPending();
         return;
     }
+    if (program != applied_.program || projectionVersion_ != applied_.projectionVersion) {
+        if (!program->use(projection_)) {
+            applied_.program = nullptr;
+            clearPending();
+            return;
+        }
+        applied_.program = program;
+        applied_.projectionVersion = projectionVersion_;
+    }
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
-    gl::BlendFunc(blend_.src, blend_.dst);
-
-    if (bufferGeneration_ != gl::contextGeneration()) {
-        gl::GenBuffers(2, buffers_);
-        bufferGeneration_ = gl::contextGeneration();
+    if (!applied_.blendSet || !(blend_ == applied_.blend)) {
+        gl::BlendFunc(blend_.src, blend_.dst);
+        applied_.blend = blend_;
+        applied_.blendSet = true;
     }
+
+    prepareBuffers();
     // Fresh storage per batch: the driver need not wait for the previous draw.
     gl::BindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
                    GL_STREAM_DRAW);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     const bool wide = gl::hasWideIndices();
-    if (wide) {
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-                       indices_.data(), GL_STREAM_DRAW);
+    std::size_t indexCount = indices_.size();
+    if (quadsOnly_) {
+        indexCount = pending_.size() / 4 * 6;
+        bindQuadIndices(pending_.size() / 4, wide);
     } else {
-        narrowIndices_.assign(indices_.begin(), indices_.end());
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrowIndices_.size() * sizeof(std::uint16_t)),
-                       narrowIndices_.data(), GL_STREAM_DRAW);
+        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+        if (wide) {
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                           indices_.data(), GL_STREAM_DRAW);
+        } else {
+            narrowIndices_.assign(indices_.begin(), indices_.end());
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                           static_cast<GLsizeiptr>(narrowIndices_.size() * sizeof(std::uint16_t)),
+                           narrowIndices_.data(), GL_STREAM_DRAW);
+        }
     }
 
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    gl::EnableVertexAttribArray(ShaderProgram::kPosition);
-    gl::EnableVertexAttribArray(ShaderProgram::kColor);
-    gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
-    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                            reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(offsetof(Vertex, u)));
-    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+    // The vertex buffer keeps its name, so the layout set against it holds for the frame.
+    if (!applied_.layoutSet) {
+        setVertexLayout(0);
+        applied_.layoutSet = true;
+    }
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                      nullptr);
     ++counters_.drawCalls;
     clearPending();
 }
 
+void GLBatcher::setVertexLayout(std::size_t firstVertex) {
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const auto at = [&](std::size_t member) {
+        return reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + member);
+    };
+    gl::EnableVertexAttribArray(ShaderProgram::kPosition);
+    gl::EnableVertexAttribArray(ShaderProgram::kColor);
+    gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+}
+
+void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, BlendFunc blend) {
+    flush();
+    if (!gl::isAvailable() || mesh.vertices().empty()) return;
+    // Column-major: the projection after the node's transform, so the vertices stay in node space.
+    const float model[16] = {toWorld.a, toWorld.b, 0, 0, toWorld.c,  toWorld.d,  0, 0,
+                             0,         0,         1, 0, toWorld.tx, toWorld.ty, 0, 1};
+    float mvp[16];
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += projection_[k * 4 + row] * model[column * 4 + k];
+            mvp[column * 4 + row] = sum;
+        }
+    const ShaderProgram* program = defaultProgram();
+    applied_.program = nullptr;  // the next batch sets the plain projection again
+    if (!program || !program->use(mvp)) return;
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, whiteTexel()->getName());
+    gl::BlendFunc(blend.src, blend.dst);
+    applied_.blend = blend;
+    applied_.blendSet = true;
+
+    StaticMesh::GpuCopy& gpu = mesh.gpuCopy();
+    if (gpu.generation != gl::contextGeneration()) {
+        gl::GenBuffers(2, gpu.buffers);
+        gpu.generation = gl::contextGeneration();
+        gpu.version = 0;
+    }
+    gl::BindBuffer(GL_ARRAY_BUFFER, gpu.buffers[0]);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[1]);
+    const bool wide = gl::hasWideIndices();
+    if (gpu.version != mesh.version()) {
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
+                       mesh.vertices().data(), GL_STATIC_DRAW);
+        if (wide) {
+            // Indices made absolute once per change, so every run goes in one draw call.
+            std::vector<std::uint32_t> absolute;
+            absolute.reserve(mesh.indices().size());
+            for (const StaticMesh::Run& run : mesh.runs())
+                for (std::size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i)
+                    absolute.push_back(static_cast<std::uint32_t>(run.firstVertex + mesh.indices()[i]));
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(absolute.size() * sizeof(std::uint32_t)),
+                           absolute.data(), GL_STATIC_DRAW);
+        } else {
+            gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                           static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint16_t)),
+                           mesh.indices().data(), GL_STATIC_DRAW);
+        }
+        gpu.version = mesh.version();
+    }
+    if (wide) {
+        setVertexLayout(0);
+        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
+        ++counters_.drawCalls;
+    }
+    for (std::size_t r = 0; !wide && r < mesh.runs().size(); ++r) {
+        const StaticMesh::Run& run = mesh.runs()[r];
+        setVertexLayout(run.firstVertex);
+        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
+                         reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint16_t)));
+        ++counters_.drawCalls;
+    }
+    // The batch's own buffer is bound again at the next flush, and its layout with it.
+    applied_.layoutSet = false;
+}
+
 void GLBatcher::clearPending() {
     pending_.clear();
     indices_.clear();
+    quadsOnly_ = true;
 }
 
 GLBatcher::~GLBatcher() {
     if (bufferGeneration_ != 0 && bufferGeneration_ == gl::contextGeneration() && gl::isAvailable())
-        gl::DeleteBuffers(2, buffers_);
+        gl::DeleteBuffers(3, buffers_);
 }
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 // Collects triangles and sends consecutive ones that share texture, program
 // and blend in one indexed draw call; counts draw calls and quads per frame.
-// Does not know about clipping: whoever changes GL clip or target state
-// flushes first.
+// Untextured geometry is drawn from a shared white texel with the textured
+// program, so colour layers and shapes batch with whatever else uses it.
+// Batches of quads alone use a static index buffer; program, uniforms, blend
+// and vertex layout are set only when they change within a frame. Does not
+// know about clipping: whoever changes GL clip or target state flushes first.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture2D.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +18,8 @@
 
 namespace engine {
 
-class Texture2D;
-class ShaderProgram;
+class StaticMesh;
+struct AffineTransform;
 
 class GLBatcher {
 public:
@@ -35,22 +41,47 @@ public:
     void addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,
                       size_t vertexCount, const std::uint16_t* indices, size_t indexCount);
 
+    // Flushes, then draws the mesh from its own buffer (filled again only when it changed) through
+    // `toWorld` with the default program: one draw call (one per run without 32-bit indices).
+    void drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, BlendFunc blend);
+
     // A program used instead of every submitted one until cleared with null
     // (the stencil mask's alpha test).
     void setProgramOverride(const ShaderProgram* program);
+    bool hasProgramOverride() const { return override_ != nullptr; }
 
     // Design points to clip space for what follows (flushes what is pending).
     void setProjection(const float projection[16]);
     // Sends what is pending in one draw call.
     void flush();
+    // Forgets which GL state it set (a new frame or context may have changed it).
+    void forgetAppliedState();
 
     void resetCounters() { counters_ = {}; }
     const Counters& counters() const { return counters_; }
 
 private:
+    // What the last flush left set in GL.
+    struct Applied {
+        const ShaderProgram* program = nullptr;
+        unsigned projectionVersion = 0;
+        BlendFunc blend{};
+        bool blendSet = false;
+        bool layoutSet = false;
+    };
+
     void switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend);
     void reserve(std::size_t vertexCount);
     void clearPending();
+    const Texture2D* whiteTexel();
+    const ShaderProgram* defaultProgram();
+    void prepareBuffers();
+    // Points the attributes at the bound vertex buffer, from its vertex `firstVertex` on.
+    void setVertexLayout(std::size_t firstVertex);
+    // Binds the static index buffer for `quads` quads (growing it when short).
+    void bindQuadIndices(std::size_t quads, bool wide);
+    // Writes the quad indices of the pending vertices (all quads so far) into indices_.
+    void indexPendingQuads();
 
     std::vector<Vertex> pending_;
     std::vector<std::uint32_t> indices_;
@@ -59,9 +90,17 @@ private:
     const ShaderProgram* program_ = nullptr;
     const ShaderProgram* override_ = nullptr;
     BlendFunc blend_{};
+    // True while every pending vertex belongs to a quad: indices_ is then left empty.
+    bool quadsOnly_ = true;
     float projection_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    unsigned buffers_[2] = {0, 0};  // vertices, indices
+    unsigned projectionVersion_ = 1;
+    unsigned buffers_[3] = {0, 0, 0};  // vertices, indices, static quad indices
     unsigned bufferGeneration_ = 0;
+    std::size_t quadIndexCapacity_ = 0;  // quads the static buffer covers
+    bool quadIndicesWide_ = false;
+    Applied applied_;
+    RefPtr<Texture2D> white_;
+    RefPtr<ShaderProgram> defaultProgram_;
     Counters counters_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/GLFunctions.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/ShaderCache.h"
+#include "engine/render/StaticMesh.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ void GLRenderer::setViewport(const IRect& viewport, const Size& designSize) {
 
 void GLRenderer::beginFrame(const FrameInfo& frame) {
     batcher_.resetCounters();
+    batcher_.forgetAppliedState();
     scissors_.clear();
     stencilDepth_ = 0;
     framebuffer_ = 0;
@@ -74,6 +76,14 @@ void GLRenderer::drawTriangles(const Texture2D* texture, const ShaderProgram* pr
                                const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                                std::size_t indexCount) {
     batcher_.addTriangles(texture, program, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void GLRenderer::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, std::uint8_t opacity,
+                                BlendFunc blend) {
+    if (opacity == 255 && !batcher_.hasProgramOverride() && mesh.vertices().size() >= kRetainedMeshVertices)
+        batcher_.drawStaticMesh(mesh, toWorld, blend);
+    else
+        Renderer::drawStaticMesh(mesh, toWorld, opacity, blend);
 }
 
 GLRenderer::IRect GLRenderer::toPixels(const Rect& worldRect) const {

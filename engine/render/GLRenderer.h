@@ -28,6 +28,11 @@ public:
                   const Vertex quad[4]) override;
     void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,
                        std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) override;
+    // Big meshes (kRetainedMeshVertices and more) at full opacity stay in a buffer of their own;
+    // the others batch with their neighbours.
+    void drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, std::uint8_t opacity,
+                        BlendFunc blend) override;
+    static constexpr std::size_t kRetainedMeshVertices = 4096;
     void pushScissor(const Rect& worldRect) override;
     void popScissor() override;
     void beginStencilMask(bool inverted) override;

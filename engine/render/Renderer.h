@@ -13,6 +13,8 @@ namespace engine {
 
 class Texture2D;
 class ShaderProgram;
+class StaticMesh;
+struct AffineTransform;
 
 struct Vertex {
     float x = 0.f, y = 0.f;
@@ -54,6 +56,11 @@ public:
     virtual void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                                const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                                std::size_t indexCount) = 0;
+
+    // Untextured node-space triangles that rarely change, drawn through `toWorld` with their
+    // alpha scaled by opacity (0..255). By default transformed and submitted as triangles.
+    virtual void drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, std::uint8_t opacity,
+                                BlendFunc blend);
 
     // Rectangular clip in world coordinates; nested clips intersect.
     virtual void pushScissor(const Rect& worldRect) = 0;

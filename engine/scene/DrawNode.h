@@ -1,9 +1,11 @@
-// Solid shapes kept in one vertex buffer and drawn as triangles in a single
-// batch, however many there are (thousands of discs stay cheap). Shapes are in
-// node space. Does not draw outlines or textured shapes.
+// Solid shapes kept in one mesh and drawn as triangles in a single batch,
+// however many there are (thousands of discs stay cheap). Shapes are in node
+// space; the GL renderer keeps a big mesh in a buffer across frames, so an
+// unchanged node costs no upload. Does not draw outlines or textured shapes.
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticMesh.h"
 #include "engine/scene/Node.h"
 
 #include <vector>
@@ -21,20 +23,12 @@ public:
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
-    std::size_t getVertexCount() const { return vertices_.size(); }
+    std::size_t getVertexCount() const { return mesh_.vertices().size(); }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 private:
-    // Indices are 16-bit, so shapes are grouped in runs of at most 65536 vertices.
-    struct Run {
-        std::size_t firstVertex, vertexCount, firstIndex, indexCount;
-    };
-
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint16_t> indices_;
-    std::vector<Run> runs_;
-    std::vector<Vertex> world_;
+    StaticMesh mesh_;
     // Rim directions for the last segment count used.
     std::vector<Vec2> unitCircle_;
     BlendFunc blend_ = BlendFunc::ALPHA;

@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/audio/SoundOutput.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -71,6 +72,72 @@ TEST_F(MixerAudioTest, NoDeviceFallsBackToSilentWithOneLine) {
     EXPECT_EQ(printed.rfind("Audio: no sound device", 0), 0u) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
     EXPECT_NE(backend->playEffect(file("tick.wav"), false, 1, 0, 1), 0u);
+}
+
+TEST_F(MixerAudioTest, NoSoundCardIsFoundBeforeTheDeviceOpens) {
+    if (engine::hasSoundOutput(engine::SoundOutputProbe::ofThisProcess()))
+        GTEST_SKIP() << "this machine has a sound card or server";
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::testing::internal::CaptureStderr();
+    std::string printed;
+    ::testing::internal::CaptureStdout();
+    auto backend = engine::MixerAudio::open();
+    printed = ::testing::internal::GetCapturedStdout();
+    const std::string complained = ::testing::internal::GetCapturedStderr();
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_NE(dynamic_cast<engine::SilentAudio*>(backend.get()), nullptr);
+    EXPECT_EQ(printed, "Audio: no sound device (no sound card); sounds are silent\n");
+    EXPECT_EQ(complained, "");
+}
+
+TEST_F(MixerAudioTest, TakesOverWhatTheStandInWasAskedToPlay) {
+    engine::SilentAudio standIn;
+    standIn.setEffectsVolume(0.5f);
+    standIn.setBackgroundMusicVolume(0.25f);
+    const unsigned shortOne = standIn.playEffect(file("tick.wav"), false, 1, 0, 1);
+    const unsigned looping = standIn.playEffect(file("loop.wav"), true, 1, 0, 1);
+    const unsigned stopped = standIn.playEffect(file("loop.wav"), true, 1, 0, 1);
+    standIn.stopEffect(stopped);
+    const unsigned laterLoop = standIn.playEffect(file("loop.wav"), true, 1, 0, 1);
+    standIn.playBackgroundMusic(file("loop.wav"), true);
+
+    std::string printed;
+    auto backend = openWith("dummy", printed);
+    auto* mixer = dynamic_cast<engine::MixerAudio*>(backend.get());
+    ASSERT_NE(mixer, nullptr) << printed;
+    mixer->continueFrom(standIn);
+    EXPECT_FLOAT_EQ(mixer->getEffectsVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(mixer->getBackgroundMusicVolume(), 0.25f);
+    EXPECT_TRUE(mixer->isBackgroundMusicPlaying());
+    EXPECT_FALSE(mixer->isEffectPlaying(shortOne)) << "a short effect is over by the hand-over";
+    EXPECT_FALSE(mixer->isEffectPlaying(stopped)) << "stopped before the hand-over";
+    EXPECT_TRUE(mixer->isEffectPlaying(looping));
+    EXPECT_TRUE(mixer->isEffectPlaying(laterLoop));
+    // The caller's id still stops its loop, and new effects get ids of their own.
+    const unsigned fresh = mixer->playEffect(file("tick.wav"), false, 1, 0, 1);
+    EXPECT_GT(fresh, laterLoop);
+    mixer->stopEffect(looping);
+    EXPECT_FALSE(mixer->isEffectPlaying(looping));
+    EXPECT_TRUE(mixer->isEffectPlaying(laterLoop));
+}
+
+TEST_F(MixerAudioTest, AStandInsPausedLoopStaysPaused) {
+    engine::SilentAudio standIn;
+    const unsigned id = standIn.playEffect(file("loop.wav"), true, 1, 0, 1);
+    standIn.pauseAllEffects();
+    standIn.playBackgroundMusic(file("loop.wav"), true);
+    standIn.pauseBackgroundMusic();
+    std::string printed;
+    auto backend = openWith("dummy", printed);
+    auto* mixer = dynamic_cast<engine::MixerAudio*>(backend.get());
+    ASSERT_NE(mixer, nullptr) << printed;
+    mixer->continueFrom(standIn);
+    EXPECT_TRUE(mixer->isEffectPaused(id));
+    EXPECT_FALSE(mixer->isBackgroundMusicPlaying());
+    mixer->resumeAllEffects();
+    mixer->resumeBackgroundMusic();
+    EXPECT_TRUE(mixer->isEffectPlaying(id));
+    EXPECT_TRUE(mixer->isBackgroundMusicPlaying());
 }
 
 TEST_F(MixerAudioTest, EffectsGetIdsAndStopOneOrAll) {

@@ -95,6 +95,48 @@ TEST_F(FramePixels, CaptureWritesThePictureAfterTheNextFrame) {
     }
 }
 
+TEST_F(FramePixels, QuadsAndShapesInOneBatchDrawInOrder) {
+    // Quads, then indexed triangles, then quads again: one batch whose quad indices are written late.
+    scene_->addChild(engine::ColorLayer::create(kBlue));
+    engine::DrawNode* disc = engine::DrawNode::create();
+    disc->drawSolidCircle(engine::Vec2(32, 32), 12, 24, engine::Color4F(1, 0, 0, 1));
+    scene_->addChild(disc);
+    engine::ColorLayer* corner = engine::ColorLayer::create(kGreen, 8, 8);
+    corner->setPosition(28, 28);
+    scene_->addChild(corner);
+    drawFrame();
+    EXPECT_EQ(host_->renderer().drawCalls(), 1u);
+    EXPECT_EQ(pixel(2, 2), kBlue);
+    EXPECT_EQ(pixel(24, 32), kRed);
+    EXPECT_EQ(pixel(32, 32), kGreen);
+}
+
+TEST_F(FramePixels, ABigMeshFollowsItsNodeAndItsEditsAcrossFrames) {
+    scene_->addChild(engine::ColorLayer::create(kBlue));
+    engine::DrawNode* disc = engine::DrawNode::create();
+    // Enough vertices to be kept in a buffer of its own.
+    disc->drawSolidCircle(engine::Vec2(16, 32), 8, 5000, engine::Color4F(1, 0, 0, 1));
+    ASSERT_GE(disc->getVertexCount(), engine::GLRenderer::kRetainedMeshVertices);
+    scene_->addChild(disc);
+    drawFrame();
+    EXPECT_EQ(pixel(16, 32), kRed);
+    EXPECT_EQ(host_->renderer().drawCalls(), 2u);
+
+    disc->setPosition(32, 0);
+    drawFrame();
+    EXPECT_EQ(pixel(16, 32), kBlue);
+    EXPECT_EQ(pixel(48, 32), kRed);
+
+    disc->clear();
+    disc->drawSolidCircle(engine::Vec2(16, 32), 8, 5000, engine::Color4F(0, 1, 0, 1));
+    drawFrame();
+    EXPECT_EQ(pixel(48, 32), kGreen);
+
+    disc->setOpacity(0);
+    drawFrame();
+    EXPECT_EQ(pixel(48, 32), kBlue);
+}
+
 TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
     struct Case {
         const char* name;
@@ -134,6 +176,15 @@ TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
                  s.addChild(Sprite::createWithTexture(red.get()));
          },
          2, 4},
+        {"layers and shapes between them share the white texel",
+         [&](engine::Scene& s) {
+             s.addChild(engine::ColorLayer::create(kBlue));
+             engine::DrawNode* disc = engine::DrawNode::create();
+             disc->drawSolidCircle(engine::Vec2(32, 32), 8, 16, engine::Color4F(1, 0, 0, 1));
+             s.addChild(disc);
+             s.addChild(engine::ColorLayer::create(kGreen, 8, 8));
+         },
+         1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

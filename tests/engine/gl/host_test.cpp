@@ -140,9 +140,10 @@ TEST(SdlHostRun, InstallsTheMixerBackendWhileItLivesAndSilenceWithoutADevice) {
     const struct {
         const char* driver;
         bool mixer;
-    } cases[] = {{"dummy", true}, {"no-such-driver", false}};
+    } cases[] = {{"dummy", true}, {"no-such-driver", false}, {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.driver);
+        // Headless, no driver named: no device is opened at all.
         ::setenv("SDL_AUDIODRIVER", c.driver, 1);
         auto host = openHost({});
         engine::AudioEngine& backend = engine::AudioEngine::getInstance();

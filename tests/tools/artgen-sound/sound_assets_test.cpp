@@ -86,9 +86,9 @@ TEST_F(SoundAssetsTest, EveryFileIsCleanNormalisedPcm) {
             sumSquares += static_cast<double>(sample) * sample;
         }
         const double rms = std::sqrt(sumSquares / static_cast<double>(wav.samples.size()));
-        EXPECT_LE(peak, 0.891f) << "clipped or above -1 dBFS";
-        // Normalised: either the loudness reached its target or the peak hit the ceiling.
-        EXPECT_TRUE(std::fabs(rms - 0.18) < 0.01 || std::fabs(peak - 0.89f) < 0.01f)
+        EXPECT_LE(peak, 0.891f * asset.level) << "clipped or above -1 dBFS";
+        // Normalised to its level: either the loudness reached its target or the peak hit the ceiling.
+        EXPECT_TRUE(std::fabs(rms - 0.18 * asset.level) < 0.01 || std::fabs(peak - 0.89f * asset.level) < 0.01f)
             << "rms " << rms << " peak " << peak;
         EXPECT_LT(std::fabs(wav.samples.front()), 0.01f) << "starts with a click";
         EXPECT_LT(std::fabs(wav.samples.back()), 0.01f) << "ends with a click";
@@ -114,6 +114,66 @@ TEST_F(SoundAssetsTest, SynthesisIsDeterministicAndVariantsDiffer) {
             }
         }
     }
+}
+
+namespace {
+
+std::vector<float> samplesOf(const fs::path& file) { return parseWav(readFile(file)).samples; }
+
+double rmsOf(const std::vector<float>& samples, std::size_t from = 0) {
+    double sum = 0;
+    for (std::size_t i = from; i < samples.size(); ++i)
+        sum += static_cast<double>(samples[i]) * samples[i];
+    return samples.size() > from ? std::sqrt(sum / static_cast<double>(samples.size() - from)) : 0;
+}
+
+// Likeness of two sounds laid over each other from their starts: 1 for the same wave.
+double likeness(const std::vector<float>& a, const std::vector<float>& b) {
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        ab += static_cast<double>(a[i]) * b[i];
+        aa += static_cast<double>(a[i]) * a[i];
+        bb += static_cast<double>(b[i]) * b[i];
+    }
+    return aa > 0 && bb > 0 ? std::fabs(ab) / std::sqrt(aa * bb) : 1;
+}
+
+}  // namespace
+
+TEST_F(SoundAssetsTest, GroupMembersSoundDistinct) {
+    ASSERT_TRUE(written_);
+    const struct {
+        const char* a;
+        const char* b;
+    } pairs[] = {{"CardResources/sfx/cardPlace2.wav", "CardResources/sfx/cardPlace3.wav"},
+                 {"CardResources/sfx/cardPlace2.wav", "CardResources/sfx/cardPlace4.wav"},
+                 {"CardResources/sfx/cardPlace3.wav", "CardResources/sfx/cardPlace4.wav"}};
+    for (const auto& pair : pairs)
+        EXPECT_LT(likeness(samplesOf(root_ / pair.a), samplesOf(root_ / pair.b)), 0.5) << pair.a << " " << pair.b;
+}
+
+TEST_F(SoundAssetsTest, TheSighSitsWellBelowTheFanfare) {
+    ASSERT_TRUE(written_);
+    const double fanfare = rmsOf(samplesOf(root_ / "FrameworkResources/sfx/winner.wav"));
+    for (const char* sigh : {"aww1.wav", "aww2.wav", "aww3.wav"})
+        EXPECT_LT(rmsOf(samplesOf(root_ / "FrameworkResources/sfx" / sigh)), 0.5 * fanfare) << sigh << " (6 dB)";
+}
+
+TEST(Room, AClickRingsOnAndDiesAwayOverTheDecay) {
+    artgen::sound::Samples click(artgen::sound::sampleCount(0.01), 0.0f);
+    click[0] = 1.0f;
+    artgen::sound::addRoom(click, 0.7, 0.35f);
+    ASSERT_EQ(click.size(), artgen::sound::sampleCount(0.71));
+    const auto levelAt = [&click](double seconds) {
+        const std::size_t from = artgen::sound::sampleCount(seconds), to = from + artgen::sound::sampleCount(0.02);
+        float peak = 0;
+        for (std::size_t i = from; i < to && i < click.size(); ++i)
+            peak = std::max(peak, std::fabs(click[i]));
+        return 20 * std::log10(std::max(peak, 1e-9f));
+    };
+    EXPECT_GT(levelAt(0.1), -45) << "echoes after the click";
+    EXPECT_LT(levelAt(0.1), levelAt(0.03));
+    EXPECT_LT(levelAt(0.68), -50) << "gone by the end of the decay";
 }
 
 TEST_F(SoundAssetsTest, MixerLoadsEveryFile) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -52,6 +53,21 @@ bool zonesCoverColumns(double W) {
     // Each column's centre lies inside its own highlight, between the dividers for the middle.
     return W / 2 - spacing > dividerLeft - left && W / 2 - spacing < dividerLeft && W / 2 + spacing > dividerRight &&
            W / 2 + spacing < dividerRight + right && sizeOf("mainGame_betZoneMiddleSelected.png").h < 0.9 * kH;
+}
+
+bool zoneHighlightsFitAndCentre(double W) {
+    const double left = sizeOf("mainGame_betZoneLeftSelected.png").w;
+    const double middle = sizeOf("mainGame_betZoneMiddleSelected.png").w;
+    const double right = sizeOf("mainGame_betZoneRightSelected.png").w;
+    // The table stretches the highlights across so the side ones centre on the side columns,
+    // then sets them side by side around the middle.
+    const double spacing = 0.3125 * W;
+    const double stretch = spacing / ((middle + left) / 2);
+    const double leftCentre = W / 2 - (middle + left) / 2 * stretch;
+    const double rightCentre = W / 2 + (middle + right) / 2 * stretch;
+    const double leftEdge = leftCentre - left / 2 * stretch, rightEdge = rightCentre + right / 2 * stretch;
+    return leftEdge >= 0 && rightEdge <= W && std::abs(leftCentre - (W / 2 - spacing)) < 0.5 &&
+           std::abs(rightCentre - (W / 2 + spacing)) < 0.5;
 }
 
 bool handFitsColumn(double W) {
@@ -201,6 +217,8 @@ TEST(Layout, PicturesFitTheScreensThatPlaceThem) {
     } rules[] = {
         {"betting bar chips and buttons fit 0.1 of the height, Back shown", bettingBarFits},
         {"zone highlights sit side by side around the three columns", zonesCoverColumns},
+        {"zone highlights, stretched by the table, fit the window and centre on their columns",
+         zoneHighlightsFitAndCentre},
         {"three cards overlap within their column", handFitsColumn},
         {"header's right buttons fit its corner", headerButtonsFitCorner},
         {"balance, win and new-table labels fit their pictures", headerLabelsFit},

@@ -54,12 +54,16 @@ void drawFelt(cairo_t* cr, double w, double h, const Colour& base) {
     setRadial(cr, w / 2, h * 0.45, std::max(w, h) * 0.7, base.lighter(0.12), base.darker(0.55));
     cairo_fill_preserve(cr);
     addGrain(cr, 0.5);
-    // Vignette: darken the corners a little more.
+    // Vignette: darken the corners a little more. It eases in from the centre (a smoothstep in
+    // many stops) so no ring shows where it begins.
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* vignette =
-        cairo_pattern_create_radial(w / 2, h / 2, h * 0.45, w / 2, h / 2, std::max(w, h) * 0.75);
-    cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0, 0.55);
+    cairo_pattern_t* vignette = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::max(w, h) * 0.75);
+    constexpr int kStops = 16;
+    for (int i = 0; i <= kStops; ++i) {
+        const double t = static_cast<double>(i) / kStops;
+        const double eased = t < 0.35 ? 0 : (t - 0.35) / 0.65;
+        cairo_pattern_add_color_stop_rgba(vignette, t, 0, 0, 0, 0.55 * eased * eased * (3 - 2 * eased));
+    }
     cairo_set_source(cr, vignette);
     cairo_fill(cr);
     cairo_pattern_destroy(vignette);

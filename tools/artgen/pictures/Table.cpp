@@ -21,10 +21,17 @@ constexpr double kPaysSize = 22;
 
 void drawBackground(cairo_t* cr, double w, double h) {
     drawFelt(cr, w, h);
-    // A faint woven diamond pattern, as on fine casino cloth.
-    setColour(cr, palette::white.withAlpha(0.025));
-    cairo_set_line_width(cr, 1.5);
-    diagonalLatticePath(cr, w, h, 48);
+    // A fine woven diamond pattern, as on casino cloth: light threads with a dark thread beside
+    // each, so the weave shows on the lit centre and in the dark corners alike.
+    setColour(cr, rgb(0, 0, 0, 0.07));
+    cairo_set_line_width(cr, 1);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 1.2);
+    diagonalLatticePath(cr, w, h, 16);
+    cairo_restore(cr);
+    cairo_stroke(cr);
+    setColour(cr, palette::white.withAlpha(0.05));
+    diagonalLatticePath(cr, w, h, 16);
     cairo_stroke(cr);
 }
 

@@ -39,11 +39,16 @@ Samples brass(int midi, double seconds) {
     return out;
 }
 
+// Jingles ring in a small room rather than dry.
+constexpr double kRoomDecay = 0.7;
+constexpr float kRoomWet = 0.35f;
+
 Samples play(const std::vector<Note>& notes, Samples (*voice)(int, double)) {
     Samples out;
     for (const Note& note : notes) {
         mixInto(out, voice(note.midi, note.seconds), note.at, note.gain);
     }
+    addRoom(out, kRoomDecay, kRoomWet);
     return out;
 }
 
@@ -81,6 +86,7 @@ Samples tableSelectedChime(int /*variant*/) {
     mixInto(out, bell(79, 0.9, 1.003), 0.0, 0.3f);  // a slight beat gives the chime its shimmer
     mixInto(out, bell(86, 0.8), 0.0, 0.5f);
     mixInto(out, bell(91, 0.5), 0.06, 0.25f);
+    addRoom(out, kRoomDecay, kRoomWet);
     return out;
 }
 

@@ -8,6 +8,7 @@ namespace {
 // One common loudness for every effect: RMS about -15 dBFS, peaks never above -1 dBFS.
 constexpr float kTargetRms = 0.18f;
 constexpr float kPeakCeiling = 0.89f;
+constexpr float kSighLevel = 0.4f;
 
 void addNumbered(std::vector<SoundAsset>& list, const std::string& folder, const std::string& stem,
                  std::initializer_list<int> numbers, Recipe recipe) {
@@ -36,6 +37,9 @@ std::vector<SoundAsset> buildList() {
     list.push_back({framework + "playAgain.wav", playAgainJingle, 0});
     list.push_back({framework + "winner.wav", winnerFanfare, 0});
     addNumbered(list, framework, "aww", {1, 2, 3}, aww);
+    // The "so close" sigh sits well below the win fanfare (about -8 dB).
+    for (SoundAsset& asset : list)
+        if (asset.recipe == aww) asset.level = kSighLevel;
     addNumbered(list, framework, "applause", {1, 2, 3}, applause);
     list.push_back({"SpinTheWheelResources/sfx/slot_beep.wav", slotBeep, 0});
     list.push_back({"SpinTheWheelResources/sfx/Win.wav", winJingle, 0});
@@ -55,7 +59,7 @@ bool writeSounds(const std::filesystem::path& assetRoot) {
     for (const SoundAsset& asset : soundAssets()) {
         Samples samples = asset.recipe(asset.variant);
         fadeEdges(samples, 0.0015, 0.01);
-        normalise(samples, kTargetRms, kPeakCeiling);
+        normalise(samples, kTargetRms * asset.level, kPeakCeiling * asset.level);
         ok = writeWav(assetRoot / asset.path, samples, kSampleRate) && ok;
     }
     return ok;

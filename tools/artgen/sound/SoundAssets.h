@@ -15,6 +15,7 @@ struct SoundAsset {
     std::string path;  // relative to the asset root, e.g. "GameResources/sfx/Error40.wav"
     Recipe recipe;
     int variant;
+    float level = 1.0f;  // loudness relative to the common level, e.g. 0.4 for a quiet effect
 };
 
 const std::vector<SoundAsset>& soundAssets();

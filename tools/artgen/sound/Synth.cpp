@@ -115,6 +115,27 @@ void mixInto(Samples& dst, const Samples& src, double atSeconds, float gain) {
     }
 }
 
+void addRoom(Samples& samples, double decaySeconds, float wet) {
+    const Samples dry = samples;
+    samples.resize(samples.size() + sampleCount(decaySeconds), 0.0f);
+    Samples wetSum(samples.size(), 0.0f);
+    for (const double delaySeconds : {0.0297, 0.0371, 0.0411, 0.0437}) {
+        const std::size_t delay = sampleCount(delaySeconds);
+        const float feedback = static_cast<float>(std::pow(10.0, -3.0 * delaySeconds / decaySeconds));
+        Samples comb(samples.size(), 0.0f);
+        for (std::size_t i = 0; i < comb.size(); ++i) {
+            const float in = i < dry.size() ? dry[i] : 0.0f;
+            comb[i] = in + (i >= delay ? feedback * comb[i - delay] : 0.0f);
+        }
+        // A gentle low pass on the echoes: real rooms swallow the highs first.
+        lowPass(comb, 5000.0);
+        for (std::size_t i = 0; i < comb.size(); ++i)
+            wetSum[i] += comb[i] * 0.25f;
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] += wet * wetSum[i];
+}
+
 float peakLevel(const Samples& samples) {
     float peak = 0.0f;
     for (float sample : samples) {

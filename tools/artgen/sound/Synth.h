@@ -53,6 +53,9 @@ void bandPass(Samples& samples, double startHz, double endHz, double q);
 void fadeEdges(Samples& samples, double inSeconds, double outSeconds);
 // Adds src, scaled by gain, into dst starting at the given time; dst grows as needed.
 void mixInto(Samples& dst, const Samples& src, double atSeconds, float gain = 1.0f);
+// A small room around the sound: four parallel feedback echoes that die away by 60 dB over
+// decaySeconds, mixed in at `wet`. The samples grow by the tail.
+void addRoom(Samples& samples, double decaySeconds, float wet);
 
 float peakLevel(const Samples& samples);
 float rmsLevel(const Samples& samples);

@@ -76,8 +76,10 @@ Samples chipsStack(int variant) {
 }
 
 Samples cardPlace(int variant) {
+    // Each card of a group lands at its own pitch, so neighbours in the group never sound alike.
     Noise noise(0xCA9Du + static_cast<std::uint32_t>(variant));
-    return feltTap(noise, noise.uniform(0.9, 1.15));
+    constexpr double kPitches[] = {0.8, 1.0, 1.25};
+    return feltTap(noise, kPitches[variant % 3] * noise.uniform(0.97, 1.03));
 }
 
 Samples cardSlide(int variant) {
