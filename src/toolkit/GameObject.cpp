@@ -13,16 +13,6 @@ bool circlesTouch(const engine::Vec2& centre, float ownRadius, float ownScale, f
 
 }  // namespace
 
-bool GameObject::toggleEnabled() {
-    setEnabled(!isEnabled());
-    return isEnabled();
-}
-
-bool GameObject::togglePaused() {
-    setPaused(!isPaused());
-    return isPaused();
-}
-
 bool GameObject::setCollisionRadius(float radius, bool alsoSpawn) {
     if (radius < 0) return false;
     collisionRadius = radius;

@@ -6,24 +6,11 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Node.h"
+#include "toolkit/SwitchableNode.h"
 
-class GameObject : public engine::Node {
+class GameObject : public SwitchableNode {
 public:
     bool init() override { return Node::init(); }
-
-    virtual bool isEnabled() const { return enabled; }
-    virtual void setEnabled(bool value) { enabled = value; }
-    virtual void enable() { setEnabled(true); }
-    virtual void disable() { setEnabled(false); }
-    virtual bool toggleEnabled();
-
-    virtual bool isPaused() const { return paused; }
-    virtual void setPaused(bool value) { paused = value; }
-    void pause() override { setPaused(true); }
-    void resume() override { setPaused(false); }
-    virtual void unpause() { setPaused(false); }
-    virtual bool togglePaused();
 
     virtual float getCollisionRadius() const { return collisionRadius; }
     virtual engine::Vec2 getRelativeCollisionOffset() const { return relativeCollisionOffset; }
@@ -64,8 +51,6 @@ private:
     engine::Vec2 localOffset(const engine::Vec2& relative) const;
     engine::Vec2 worldOffset(const engine::Vec2& relative) const;
 
-    bool enabled = true;
-    bool paused = false;
     float collisionRadius = 0;
     engine::Vec2 relativeCollisionOffset;
     float spawnCollisionRadius = 0;

@@ -2,16 +2,6 @@
 
 bool GameSystem::init() {
     if (!Node::init()) return false;
-    enabled = true;
+    setEnabled(true);
     return true;
-}
-
-bool GameSystem::toggleEnabled() {
-    setEnabled(!isEnabled());
-    return isEnabled();
-}
-
-bool GameSystem::togglePaused() {
-    setPaused(!isPaused());
-    return isPaused();
 }

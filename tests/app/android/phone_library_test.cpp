@@ -13,29 +13,16 @@
 #include <iterator>
 #include <string>
 
+#include "support/StartJvm.h"
+
 namespace {
 
 const char* const ACTIVITY = "com/dunmoor/baccarat/DMActivity";
 const char* const TWITTER = "com/wendle/twitter/Twitter";
 
-JNIEnv* startJvm() {
-    std::string classPath = std::string("-Djava.class.path=") + STAND_IN_CLASS_PATH;
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
-    JavaVM* vm = nullptr;
-    void* env = nullptr;
-    if (JNI_CreateJavaVM(&vm, &env, &args) != JNI_OK) {
-        std::printf("phone library test: the JVM did not start\n");
-        std::abort();
-    }
-    return static_cast<JNIEnv*>(env);
-}
 
 JNIEnv* jvm() {
-    static JNIEnv* const env = startJvm();
+    static JNIEnv* const env = startJvm(STAND_IN_CLASS_PATH, "phone library test");
     return env;
 }
 

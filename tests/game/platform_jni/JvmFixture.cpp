@@ -16,6 +16,8 @@ JNIEXPORT void JNICALL Java_com_wendle_twitter_Twitter_nativeCallback(JNIEnv*, j
 const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"; }
 }
 
+#include "support/StartJvm.h"
+
 namespace JvmFixture {
 
 namespace {
@@ -49,19 +51,7 @@ void bindNatives(JNIEnv* jni) {
 }
 
 JNIEnv* start() {
-    std::string classPath = std::string("-Djava.class.path=") + JNI_TEST_CLASS_PATH;
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
-    JavaVM* vm = nullptr;
-    void* jni = nullptr;
-    if (JNI_CreateJavaVM(&vm, &jni, &args) != JNI_OK) {
-        std::printf("jni test: the JVM did not start\n");
-        std::abort();
-    }
-    auto* environment = static_cast<JNIEnv*>(jni);
+    JNIEnv* environment = startJvm(JNI_TEST_CLASS_PATH, "jni test");
     bindNatives(environment);
     JniPlatformBridge::installWith(environment);
     return environment;

@@ -189,8 +189,9 @@ TEST(Legibility, TablePicturesHaveNoGapsInsideTheirFrame) {
 
 // The lowest opaque pixel row and column counts as cut off when it touches the edge.
 TEST(Legibility, FloatingPicturesStayInsideTheirBounds) {
-    for (const char* name : {"mainGame_betHolder.png", "mainGame_xTag.png", "mainGame_handValueBackdrop.png",
-                             "mainGame_bottomRedChip.png"}) {
+    for (const char* name :
+         {"mainGame_betHolder.png", "mainGame_xTag.png", "mainGame_handValueBackdrop.png", "mainGame_bottomRedChip.png",
+          "heartK.png", "spade10.png", "back00.png", "altCards/clubQ.png"}) {
         const artgen::Picture* picture = pictureNamed(name);
         ASSERT_NE(picture, nullptr) << name;
         for (const artgen::SizeClass& size : kSizeClasses) {

@@ -5,6 +5,7 @@
 #include "draw/Suits.h"
 #include "draw/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -40,7 +41,19 @@ Colour suitColour(Suit suit, const CardStyle& style) {
     return suit == Suit::Heart || suit == Suit::Diamond ? palette::cardRed : palette::ink;
 }
 
-void cardOutline(cairo_t* cr) { roundedRect(cr, 1, 1, kCardWidth - 2, kCardHeight - 2, kCorner); }
+// Master points that make `pixels` device pixels at the context's current scale.
+double pointsForPixels(cairo_t* cr, double pixels) {
+    double dx = pixels, dy = 0;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    return std::abs(dx);
+}
+
+// Cards are drawn scaled, so at least one and a half pixels stay clear round the edge at every
+// size and filtering never smears the edge into the picture's border.
+void cardOutline(cairo_t* cr) {
+    const double inset = 1 + pointsForPixels(cr, 1.5);  // 1 for half the edge stroke
+    roundedRect(cr, inset, inset, kCardWidth - 2 * inset, kCardHeight - 2 * inset, kCorner);
+}
 
 void drawBlankFace(cairo_t* cr) {
     cardOutline(cr);
@@ -63,7 +76,8 @@ template <typename Draw> void bothEnds(cairo_t* cr, Draw draw) {
 
 void drawIndex(cairo_t* cr, const std::string& rank, Suit suit, const CardStyle& style) {
     const Colour colour = suitColour(suit, style);
-    const double s = style.indexScale;
+    // On small screens the index grows to stay at least 11 pixels high, and its margin with it.
+    const double s = std::max(style.indexScale, pointsForPixels(cr, 11) / 22);
     bothEnds(cr, [&] {
         drawText(cr, rank, 13 * s, 17 * s, TextStyle(Font::Serif, 22 * s, colour).fitted(21 * s));
         fillSuit(cr, suit, 13 * s, 37 * s, 14 * s, colour);
