@@ -2,21 +2,28 @@
 """Runs one end-to-end case of the game: starts the program headless on a fresh data folder with the
 case's script and a fixed seed, then checks the case's expectations.
 
-A case is NAME.script (the script the program plays) beside NAME.expect, whose lines are:
+A case is NAME.script (the script the program plays) beside NAME.expect; an optional NAME.then is a
+second script, played by the program started again on the same data folder once the first has quit
+(its output follows the first's). NAME.expect's lines are:
   given PATH LINE          before the run, LINE is appended to the data folder's file PATH
+  seed N                   the run's --seed (default 1)
   daily ticket due         the run starts without a save that had today's free daily ticket
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
   print NAME VALUE...      standard output has the line "NAME VALUE..." (in the order given)
   file PATH contains TEXT  the data folder's file PATH contains TEXT
   shot NAME                the script wrote NAME.png
+  opened TEXT              the program asked the browser to open an address containing TEXT
   exit CODE                the program's exit status (default 0)
-Blank lines and lines starting with # are skipped.
+Blank lines and lines starting with # are skipped. The browser is a stand-in xdg-open on PATH that
+only notes the address, so no case opens a real one. A print expectation that fails names the script
+lines whose print gave another value.
 
 Unless a case says "daily ticket due", its save has had today's free daily ticket, so the daily box
 does not cover the screen the case is about; it keeps what a new player's save would hold otherwise.
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -30,8 +37,61 @@ def read_expectations(path):
         return [line.rstrip("\n") for line in lines if line.strip() and not line.lstrip().startswith("#")]
 
 
-def check(expectations, output_lines, data_dir, shots_dir, status):
+def print_commands(script_paths):
+    """(FILE:LINE, NAME) of every print command of the scripts, in the order they run."""
+    commands = []
+    for path in script_paths:
+        with open(path, encoding="utf-8") as lines:
+            for number, line in enumerate(lines, 1):
+                match = re.match(r"\s*print\s+(\S+)\s*$", line)
+                if match:
+                    commands.append((f"{os.path.basename(path)}:{number}", match.group(1)))
+    return commands
+
+
+def printed_by_line(commands, output_lines):
+    """FILE:LINE -> the output line of that print; the n-th output line starting with NAME answers the
+    n-th print NAME."""
+    answers = {}
+    for where, name in commands:
+        answers.setdefault(name, []).append(where)
+    printed = {}
+    for line in output_lines:
+        name = line.partition(" ")[0]
+        if answers.get(name):
+            printed[answers[name].pop(0)] = line
+    return printed
+
+
+def explain_print(rest, commands, printed):
+    name = rest.partition(" ")[0]
+    seen = [f"{where}: print {name} gave '{printed.get(where, '(nothing)')}'"
+            for where, command in commands if command == name]
+    return seen or [f"no script line prints {name}"]
+
+
+def install_fake_browser(work):
+    """A folder holding an xdg-open that appends its argument to work/opened.txt."""
+    folder = os.path.join(work, "bin")
+    os.makedirs(folder)
+    path = os.path.join(folder, "xdg-open")
+    with open(path, "w", encoding="utf-8") as script:
+        script.write(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{os.path.join(work, "opened.txt")}"\n')
+    os.chmod(path, 0o755)
+    return folder
+
+
+def opened_addresses(work):
+    try:
+        with open(os.path.join(work, "opened.txt"), encoding="utf-8") as lines:
+            return lines.read()
+    except OSError:
+        return ""
+
+
+def check(expectations, output_lines, data_dir, shots_dir, status, commands, opened):
     problems = []
+    printed = printed_by_line(commands, output_lines)
     wanted_status = 0
     position = 0
     for expectation in expectations:
@@ -41,6 +101,7 @@ def check(expectations, output_lines, data_dir, shots_dir, status):
                 position += 1
             if position == len(output_lines):
                 problems.append(f"no line '{rest}' (in order) on standard output")
+                problems += ["  " + line for line in explain_print(rest, commands, printed)]
             else:
                 position += 1
         elif kind == "file":
@@ -54,9 +115,12 @@ def check(expectations, output_lines, data_dir, shots_dir, status):
         elif kind == "shot":
             if not os.path.isfile(os.path.join(shots_dir, rest + ".png")):
                 problems.append(f"no picture {rest}.png")
+        elif kind == "opened":
+            if rest not in opened:
+                problems.append(f"no address with '{rest}' was opened")
         elif kind == "exit":
             wanted_status = int(rest)
-        elif kind not in ("given", "via", "daily"):
+        elif kind not in ("given", "via", "seed", "daily"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
@@ -83,6 +147,7 @@ def main():
     arguments = parser.parse_args()
 
     expectations = read_expectations(arguments.case + ".expect")
+    seed = next((line.split()[1] for line in expectations if line.startswith("seed ")), arguments.seed)
     with tempfile.TemporaryDirectory(prefix="e2e-") as work:
         data_dir = os.path.join(work, "data")
         shots_dir = os.path.join(work, "shots")
@@ -97,25 +162,36 @@ def main():
                     file.write(line + "\n")
         environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
         environment.pop("ENGINE_WRITABLE_PATH", None)
-        command = [arguments.program, "--headless", "--seed", arguments.seed, "--script",
-                   arguments.case + ".script", "--screenshot", shots_dir]
+        environment["PATH"] = install_fake_browser(work) + os.pathsep + environment.get("PATH", "")
         if "via --data-dir" in expectations:
-            command += ["--data-dir", data_dir]
+            data_flags = ["--data-dir", data_dir]
         else:
+            data_flags = []
             environment["ENGINE_WRITABLE_PATH"] = data_dir
-        try:
-            run = subprocess.run(command, env=environment, capture_output=True, text=True,
-                                 timeout=TIMEOUT_SECONDS)
-        except subprocess.TimeoutExpired:
-            print(f"e2e: {os.path.basename(arguments.case)} did not finish in {TIMEOUT_SECONDS} s")
-            return 1
-        output_lines = run.stdout.splitlines()
-        problems = check(expectations, output_lines, data_dir, shots_dir, run.returncode)
+        scripts = [arguments.case + ".script"]
+        if os.path.isfile(arguments.case + ".then"):
+            scripts.append(arguments.case + ".then")
+        stdout, stderr, status = "", "", 0
+        for script in scripts:
+            command = [arguments.program, "--headless", "--seed", seed, "--script", script,
+                       "--screenshot", shots_dir] + data_flags
+            try:
+                run = subprocess.run(command, env=environment, capture_output=True, text=True,
+                                     timeout=TIMEOUT_SECONDS)
+            except subprocess.TimeoutExpired:
+                print(f"e2e: {os.path.basename(script)} did not finish in {TIMEOUT_SECONDS} s")
+                return 1
+            stdout, stderr = stdout + run.stdout, stderr + run.stderr
+            status = run.returncode
+            if status != 0:
+                break
+        problems = check(expectations, stdout.splitlines(), data_dir, shots_dir, status,
+                         print_commands(scripts), opened_addresses(work))
     if problems:
         print(f"e2e: {os.path.basename(arguments.case)} failed:")
         for problem in problems:
             print("  " + problem)
-        print("--- standard output ---\n" + run.stdout + "--- standard error ---\n" + run.stderr)
+        print("--- standard output ---\n" + stdout + "--- standard error ---\n" + stderr)
         return 1
     return 0
 

@@ -116,7 +116,8 @@ void LoopbackHttpServer::answer(int client) {
             sendAll(client, head(reply.status, reply.contentType, reply.body.size() * 2 + 10) + reply.body);
             break;
         case Mode::Endless:
-            sendAll(client, head(reply.status, reply.contentType, 1u << 30) + reply.body);
+            // No length: an announced one beyond the client's cap would end the transfer at once.
+            sendAll(client, head(reply.status, reply.contentType, std::string::npos) + reply.body);
             while (!stopping_ && sendAll(client, " ")) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
