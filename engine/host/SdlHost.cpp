@@ -2,7 +2,6 @@
 
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/host/FrameLog.h"
 #include "engine/host/ScriptPlayer.h"
@@ -72,11 +71,12 @@ void SdlHost::updateFrameSize() {
 }
 
 int SdlHost::run(ApplicationDelegate* delegate) {
-    // However the run ends (even before its first frame), what was created and let go is freed, as the
-    // end of every frame frees it.
-    struct DrainOnReturn {
-        ~DrainOnReturn() { AutoreleasePool::getInstance().drain(); }
-    } drainOnReturn;
+    // However the run ends (even before its first frame), the scenes on the stage exit, so what they
+    // hold until they leave (an open message box holds itself) goes with them, and what was created and
+    // let go is freed, as the end of every frame frees it.
+    struct EndOfRun {
+        ~EndOfRun() { Stage::getInstance().dropScenes(); }
+    } endOfRun;
     std::unique_ptr<ScriptPlayer> player;
     if (!options_.script.empty()) {
         Script script;

@@ -281,13 +281,18 @@ void Stage::deliverInput() {
     }
 }
 
-void Stage::reset() {
+void Stage::dropScenes() {
     if (composition_) {
         std::vector<RefPtr<Scene>> scenes;
         composition_->collectScenes(scenes);
         composition_.reset();
         exitScenes(scenes);
     }
+    AutoreleasePool::getInstance().drain();
+}
+
+void Stage::reset() {
+    dropScenes();
     input_.clear();
     mainThreadTasks_.clear();
     EventDispatcher::getInstance().forgetTouches();

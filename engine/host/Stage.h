@@ -102,7 +102,9 @@ public:
     // A wheel or touchpad scroll with the pointer at the pixel (see WheelListener for the amount).
     void mouseWheel(float pixelX, float pixelY, const Vec2& notches);
 
-    // Exits and drops every scene, forgets queued input and tasks, and restores the defaults (tests).
+    // Exits and drops every scene (the running one and any fading out), then frees what was let go.
+    void dropScenes();
+    // dropScenes, forgets queued input and tasks, and restores the defaults (tests).
     void reset();
 
 private:

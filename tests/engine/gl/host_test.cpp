@@ -276,3 +276,38 @@ TEST_F(HostInput, TheWheelScrollsAtThePointerAndNaturalScrollingIsUndone) {
 }
 
 }  // namespace
+
+namespace {
+
+// When the frame loop ends, the scenes leave the stage: what they hold only until they leave (an open
+// box holding itself, a scene's save on exit) does not outlive the run.
+TEST(SdlHostRun, ScenesOnTheStageExitWhenTheRunEnds) {
+    struct Watched : engine::Node {
+        bool* exited = nullptr;
+        void onExit() override {
+            *exited = true;
+            Node::onExit();
+        }
+    };
+    engine::Stage& stage = engine::Stage::getInstance();
+    stage.reset();
+    bool exited = false;
+    {
+        engine::HostOptions options;
+        options.headless = true;
+        options.frames = 2;
+        engine::SdlHost host(options);
+        ASSERT_TRUE(host.open());
+        engine::Scene* scene = engine::Scene::create();
+        auto* watched = engine::createAutoreleased<Watched>();
+        watched->exited = &exited;
+        scene->addChild(watched);
+        stage.runWithScene(scene);
+        EXPECT_EQ(host.run(nullptr), 0);
+        EXPECT_TRUE(exited);
+        EXPECT_EQ(stage.getRunningScene(), nullptr);
+    }
+    stage.reset();
+}
+
+}  // namespace
