@@ -5,6 +5,7 @@
 #include "engine/host/Stage.h"
 #include "engine/scene/Sprite.h"
 #include "framework/GWModuleFramework.h"
+#include "framework/GameFonts.h"
 #include "platform/GWNumberFormat.h"
 #include "platform/GWScreenSize.h"
 #include "platform/LocalizedString.h"
@@ -33,11 +34,7 @@ float barMargin() {
     return std::min(win.width, win.height) * 0.02625f;
 }
 
-int barFontSize() {
-    const GWModuleGame* game = GWModuleFramework::sharedFramework()->getGameModule();
-    const float multiplier = game != nullptr ? game->getFontSizeMultiplier() : 1.0f;
-    return GWHelperFunctions::dynamicFontSize(static_cast<int>(30 * multiplier));
-}
+int barFontSize() { return GameFonts::scaledFontSize(30); }
 
 OVLabel* centredWhiteLabel(const std::string& text, int fontSize) {
     OVLabel* label = OVLabel::createWithTTF(text, BUTTON_FONT, static_cast<float>(fontSize), engine::Size(),

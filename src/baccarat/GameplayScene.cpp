@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "framework/GWModuleFramework.h"
 #include "framework/GWSceneManager.h"
+#include "framework/GameFonts.h"
 #include "minigames/WinPopupMessage.h"
 #include "platform/GWNumberFormat.h"
 #include "platform/GWPlatformCalls.h"
@@ -57,11 +58,6 @@ constexpr char ZONE_KEYS[GameplayScene::NUMBER_OF_ZONES] = {'1', '2', '3'};
 constexpr char CHIP_KEYS[DMCBettingBar::NUMBER_OF_BET_BUTTONS] = {'q', 'w', 'e', 'r'};
 
 GWModuleGame* gameModule() { return GWModuleFramework::sharedFramework()->getGameModule(); }
-
-float fontMultiplier() {
-    const GWModuleGame* game = gameModule();
-    return game != nullptr ? game->getFontSizeMultiplier() : 1.0f;
-}
 
 engine::Sprite* centredSprite(const char* picture, Vec2 anchor = Vec2(0.5f, 0.5f)) {
     engine::Sprite* sprite = engine::Sprite::create(picture);
@@ -113,10 +109,8 @@ bool GameplayScene::init() {
     columnX = {win.width / 2 - columnSpacing, win.width / 2, win.width / 2 + columnSpacing};
     handRowY = 0.555f * win.height;
     holderRowY = 0.1975f * win.height;
-    const float bigFont =
-        static_cast<float>(GWHelperFunctions::dynamicFontSize(static_cast<int>(52 * fontMultiplier())));
-    const float smallFont =
-        static_cast<float>(GWHelperFunctions::dynamicFontSize(static_cast<int>(30 * fontMultiplier())));
+    const float bigFont = static_cast<float>(GameFonts::scaledFontSize(52));
+    const float smallFont = static_cast<float>(GameFonts::scaledFontSize(30));
 
     background = centredSprite("background.png");
     if (background == nullptr) return false;
@@ -233,9 +227,7 @@ bool GameplayScene::buildHandDecorations(float bigFont) {
         addChild(markers[k]);
         valueBackdrops[k] = centredSprite("mainGame_handValueBackdrop.png", Vec2(0.5f, 0));
         valueWinBackdrops[k] = centredSprite("mainGame_handValueWinBackdrop.png", Vec2(0.5f, 0));
-        valueLabels[k] = textLabel(
-            "0", gameModule() != nullptr ? gameModule()->getDefaultFont() : std::string("fonts/OpenSans-Semibold.ttf"),
-            bigFont);
+        valueLabels[k] = textLabel("0", GameFonts::defaultFont(), bigFont);
         if (valueBackdrops[k] == nullptr || valueWinBackdrops[k] == nullptr || valueLabels[k] == nullptr) return false;
         for (engine::Node* node :
              {static_cast<engine::Node*>(valueBackdrops[k]), static_cast<engine::Node*>(valueWinBackdrops[k]),

@@ -3,8 +3,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/GWModuleFramework.h"
-#include "platform/GWScreenSize.h"
+#include "framework/GameFonts.h"
 #include "platform/LocalizedString.h"
 #include "widgets/OVLabel.h"
 
@@ -13,17 +12,6 @@
 namespace {
 
 using engine::Vec2;
-
-int scaledFontSize(int size) {
-    const GWModuleGame* game = GWModuleFramework::sharedFramework()->getGameModule();
-    const float multiplier = game != nullptr ? game->getFontSizeMultiplier() : 1.0f;
-    return GWHelperFunctions::dynamicFontSize(static_cast<int>(static_cast<float>(size) * multiplier));
-}
-
-std::string defaultFont() {
-    const GWModuleGame* game = GWModuleFramework::sharedFramework()->getGameModule();
-    return game != nullptr ? game->getDefaultFont() : "fonts/OpenSans-Semibold.ttf";
-}
 
 }  // namespace
 
@@ -38,10 +26,10 @@ bool RulesPopup::init() {
     const engine::Size view = scrollView->getContentSize();
 
     padding = 0.04f * std::min(view.width, view.height);
-    textFont = defaultFont();
-    textFontSize = static_cast<float>(scaledFontSize(26));
-    titleFont = defaultFont();
-    titleFontSize = static_cast<float>(scaledFontSize(48));
+    textFont = GameFonts::defaultFont();
+    textFontSize = static_cast<float>(GameFonts::scaledFontSize(26));
+    titleFont = GameFonts::defaultFont();
+    titleFontSize = static_cast<float>(GameFonts::scaledFontSize(48));
 
     content = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 0), view.width, view.height);
     if (content == nullptr) return false;
@@ -50,9 +38,9 @@ bool RulesPopup::init() {
     content->setPosition(0, 0);
     regionContent->addChild(content);
 
-    scrollHint =
-        OVLabel::createWithTTF(LocalizedString(".ScrollForMore"), defaultFont(), static_cast<float>(scaledFontSize(24)),
-                               engine::Size(), engine::TextHAlign::Center, engine::TextVAlign::Top);
+    scrollHint = OVLabel::createWithTTF(LocalizedString(".ScrollForMore"), GameFonts::defaultFont(),
+                                        static_cast<float>(GameFonts::scaledFontSize(24)), engine::Size(),
+                                        engine::TextHAlign::Center, engine::TextVAlign::Top);
     if (scrollHint == nullptr || bottomFrame == nullptr) return false;
     scrollHint->setAnchorPoint(Vec2(0.5f, 0.5f));
     scrollHint->setTextColor(engine::Color4B::BLACK);

@@ -4,20 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "framework/GWModuleFramework.h"
+#include "framework/GameFonts.h"
 #include "platform/GWScreenSize.h"
 #include "widgets/OVLabel.h"
 
 namespace {
-
-float fontSizeMultiplier() {
-    const GWModuleGame* game = GWModuleFramework::sharedFramework()->getGameModule();
-    return game != nullptr ? game->getFontSizeMultiplier() : 1.0f;
-}
-
-int scaledFontSize(float points) {
-    return GWHelperFunctions::dynamicFontSize(static_cast<int>(points * fontSizeMultiplier()));
-}
 
 // The amounts text split at "|"; empty pieces between separators are dropped.
 std::vector<std::string> columns(const std::string& text) {
@@ -92,7 +83,7 @@ OVLabel* GWPayTable::makeLabel(const std::string& text, int size, const std::str
 
 void GWPayTable::addPayOption(const std::string& name, const std::string& amounts, int tag, float fontSize,
                               float rowSpacing, float columnWidth, const std::string& fontFile) {
-    const int size = scaledFontSize(fontSize);
+    const int size = GameFonts::scaledFontSize(fontSize);
     OVLabel* nameLabel = makeLabel(name, size, fontFile, false);
     if (nameLabel == nullptr) return;
     const float width = getContentSize().width;
@@ -116,7 +107,7 @@ int GWPayTable::findBestVerticalFitFontSize(float height, float spacing, int cou
     if (!(height > 0) || spacing < 0 || count <= 0 || step == 0 || !(startSize > 1)) return 0;
     step = std::abs(step);
     for (float start = startSize; start > 0; start -= step) {
-        const int size = scaledFontSize(start);
+        const int size = GameFonts::scaledFontSize(start);
         if ((spacing + static_cast<float>(size)) * static_cast<float>(count) - spacing <= height) return size;
     }
     return 0;
@@ -131,7 +122,8 @@ void GWPayTable::setPaylines(const std::vector<GWPayTablePayline>& paylines, flo
     const float nameWidth = width - 5 * columnWidth;
     const int size = findBestVerticalFitFontSize(height, 0, rows, 0.25f, maxFontSize);
     // One row has no gap to share; it sits at the top like the first of many.
-    const float gap = rows > 1 ? (height - static_cast<float>(size) * static_cast<float>(rows)) / static_cast<float>(rows - 1) : 0;
+    const float gap =
+        rows > 1 ? (height - static_cast<float>(size) * static_cast<float>(rows)) / static_cast<float>(rows - 1) : 0;
     const float pitch = (static_cast<float>(size) + gap) * lineSpacing;
     for (int row = 0; row < rows; ++row) {
         const GWPayTablePayline& payline = paylines[static_cast<size_t>(row)];

@@ -1,7 +1,6 @@
 #include "widgets/OVTableCell.h"
 
-#include "framework/GWModuleFramework.h"
-#include "platform/GWScreenSize.h"
+#include "framework/GameFonts.h"
 #include "widgets/OVLabel.h"
 
 using engine::Color4B;
@@ -11,11 +10,7 @@ const Color4B OVTableCell::DEFAULT_BACKGROUND_COLOUR(0, 0, 0, 0);
 const char* const OVTableCell::DEFAULT_FONT_FILE_NAMES[3] = {"fonts/OpenSans-Regular.ttf",
                                                              "fonts/OpenSans-Semibold.ttf", "fonts/OpenSans-Bold.ttf"};
 
-float tableFontSize(float size) {
-    const GWModuleGame* game = GWModuleFramework::sharedFramework()->getGameModule();
-    const float multiplier = game != nullptr ? game->getFontSizeMultiplier() : 1.0f;
-    return static_cast<float>(GWHelperFunctions::dynamicFontSize(static_cast<int>(size * multiplier)));
-}
+float tableFontSize(float size) { return static_cast<float>(GameFonts::scaledFontSize(size)); }
 
 OVTableCell* OVTableCell::create(const std::string& text, const Color4B& textColour, const Color4B& backgroundColour,
                                  eFontStyle fontStyle, float fontSize) {
