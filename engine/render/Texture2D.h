@@ -13,11 +13,28 @@
 
 namespace engine {
 
+// An image file decoded to tightly packed RGBA8 rows, top row first.
+struct DecodedImage {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+    std::string error;  // why it failed; empty pixels then
+
+    bool ok() const { return !pixels.empty(); }
+};
+
+// Decodes a PNG (any SDL2_image format) at a full path. Safe on any thread (no GL, no shared state).
+DecodedImage decodeImageFile(const std::string& fullPath);
+
 class Texture2D : public Ref {
 public:
     // Decodes a PNG (any SDL2_image format) at a full path; autoreleased, or
     // null when the file cannot be read or decoded.
     static Texture2D* createWithImageFile(const std::string& fullPath);
+    // Takes over an image decoded elsewhere (a worker's); autoreleased, or null (the reason on stdout)
+    // when the decode failed.
+    static Texture2D* createWithDecodedImage(DecodedImage&& image);
     // Copies width x height RGBA8 pixels, top row first; null pixels give a
     // transparent texture. Null for a size below 1.
     static Texture2D* createWithPixels(const void* rgba, int width, int height);

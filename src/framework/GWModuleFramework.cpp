@@ -2,9 +2,12 @@
 #include "framework/GWModuleFramework.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
 #include "platform/GWScreenSize.h"
+
+#include <set>
 
 GWModuleFramework* GWModuleFramework::sharedFramework() {
     static GWModuleFramework* framework = [] {
@@ -50,4 +53,18 @@ std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) c
 void GWModuleFramework::initializeResourcePaths() {
     const int size = GWHelperFunctions::getResourceSizeForScreen();
     engine::FileUtils::getInstance().setSearchPaths(resourcePathsFor(size));
+}
+
+void GWModuleFramework::preloadScreenPictures() const {
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    std::vector<std::string> pictures;
+    // A name in an earlier folder hides the same name further on, as in every look-up.
+    std::set<std::string> names;
+    for (const std::string& folder : files.getSearchPaths())
+        for (const std::string& path : files.filesInAssetFolder(folder)) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && names.insert(name).second)
+                pictures.push_back(path);
+        }
+    engine::TextureCache::getInstance().preloadImages(pictures);
 }
