@@ -21,8 +21,9 @@ ImageLoader::~ImageLoader() {
 
 void ImageLoader::startWorkers() {
     if (!workers_.empty()) return;
-    // The decoder's one-time set-up is not thread-safe: do it here, before any worker decodes.
-    IMG_Init(IMG_INIT_PNG);
+    // SDL2_image's one-time set-up (for files that are not PNG) is not thread-safe: do it here,
+    // before any worker decodes.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF | IMG_INIT_WEBP);
     for (unsigned index = 0; index < workerCount_; ++index)
         workers_.emplace_back([this] { work(); });
 }

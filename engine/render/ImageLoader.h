@@ -3,7 +3,7 @@
 // resolves no file names (callers give full paths) and keeps nothing once a result is taken.
 #pragma once
 
-#include "engine/render/Texture2D.h"
+#include "engine/render/ImageDecoder.h"
 
 #include <condition_variable>
 #include <cstddef>

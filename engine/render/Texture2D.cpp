@@ -2,45 +2,12 @@
 
 #include "engine/render/GLFunctions.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstring>
 
 namespace engine {
 
 Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {}
-
-DecodedImage decodeImageFile(const std::string& fullPath) {
-    DecodedImage image;
-    image.path = fullPath;
-    SDL_Surface* loaded = fullPath.empty() ? nullptr : IMG_Load(fullPath.c_str());
-    if (!loaded) {
-        image.error = std::string("cannot load image '") + fullPath + "': " + IMG_GetError();
-        return image;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        image.error = std::string("cannot convert image '") + fullPath + "': " + SDL_GetError();
-        return image;
-    }
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    image.pixels.resize(rowBytes * static_cast<size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(image.pixels.data() + rowBytes * static_cast<size_t>(row),
-                    static_cast<const uint8_t*>(rgba->pixels) +
-                        static_cast<size_t>(rgba->pitch) * static_cast<size_t>(row),
-                    rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
-}
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
     return createWithDecodedImage(decodeImageFile(fullPath));

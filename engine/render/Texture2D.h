@@ -6,26 +6,13 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/render/ImageDecoder.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
-
-// An image file decoded to tightly packed RGBA8 rows, top row first.
-struct DecodedImage {
-    std::string path;
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;
-    std::string error;  // why it failed; empty pixels then
-
-    bool ok() const { return !pixels.empty(); }
-};
-
-// Decodes a PNG (any SDL2_image format) at a full path. Safe on any thread (no GL, no shared state).
-DecodedImage decodeImageFile(const std::string& fullPath);
 
 class Texture2D : public Ref {
 public:
