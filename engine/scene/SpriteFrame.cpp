@@ -10,8 +10,7 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rectInPixels) {
     return createAutoreleased<SpriteFrame>(texture, rectInPixels);
 }
 
-SpriteFrame* SpriteFrame::createPicture(Texture2D* texture, const Rect& rectInPixels,
-                                        const std::string& picturePath) {
+SpriteFrame* SpriteFrame::createPicture(Texture2D* texture, const Rect& rectInPixels, const std::string& picturePath) {
     SpriteFrame* frame = create(texture, rectInPixels);
     if (frame) frame->picturePath_ = picturePath;
     return frame;

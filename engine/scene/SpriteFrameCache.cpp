@@ -24,8 +24,8 @@ bool fail(std::string* error, std::string reason) {
 using ParsedFrames = std::vector<std::pair<std::string, Rect>>;
 
 // The frames of a frame list over a picture of the given pixel size; all or nothing.
-bool parseFrameList(const std::string& text, const std::string& listName, const Size& pictureSize,
-                    ParsedFrames& parsed, std::string* error) {
+bool parseFrameList(const std::string& text, const std::string& listName, const Size& pictureSize, ParsedFrames& parsed,
+                    std::string* error) {
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {

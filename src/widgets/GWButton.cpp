@@ -124,9 +124,7 @@ void GWButton::setNormalTexture(const std::string& fileName) { getButtonView()->
 
 void GWButton::setPressedTexture(engine::Texture2D* texture) { getButtonView()->setPressedTexture(texture); }
 
-void GWButton::setPressedTexture(const std::string& fileName) {
-    getButtonView()->setPressedPicture(picture(fileName));
-}
+void GWButton::setPressedTexture(const std::string& fileName) { getButtonView()->setPressedPicture(picture(fileName)); }
 
 void GWButton::setCallback(engine::CallFunc* releaseCallback) { setCallback(nullptr, releaseCallback); }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 struct AtlasFolder {
-    static constexpr int kWidth = 12, kHeight = 8;          // the picture
-    static constexpr int kX = 6, kY = 4;                    // where it sits on the page
+    static constexpr int kWidth = 12, kHeight = 8;  // the picture
+    static constexpr int kX = 6, kY = 4;            // where it sits on the page
     static constexpr int kPageWidth = 40, kPageHeight = 20;
     static constexpr int kPadding = 2;
 
@@ -37,16 +37,15 @@ struct AtlasFolder {
         for (int y = 0; y < kPageHeight; ++y)
             for (int x = 0; x < kPageWidth; ++x) {
                 const int px = x - kX, py = y - kY;
-                const bool inRing = px >= -kPadding && px < kWidth + kPadding && py >= -kPadding &&
-                                    py < kHeight + kPadding;
+                const bool inRing =
+                    px >= -kPadding && px < kWidth + kPadding && py >= -kPadding && py < kHeight + kPadding;
                 const auto p = inRing ? picturePixel(std::clamp(px, 0, kWidth - 1), std::clamp(py, 0, kHeight - 1))
                                       : std::vector<std::uint8_t>{255, 0, 255, 255};
                 page.insert(page.end(), p.begin(), p.end());
             }
-        engine::writePng(dir.path() + "atlas0.png", page.data(), kPageWidth, kPageHeight,
-                         engine::RowOrder::TopFirst);
-        dir.write("atlas0.txt", "# page of one\n" + name + " " + std::to_string(kX) + " " + std::to_string(kY) +
-                                    " " + std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n");
+        engine::writePng(dir.path() + "atlas0.png", page.data(), kPageWidth, kPageHeight, engine::RowOrder::TopFirst);
+        dir.write("atlas0.txt", "# page of one\n" + name + " " + std::to_string(kX) + " " + std::to_string(kY) + " " +
+                                    std::to_string(kWidth) + " " + std::to_string(kHeight) + "\n");
     }
 
     std::string picturePath() const { return dir.path() + name_; }

@@ -152,9 +152,8 @@ TEST_F(PictureAtlas, TheScriptPlayerFindsAnAtlasSpriteByItsFile) {
     EXPECT_TRUE(engine::drawsPicture(*sprite, "a.png"));
     EXPECT_FALSE(engine::drawsPicture(*sprite, "atlas0.png"));
     sprite->setPosition(50, 40);
-    const auto centres = engine::visibleCentres(*sprite, Rect(0, 0, 100, 100), [](const engine::Node& node) {
-        return engine::drawsPicture(node, "a.png");
-    });
+    const auto centres = engine::visibleCentres(
+        *sprite, Rect(0, 0, 100, 100), [](const engine::Node& node) { return engine::drawsPicture(node, "a.png"); });
     ASSERT_EQ(centres.size(), 1u);
     EXPECT_EQ(centres[0], engine::Vec2(50, 40));
 }

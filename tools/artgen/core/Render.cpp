@@ -42,8 +42,7 @@ bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
 namespace {
 
 // Runs work(0 .. count - 1) spread over the threads.
-template <typename Work>
-void runShared(std::size_t count, unsigned threads, const Work& work) {
+template <typename Work> void runShared(std::size_t count, unsigned threads, const Work& work) {
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         for (std::size_t job = next++; job < count; job = next++)
