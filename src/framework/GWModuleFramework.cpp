@@ -3,6 +3,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
 #include "platform/GWScreenSize.h"
@@ -53,6 +54,8 @@ std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) c
 void GWModuleFramework::initializeResourcePaths() {
     const int size = GWHelperFunctions::getResourceSizeForScreen();
     engine::FileUtils::getInstance().setSearchPaths(resourcePathsFor(size));
+    // The folders' small pictures share atlas pages, so pictures drawn together share a texture.
+    engine::SpriteFrameCache::getInstance().loadPictureAtlases();
 }
 
 void GWModuleFramework::preloadScreenPictures() const {
