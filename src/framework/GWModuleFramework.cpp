@@ -2,7 +2,6 @@
 #include "framework/GWModuleFramework.h"
 
 #include "engine/files/FileUtils.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
@@ -69,5 +68,5 @@ void GWModuleFramework::preloadScreenPictures() const {
             if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && names.insert(name).second)
                 pictures.push_back(path);
         }
-    engine::TextureCache::getInstance().preloadImages(pictures);
+    engine::SpriteFrameCache::getInstance().preloadPictures(pictures);
 }

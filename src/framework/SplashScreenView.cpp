@@ -4,8 +4,8 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/host/Stage.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "framework/SplashScreen.h"
 
 namespace {
@@ -32,8 +32,8 @@ SplashScreenView* SplashScreenView::create() { return engine::createAutoreleased
 
 bool SplashScreenView::init() {
     if (!GWView::init()) return false;
-    // The four pictures decode side by side rather than one after the other.
-    engine::TextureCache::getInstance().preloadImages({SPLASH, SPLASH_LOGO, BACKGROUND, GAME_LOGO});
+    // The pictures (and atlas pages) decode side by side rather than one after the other.
+    engine::SpriteFrameCache::getInstance().preloadPictures({SPLASH, SPLASH_LOGO, BACKGROUND, GAME_LOGO});
     const engine::Size window = engine::Stage::getInstance().getWinSize();
     const engine::Vec2 centre(window.width / 2, window.height / 2);
 
