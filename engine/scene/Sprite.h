@@ -2,7 +2,9 @@
 // top-left). A rectangle larger than the texture repeats the image, drawn as
 // several quads so sprites still batch. Tinted by the node colour, faded by
 // its opacity, straight-alpha blended by default; flips touch texture
-// coordinates only. Default anchor (0.5, 0.5). Does not load sheet files.
+// coordinates only. Default anchor (0.5, 0.5). Keeps its quads in world
+// space and builds them again only when its world transform, displayed
+// colour, picture or flips changed. Does not load sheet files.
 #pragma once
 
 #include "engine/actions/Animate.h"
@@ -74,6 +76,8 @@ private:
         QuadTexCoords uv;
     };
     void rebuildPieces();
+    // The pieces through `nodeToWorld` in `color`, unless they are already.
+    const std::vector<Vertex>& worldQuads(const AffineTransform& nodeToWorld, const Color4B& color);
 
     RefPtr<Texture2D> texture_;
     RefPtr<ShaderProgram> program_;
@@ -82,6 +86,11 @@ private:
     bool flippedX_ = false;
     bool flippedY_ = false;
     std::vector<Piece> pieces_;
+    // Four corners per piece, as last drawn.
+    std::vector<Vertex> worldQuads_;
+    AffineTransform quadsWorld_;
+    Color4B quadsColor_;
+    bool quadsValid_ = false;
 };
 
 // Frames shown one after another by the Animate action on a Sprite.
