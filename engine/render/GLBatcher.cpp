@@ -53,8 +53,8 @@ void GLBatcher::reserve(std::size_t vertexCount) {
     if (!gl::hasWideIndices() && pending_.size() + vertexCount > 65536) flush();
 }
 
-void GLBatcher::addQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
-                         const Vertex* quads, std::size_t quadCount) {
+void GLBatcher::addQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                         std::size_t quadCount) {
     switchTo(texture, program, blend);
     while (quadCount > 0) {
         reserve(4);

@@ -72,8 +72,8 @@ void GLRenderer::drawQuad(const Texture2D* texture, const ShaderProgram* program
     batcher_.addQuad(texture, program, blend, quad);
 }
 
-void GLRenderer::drawQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
-                           const Vertex* quads, std::size_t quadCount) {
+void GLRenderer::drawQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                           std::size_t quadCount) {
     batcher_.addQuads(texture, program, blend, quads, quadCount);
 }
 

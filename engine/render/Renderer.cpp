@@ -11,8 +11,8 @@ namespace engine {
 const BlendFunc BlendFunc::ALPHA{0x0302, 0x0303};
 const BlendFunc BlendFunc::ADDITIVE{0x0302, 1};
 
-void Renderer::drawQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
-                         const Vertex* quads, std::size_t quadCount) {
+void Renderer::drawQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                         std::size_t quadCount) {
     for (std::size_t i = 0; i < quadCount; ++i)
         drawQuad(texture, program, blend, quads + i * 4);
 }
