@@ -223,7 +223,11 @@ const std::vector<Vertex>& Sprite::worldQuads(const AffineTransform& nodeToWorld
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (pieces_.empty()) return;
-    const std::vector<Vertex>& quads = worldQuads(nodeToWorld, Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    // The built-in program scales by the vertex alpha, and both stock blends by the source alpha: a
+    // sprite faded out to 0 adds nothing, so it is not drawn (nor its texture uploaded for it).
+    if (color.a == 0 && !program_ && blend_.src == BlendFunc::ALPHA.src) return;
+    const std::vector<Vertex>& quads = worldQuads(nodeToWorld, color);
     renderer.drawQuads(texture_.get(), program_.get(), blend_, quads.data(), pieces_.size());
 }
 
