@@ -1,5 +1,6 @@
 #include "draw/Court.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,10 +43,10 @@ const Attire& attireFor(Suit suit) {
          Weave::Spots,
          Held::Sword,
          {rgb(150, 62, 28), rgb(232, 184, 76), rgb(236, 234, 228)}},
-        // Spades: deep violet and silver, a gold sceptre.
-        {rgb(76, 44, 120),
+        // Spades: violet and silver, a gold sceptre.
+        {rgb(112, 58, 156),
          rgb(198, 202, 216),
-         rgb(150, 60, 200),
+         rgb(60, 190, 220),
          Weave::Bands,
          Held::Sceptre,
          {rgb(34, 28, 30), rgb(104, 60, 34), rgb(44, 38, 44)}},
@@ -150,7 +151,9 @@ void robePath(cairo_t* cr, Court court) {
 }
 
 void drawWeave(cairo_t* cr, Weave weave, const Colour& trim) {
-    setColour(cr, trim.withAlpha(0.55));
+    // Where a point is less than a pixel the pattern fades, so the robe keeps its own colour.
+    const double pixelsPerPoint = 1 / pointsForPixels(cr, 1);
+    setColour(cr, trim.withAlpha(0.55 * std::clamp(pixelsPerPoint, 0.4, 1.0)));
     cairo_set_line_width(cr, 1.1);
     switch (weave) {
         case Weave::Braids:

@@ -42,13 +42,6 @@ Colour suitColour(Suit suit, const CardStyle& style) {
     return suit == Suit::Heart || suit == Suit::Diamond ? palette::cardRed : palette::ink;
 }
 
-// Master points that make `pixels` device pixels at the context's current scale.
-double pointsForPixels(cairo_t* cr, double pixels) {
-    double dx = pixels, dy = 0;
-    cairo_device_to_user_distance(cr, &dx, &dy);
-    return std::abs(dx);
-}
-
 // Cards are drawn scaled, so one and a half pixels stay clear round the edge at every size and
 // filtering never smears the edge into the picture's border. The outline is the middle of an
 // edge stroke `edgeWidth` wide whose outer side lies on that margin.
