@@ -158,6 +158,17 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     return true;
 }
 
+void Sprite::setShaderProgram(ShaderProgram* program) {
+    program_ = program;
+    if (!program || !picture_ || !picture_->isAtlasPiece()) return;
+    SpriteFrame* own = SpriteFrameCache::getInstance().getPictureFileFrame(picture_->getPicturePath());
+    if (!own) return;
+    const Rect rect = rect_;
+    texture_ = own->getTexture();
+    picture_ = own;
+    setTextureRect(rect);
+}
+
 void Sprite::setFlippedX(bool flipped) {
     flippedX_ = flipped;
     rebuildPieces();

@@ -48,6 +48,9 @@ public:
     // through the search paths, is on one whose page decodes; otherwise the whole file through
     // the texture cache. Null when neither can be loaded.
     SpriteFrame* getPictureFrame(const std::string& fileName);
+    // The whole picture file, never its atlas piece (for drawing that samples beyond the
+    // picture). Null when it cannot be loaded.
+    SpriteFrame* getPictureFileFrame(const std::string& fileName);
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
