@@ -160,7 +160,8 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
 
 void Sprite::setShaderProgram(ShaderProgram* program) {
     program_ = program;
-    if (!program || !picture_ || !picture_->isAtlasPiece()) return;
+    // Drawn from a page: the texture is not the picture's own file.
+    if (!program || !picture_ || texture_->getPath() == picture_->getPicturePath()) return;
     SpriteFrame* own = SpriteFrameCache::getInstance().getPictureFileFrame(picture_->getPicturePath());
     if (!own) return;
     const Rect rect = rect_;

@@ -33,7 +33,6 @@ bool SpriteFrame::init(const std::string& pagePath, const Rect& rectInPixels, co
     pagePath_ = pagePath;
     rect_ = rectInPixels;
     picturePath_ = picturePath;
-    atlasPiece_ = true;
     return true;
 }
 

@@ -34,14 +34,12 @@ public:
     // The resolved path of the picture file the frame shows; "" for a plain sheet piece.
     const std::string& getPicturePath() const { return picturePath_; }
     bool isPicture() const { return !picturePath_.empty(); }
-    bool isAtlasPiece() const { return atlasPiece_; }
 
 private:
     mutable RefPtr<Texture2D> texture_;
     mutable std::string pagePath_;  // an atlas piece's page until the first attempt to decode it
     Rect rect_;
     std::string picturePath_;
-    bool atlasPiece_ = false;
 };
 
 }  // namespace engine
