@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -116,6 +117,7 @@ void Stage::advanceTransition(float dt) {
         RefPtr<Scene> incoming = fade.scene;
         exitScenes(outgoing);
         if (incoming->isRunning()) incoming->onEnterTransitionDidFinish();
+        screenLeft_ = true;
         return;
     }
     if (fade.ticking) fade.elapsed += dt;
@@ -145,6 +147,11 @@ void Stage::step(float dt) {
     mainThreadTasks_.runPending();
     draw();
     AutoreleasePool::getInstance().drain();
+    if (screenLeft_) {
+        // The left screen is gone now: what only it drew goes too.
+        screenLeft_ = false;
+        TextureCache::getInstance().removeUnusedTextures();
+    }
 }
 
 void Stage::runOnMainThread(std::function<void()> task) { mainThreadTasks_.post(std::move(task)); }
@@ -305,6 +312,7 @@ void Stage::reset() {
     animating_ = true;
     zeroNextDt_ = true;
     endRequested_ = false;
+    screenLeft_ = false;
     AutoreleasePool::getInstance().drain();
 }
 

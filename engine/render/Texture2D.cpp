@@ -1,42 +1,36 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/render/GLFunctions.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/render/PngFile.h"
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
 Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {}
 
+std::size_t Texture2D::byteSize() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+}
+
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
-    SDL_Surface* loaded = fullPath.empty() ? nullptr : IMG_Load(fullPath.c_str());
-    if (!loaded) {
-        std::printf("TEXTURE: cannot load image '%s': %s\n", fullPath.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        std::printf("TEXTURE: cannot convert image '%s': %s\n", fullPath.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    auto* texture = new Texture2D(rgba->w, rgba->h);
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!readImage(fullPath, width, height, rgba)) return nullptr;
+    auto* texture = new Texture2D(width, height);
     texture->path_ = fullPath;
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    texture->pixels_.resize(rowBytes * static_cast<size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(texture->pixels_.data() + rowBytes * static_cast<size_t>(row),
-                    static_cast<const uint8_t*>(rgba->pixels) +
-                        static_cast<size_t>(rgba->pitch) * static_cast<size_t>(row),
-                    rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    texture->pixels_ = std::move(rgba);
+    texture->source_ = [fullPath, width, height](std::vector<std::uint8_t>& again) {
+        int w = 0;
+        int h = 0;
+        if (!readImage(fullPath, w, h, again)) return false;
+        if (w == width && h == height) return true;
+        std::printf("TEXTURE: '%s' changed size (%dx%d, was %dx%d)\n", fullPath.c_str(), w, h, width, height);
+        return false;
+    };
     texture->autorelease();
     return texture;
 }
@@ -44,13 +38,20 @@ Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
 Texture2D* Texture2D::createWithPixels(const void* rgba, int width, int height) {
     if (width < 1 || height < 1) return nullptr;
     auto* texture = new Texture2D(width, height);
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     if (rgba) {
-        const auto* bytesIn = static_cast<const uint8_t*>(rgba);
-        texture->pixels_.assign(bytesIn, bytesIn + bytes);
+        const auto* bytesIn = static_cast<const std::uint8_t*>(rgba);
+        texture->pixels_.assign(bytesIn, bytesIn + texture->byteSize());
     } else {
-        texture->pixels_.assign(bytes, 0);
+        texture->pixels_.assign(texture->byteSize(), 0);
     }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithSource(int width, int height, PixelSource source) {
+    if (width < 1 || height < 1 || !source) return nullptr;
+    auto* texture = new Texture2D(width, height);
+    texture->source_ = std::move(source);
     texture->autorelease();
     return texture;
 }
@@ -66,14 +67,18 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
 bool Texture2D::isUploaded() const { return name_ != 0 && generation_ == gl::contextGeneration() && gl::isAvailable(); }
 
 bool Texture2D::updatePixels(int x, int y, int width, int height, const void* rgba) {
-    if (renderTarget_ || !rgba || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
+    if (renderTarget_ || !path_.empty() || !rgba || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
         y > height_ - height)
         return false;
-    const auto* source = static_cast<const uint8_t*>(rgba);
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    for (int row = 0; row < height; ++row) {
-        size_t offset = (static_cast<size_t>(y + row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-        std::memcpy(pixels_.data() + offset, source + rowBytes * static_cast<size_t>(row), rowBytes);
+    const auto* source = static_cast<const std::uint8_t*>(rgba);
+    if (!pixels_.empty()) {
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        for (int row = 0; row < height; ++row) {
+            const std::size_t offset =
+                (static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
+                4;
+            std::memcpy(pixels_.data() + offset, source + rowBytes * static_cast<std::size_t>(row), rowBytes);
+        }
     }
     if (isUploaded()) {
         gl::BindTexture(GL_TEXTURE_2D, name_);
@@ -83,9 +88,21 @@ bool Texture2D::updatePixels(int x, int y, int width, int height, const void* rg
     return true;
 }
 
+const std::uint8_t* Texture2D::pixelsForUpload(std::vector<std::uint8_t>& fresh) const {
+    if (!pixels_.empty()) return pixels_.data();
+    // A cleared render target, never whatever the driver's new storage held.
+    if (renderTarget_ || !source_ || !source_(fresh) || fresh.size() != byteSize()) {
+        if (!renderTarget_) std::printf("TEXTURE: cannot make the pixels of '%s' again\n", path_.c_str());
+        fresh.assign(byteSize(), 0);
+    }
+    return fresh.data();
+}
+
 unsigned Texture2D::getName() const {
     if (!gl::isAvailable()) return 0;
     if (isUploaded()) return name_;
+    std::vector<std::uint8_t> fresh;
+    const std::uint8_t* pixels = pixelsForUpload(fresh);
     GLuint name = 0;
     gl::GenTextures(1, &name);
     gl::BindTexture(GL_TEXTURE_2D, name);
@@ -94,10 +111,11 @@ unsigned Texture2D::getName() const {
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   renderTarget_ ? nullptr : pixels_.data());
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     name_ = name;
     generation_ = gl::contextGeneration();
+    // The GL copy is the only one now; a new context gets the pixels from the source again.
+    if (source_) std::vector<std::uint8_t>().swap(pixels_);
     return name_;
 }
 

@@ -46,4 +46,17 @@ void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+std::size_t TextureCache::removeUnusedTextures() {
+    std::size_t removed = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1) {
+            it = textures_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
 }  // namespace engine

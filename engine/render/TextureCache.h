@@ -1,10 +1,14 @@
 // Textures shared by resolved path: one decode per file however many sprites
-// use it. Does not evict on its own; callers remove what they no longer need.
+// use it. Evicts only when asked: the Stage asks when a fade between screens
+// ends, so what only the left screen drew goes, and is read again from its
+// file when a later screen asks for it. Hold a reference (RefPtr) to keep a
+// texture no node shows yet, such as one preloaded for the next screen.
 #pragma once
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -28,6 +32,8 @@ public:
     void removeTexture(const Texture2D* texture);
     void removeTextureForKey(const std::string& key);
     void removeAllTextures();
+    // Drops every texture nothing but the cache holds; answers how many went.
+    std::size_t removeUnusedTextures();
 
 private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
