@@ -8,6 +8,7 @@
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/HeapRelease.h"
 
 #include <SDL.h>
 
@@ -19,6 +20,7 @@
 namespace engine {
 
 SdlHost::SdlHost(const HostOptions& options) : options_(options) {
+    useOwnPagesForBigBlocks();
     if (options_.seed) setFixedSeed(*options_.seed);
     Stage::getInstance().setSurfaceFactory([this](const std::string& title) { return open(title); });
 }

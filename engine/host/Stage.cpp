@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/HeapRelease.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
@@ -151,6 +152,7 @@ void Stage::step(float dt) {
         // The left screen is gone now: what only it drew goes too.
         screenLeft_ = false;
         TextureCache::getInstance().removeUnusedTextures();
+        releaseFreedHeap();
     }
 }
 

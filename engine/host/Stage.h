@@ -40,7 +40,8 @@ public:
     // actions): then the outgoing side exits and is cleaned up, and the incoming scene gets
     // onEnterTransitionDidFinish. A replace during a fade makes the whole current picture the outgoing
     // side. With no scene running, same as runWithScene. At the end of the frame the fade ends in,
-    // the texture cache drops what no node holds any more (TextureCache::removeUnusedTextures).
+    // the texture cache drops what no node holds any more (TextureCache::removeUnusedTextures) and
+    // the freed heap goes back to the system.
     void replaceScene(Scene* scene);
     // The scene shown last (the incoming one during a fade).
     Scene* getRunningScene() const;
