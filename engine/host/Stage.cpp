@@ -146,6 +146,7 @@ void Stage::step(float dt) {
     advanceTransition(dt);
     Scheduler::getInstance().update(dt);
     mainThreadTasks_.runPending();
+    TextureCache::getInstance().adoptPreloaded(PRELOAD_UPLOAD_BYTES_PER_FRAME);
     draw();
     AutoreleasePool::getInstance().drain();
     if (screenLeft_) {

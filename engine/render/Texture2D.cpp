@@ -1,7 +1,6 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/render/GLFunctions.h"
-#include "engine/render/PngFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,20 +15,31 @@ std::size_t Texture2D::byteSize() const {
 }
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    if (!readImage(fullPath, width, height, rgba)) return nullptr;
-    auto* texture = new Texture2D(width, height);
-    texture->path_ = fullPath;
-    texture->pixels_ = std::move(rgba);
-    texture->source_ = [fullPath, width, height](std::vector<std::uint8_t>& again) {
-        int w = 0;
-        int h = 0;
-        if (!readImage(fullPath, w, h, again)) return false;
-        if (w == width && h == height) return true;
-        std::printf("TEXTURE: '%s' changed size (%dx%d, was %dx%d)\n", fullPath.c_str(), w, h, width, height);
-        return false;
+    return createWithDecodedImage(decodeImageFile(fullPath));
+}
+
+Texture2D* Texture2D::createWithDecodedImage(DecodedImage&& image) {
+    if (!image.ok()) {
+        std::printf("TEXTURE: %s\n", image.error.c_str());
+        return nullptr;
+    }
+    auto* texture = new Texture2D(image.width, image.height);
+    texture->path_ = std::move(image.path);
+    texture->pixels_ = std::move(image.pixels);
+    texture->source_ = [path = texture->path_, width = image.width,
+                        height = image.height](std::vector<std::uint8_t>& again) {
+        DecodedImage fresh = decodeImageFile(path);
+        if (!fresh.ok()) {
+            std::printf("TEXTURE: %s\n", fresh.error.c_str());
+            return false;
+        }
+        if (fresh.width != width || fresh.height != height) {
+            std::printf("TEXTURE: '%s' changed size (%dx%d, was %dx%d)\n", path.c_str(), fresh.width, fresh.height,
+                        width, height);
+            return false;
+        }
+        again = std::move(fresh.pixels);
+        return true;
     };
     texture->autorelease();
     return texture;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/render/ImageDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
     // or null when the file cannot be read or decoded. The file stays the
     // pixels' source: it is read again after a lost context.
     static Texture2D* createWithImageFile(const std::string& fullPath);
+    // Takes over an image decoded elsewhere (a worker's); autoreleased, or null (the reason on stdout)
+    // when the decode failed.
+    static Texture2D* createWithDecodedImage(DecodedImage&& image);
     // Copies width x height RGBA8 pixels, top row first; null pixels give a
     // transparent texture. The copy stays, as nothing else could remake the
     // pixels: use createWithSource for big textures made in code. Null for a

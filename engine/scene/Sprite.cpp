@@ -212,6 +212,9 @@ void Sprite::rebuildPieces() {
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (pieces_.empty()) return;
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
+    // The built-in program scales by the vertex alpha, and both stock blends by the source alpha: a
+    // sprite faded out to 0 adds nothing, so it is not drawn (nor its texture uploaded for it).
+    if (color.a == 0 && !program_ && blend_.src == BlendFunc::ALPHA.src) return;
     for (const Piece& piece : pieces_) {
         Vertex quad[4];
         makeQuad(nodeToWorld, piece.rect, color, quad, piece.uv);

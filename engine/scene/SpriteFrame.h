@@ -36,6 +36,8 @@ public:
     // The resolved path of the picture file the frame shows; "" for a plain sheet piece.
     const std::string& getPicturePath() const { return picturePath_; }
     bool isPicture() const { return !picturePath_.empty(); }
+    // An atlas piece's page; "" for other frames and once the page failed to decode.
+    const std::string& getPagePath() const { return pagePath_; }
 
 private:
     RefPtr<Texture2D> texture_;     // of a plain frame

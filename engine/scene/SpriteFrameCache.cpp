@@ -127,6 +127,19 @@ std::size_t SpriteFrameCache::loadPictureAtlases() {
     return atlasPictures_.size();
 }
 
+void SpriteFrameCache::preloadPictures(const std::vector<std::string>& fileNames) const {
+    const FileUtils& files = FileUtils::getInstance();
+    std::vector<std::string> sources;
+    std::set<std::string> seen;
+    for (const std::string& fileName : fileNames) {
+        std::string path = files.fullPathForFilename(fileName);
+        if (const auto found = atlasPictures_.find(path); found != atlasPictures_.end())
+            path = found->second->getPagePath();
+        if (!path.empty() && seen.insert(path).second) sources.push_back(path);
+    }
+    TextureCache::getInstance().preloadImages(sources);
+}
+
 void SpriteFrameCache::removeAllPictureAtlases() { atlasPictures_.clear(); }
 
 SpriteFrame* SpriteFrameCache::getPictureFrame(const std::string& fileName) {

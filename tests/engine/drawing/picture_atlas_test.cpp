@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -175,6 +176,26 @@ TEST_F(PictureAtlas, APageNoSpriteShowsIsEvictedAndDecodedAgainWhenShown) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getTexture(), cache.getTextureForKey(page));
     EXPECT_EQ(again->getContentSize(), engine::Size(AtlasFolder::kWidth, AtlasFolder::kHeight));
+}
+
+TEST_F(PictureAtlas, PreloadingAPictureDecodesWhatItIsDrawnFrom) {
+    const AtlasFolder folder;
+    folder.dir.write("other.txt", "not a picture");
+    const AtlasFolder plain("b.png", false);
+    ASSERT_EQ(useFolders({folder.dir.path(), plain.dir.path()}), 1u);
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    SpriteFrameCache::getInstance().preloadPictures({"a.png", "b.png", "missing.png", "a.png"});
+    while (textures.pendingPreloads() > 0)
+        std::this_thread::yield();
+    // The piece's page and the plain file, once each; never the piece's own file.
+    EXPECT_EQ(textures.adoptPreloaded(~std::size_t{0}), 2u);
+    EXPECT_NE(textures.getTextureForKey(folder.dir.path() + "atlas0.png"), nullptr);
+    EXPECT_NE(textures.getTextureForKey(plain.picturePath()), nullptr);
+    EXPECT_EQ(textures.getTextureForKey(folder.picturePath()), nullptr);
+    // A page already decoded for a sprite is not decoded again.
+    const engine::RefPtr<Sprite> sprite(Sprite::create("a.png"));
+    SpriteFrameCache::getInstance().preloadPictures({"a.png"});
+    EXPECT_EQ(textures.pendingPreloads(), 0u);
 }
 
 }  // namespace

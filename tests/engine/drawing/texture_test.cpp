@@ -1,13 +1,15 @@
 // Textures and their cache with no GL context: sizes come from the decoded
 // image, failures give null, sub-image updates are bounds-checked, and the
-// cache drops what nothing else holds.
+// cache drops what nothing else holds (but keeps preloads not yet asked for).
 #include "engine/base/AutoreleasePool.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TextureCache.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,13 +40,11 @@ protected:
 
 TEST_F(TextureTest, DecodedImageKnowsItsSizeAndPixelsWithoutGL) {
     const std::string path = writeSmallPng("small.png");
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> pixels;
-    ASSERT_TRUE(engine::readImage(path, width, height, pixels));
-    ASSERT_EQ(pixels.size(), 24u);
+    const engine::DecodedImage image = engine::decodeImageFile(path);
+    ASSERT_EQ(image.pixels.size(), 24u);
     // Pixel (2, 1), top row first.
-    EXPECT_EQ(pixels[(1 * 3 + 2) * 4 + 0], 20);
-    EXPECT_EQ(pixels[(1 * 3 + 2) * 4 + 1], 100);
+    EXPECT_EQ(image.pixels[(1 * 3 + 2) * 4 + 0], 20);
+    EXPECT_EQ(image.pixels[(1 * 3 + 2) * 4 + 1], 100);
 
     Texture2D* texture = Texture2D::createWithImageFile(path);
     ASSERT_NE(texture, nullptr);
@@ -119,6 +119,19 @@ TEST_F(TextureTest, UnusedTexturesAreEvictedAndReadAgainWhenAskedFor) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getPixelsWide(), 3);
     EXPECT_EQ(again->cpuBytes(), 24u);
+
+    // A preload waits for the screen it was made for; once handed out it is like any other.
+    const std::string preloadPath = writeSmallPng("preloaded.png");
+    cache.preloadImages({preloadPath});
+    while (cache.pendingPreloads() > 0)
+        std::this_thread::yield();
+    ASSERT_EQ(cache.adoptPreloaded(~std::size_t{0}), 1u);
+    engine::AutoreleasePool::getInstance().drain();
+    cache.removeUnusedTextures();
+    ASSERT_NE(cache.getTextureForKey(preloadPath), nullptr);
+    EXPECT_NE(cache.addImage(preloadPath), nullptr);
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureForKey(preloadPath), nullptr);
 }
 
 }  // namespace
