@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace engine {
 
 namespace {
 constexpr std::uint32_t kQuadCorners[6] = {0, 1, 2, 2, 1, 3};
-}
+static_assert(std::is_trivially_copyable_v<Vertex>, "quads are appended with one copy");
+}  // namespace
 
 void GLBatcher::setProgramOverride(const ShaderProgram* program) {
     flush();
@@ -51,15 +53,25 @@ void GLBatcher::reserve(std::size_t vertexCount) {
     if (!gl::hasWideIndices() && pending_.size() + vertexCount > 65536) flush();
 }
 
-void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]) {
+void GLBatcher::addQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                         std::size_t quadCount) {
     switchTo(texture, program, blend);
-    reserve(4);
-    const auto base = static_cast<std::uint32_t>(pending_.size());
-    pending_.insert(pending_.end(), quad, quad + 4);
-    if (!quadsOnly_)
-        for (std::uint32_t corner : kQuadCorners)
-            indices_.push_back(base + corner);
-    ++counters_.quads;
+    while (quadCount > 0) {
+        reserve(4);
+        // All that still fits one batch (all of them with 32-bit indices).
+        std::size_t take = quadCount;
+        if (!gl::hasWideIndices()) take = std::min(take, (65536 - pending_.size()) / 4);
+        const std::size_t base = pending_.size();
+        // Vertex is trivially copyable: one memmove, no per-vertex work.
+        pending_.insert(pending_.end(), quads, quads + take * 4);
+        if (!quadsOnly_)
+            for (std::size_t quad = 0; quad < take; ++quad)
+                for (std::uint32_t corner : kQuadCorners)
+                    indices_.push_back(static_cast<std::uint32_t>(base + quad * 4) + corner);
+        counters_.quads += take;
+        quads += take * 4;
+        quadCount -= take;
+    }
 }
 
 void GLBatcher::indexPendingQuads() {
