@@ -6,6 +6,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/ScriptTargets.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -143,6 +144,23 @@ TEST_F(PictureAtlas, NamesResolveInSearchOrderAndBrokenAtlasesFallBackToTheFiles
         EXPECT_EQ(sprite->getTexture()->getPath(), folder.picturePath());
         EXPECT_EQ(sprite->getContentSize(), engine::Size(AtlasFolder::kWidth, AtlasFolder::kHeight));
     }
+}
+
+TEST_F(PictureAtlas, ASpriteWithAShaderOfItsOwnDrawsThePictureFromItsFile) {
+    // Such a shader may sample around a texel (a blur), which on a page reaches the neighbours.
+    const AtlasFolder folder;
+    ASSERT_EQ(useFolders({folder.dir.path()}), 1u);
+    Sprite* sprite = Sprite::create("a.png", Rect(1, 2, 30, 5));
+    sprite->setFlippedX(true);
+    ASSERT_EQ(sprite->getTexture()->getPixelsWide(), AtlasFolder::kPageWidth);
+    const engine::RefPtr<engine::ShaderProgram> program(engine::ShaderProgram::create(
+        engine::shaders::kPositionTextureColorVertex, engine::shaders::kPositionTextureColorFragment));
+    sprite->setShaderProgram(program.get());
+    EXPECT_EQ(sprite->getTexture()->getPath(), folder.picturePath());
+    EXPECT_EQ(sprite->getShaderProgram(), program.get());
+    EXPECT_EQ(sprite->getTextureRect(), Rect(1, 2, 30, 5));
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_EQ(sprite->getQuadCount(), 3u) << "still repeated across";
 }
 
 TEST_F(PictureAtlas, TheScriptPlayerFindsAnAtlasSpriteByItsFile) {
