@@ -60,13 +60,15 @@ void GWModuleFramework::initializeResourcePaths() {
 void GWModuleFramework::preloadScreenPictures() const {
     const engine::FileUtils& files = engine::FileUtils::getInstance();
     std::vector<std::string> pictures;
-    // A name in an earlier folder hides the same name further on, as in every look-up.
+    // A name in an earlier folder hides the same name further on, as in every look-up; atlas pages are
+    // read by their full path, each folder its own.
     std::set<std::string> names;
     for (const std::string& folder : files.getSearchPaths())
         for (const std::string& path : files.filesInAssetFolder(folder)) {
             const std::string name = path.substr(path.rfind('/') + 1);
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && names.insert(name).second)
-                pictures.push_back(path);
+            if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
+            const bool page = name.rfind(engine::SpriteFrameCache::ATLAS_PREFIX, 0) == 0;
+            if (page || names.insert(name).second) pictures.push_back(path);
         }
     engine::SpriteFrameCache::getInstance().preloadPictures(pictures);
 }

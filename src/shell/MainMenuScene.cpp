@@ -2,10 +2,11 @@
 
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
+#include "framework/GWModuleFramework.h"
 #include "platform/GWForegroundChecks.h"
 #include "platform/GWPlatformCalls.h"
-#include "shell/MainMenu.h"
 #include "shell/HeaderPopup.h"
+#include "shell/MainMenu.h"
 #include "shell/MainMenuView.h"
 #include "widgets/GWMessageBox.h"
 
@@ -47,6 +48,9 @@ void MainMenuScene::onKeyReleased(int keyCode) {
 void MainMenuScene::onEnterTransitionDidFinish() {
     GWScene::onEnterTransitionDidFinish();
     onPushAskFinished();
+    // The screens the menu leads to decode on workers again where a screen left since dropped its
+    // pictures, so opening a table or a mini-game does not decode on the frame that builds it.
+    GWModuleFramework::sharedFramework()->preloadScreenPictures();
 }
 
 void MainMenuScene::onPushAskFinished() {

@@ -7,10 +7,16 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "framework/GWModuleFramework.h"
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
 #include "platform/GWScreenSize.h"
+#include "support/TempDir.h"
+
+#include <thread>
 
 namespace {
 
@@ -89,6 +95,37 @@ TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
     const GWScene* shown = GWSceneManager::sharedSceneManager()->currentScene();
     ASSERT_NE(shown, nullptr);
     EXPECT_STREQ(shown->getSceneName(), "Splash Screen");
+}
+
+TEST_F(ResourcePaths, PreloadingTakesWhatALookUpFindsAndEveryFoldersAtlasPages) {
+    TempDir assets;
+    const std::vector<std::uint8_t> pixels(8 * 8 * 4, 200);
+    for (const char* file :
+         {"A/atlas0.png", "A/piece.png", "A/shared.png", "B/atlas0.png", "B/shared.png", "B/only-b.png"}) {
+        assets.write(file, "");
+        ASSERT_TRUE(engine::writePng(assets.path() + file, pixels.data(), 8, 8, engine::RowOrder::TopFirst));
+    }
+    assets.write("A/atlas0.txt", "piece.png 0 0 4 4\n");
+    assets.write("B/atlas0.txt", "only-b-piece.png 4 4 4 4\n");
+    assets.write("B/notes.txt", "not a picture");
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setAssetRoot(assets.path());
+    files.setSearchPaths({"A", "B"});
+    engine::SpriteFrameCache::getInstance().loadPictureAtlases();
+
+    framework.preloadScreenPictures();
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    while (textures.pendingPreloads() > 0)
+        std::this_thread::yield();
+    EXPECT_EQ(textures.adoptPreloaded(~std::size_t{0}), 4u);
+    for (const char* file : {"A/atlas0.png", "B/atlas0.png", "A/shared.png", "B/only-b.png"})
+        EXPECT_NE(textures.getTextureForKey(assets.path() + file), nullptr) << file;
+    // Drawn from its page; hidden by A's file of the same name.
+    for (const char* file : {"A/piece.png", "B/shared.png"})
+        EXPECT_EQ(textures.getTextureForKey(assets.path() + file), nullptr) << file;
+
+    engine::SpriteFrameCache::getInstance().removeAllPictureAtlases();
+    textures.removeAllTextures();
 }
 
 }  // namespace
