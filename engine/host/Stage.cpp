@@ -30,13 +30,15 @@ struct Stage::Composition {
         const float p = progress();
         return p < 0.5f ? p * 2.f : (1.f - p) * 2.f;
     }
+    // Until half-way only the outgoing side is drawn.
+    bool showsIncoming() const { return !from || progress() >= 0.5f; }
     bool contains(const Scene* s) const { return scene.get() == s || (from && from->contains(s)); }
     void collectScenes(std::vector<RefPtr<Scene>>& out) const {
         out.push_back(scene);
         if (from) from->collectScenes(out);
     }
     void draw(Renderer& renderer, const Size& win) const {
-        if (from && progress() < 0.5f)
+        if (!showsIncoming())
             from->draw(renderer, win);
         else
             scene->visit(renderer, AffineTransform::identity());
@@ -97,6 +99,7 @@ void Stage::replaceScene(Scene* scene) {
     incoming->frameStarted = frameCount_;
     composition_ = std::move(incoming);
     scene->onEnter();
+    prewarm_.start(scene);
 }
 
 Scene* Stage::getRunningScene() const { return composition_ ? composition_->scene.get() : nullptr; }
@@ -124,6 +127,12 @@ void Stage::advanceTransition(float dt) {
     fade.durationReached = fade.elapsed >= TRANSITION_DURATION;
 }
 
+void Stage::prewarmIncoming() {
+    if (!prewarm_.isRunning()) return;
+    if (!composition_ || composition_->showsIncoming()) return prewarm_.stop();
+    if (frameCount_ > composition_->frameStarted) prewarm_.run(PREWARM_SECONDS_PER_FRAME);
+}
+
 // ---- loop
 
 void Stage::startAnimation() {
@@ -145,6 +154,7 @@ void Stage::step(float dt) {
     Scheduler::getInstance().update(dt);
     mainThreadTasks_.runPending();
     TextureCache::getInstance().adoptPreloaded(PRELOAD_UPLOAD_BYTES_PER_FRAME);
+    prewarmIncoming();
     draw();
     AutoreleasePool::getInstance().drain();
 }
@@ -284,6 +294,7 @@ void Stage::deliverInput() {
 }
 
 void Stage::dropScenes() {
+    prewarm_.stop();
     if (composition_) {
         std::vector<RefPtr<Scene>> scenes;
         composition_->collectScenes(scenes);
