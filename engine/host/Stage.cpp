@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/platform/HeapRelease.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
@@ -120,6 +121,7 @@ void Stage::advanceTransition(float dt) {
         RefPtr<Scene> incoming = fade.scene;
         exitScenes(outgoing);
         if (incoming->isRunning()) incoming->onEnterTransitionDidFinish();
+        screenLeft_ = true;
         return;
     }
     if (fade.ticking) fade.elapsed += dt;
@@ -157,6 +159,12 @@ void Stage::step(float dt) {
     prewarmIncoming();
     draw();
     AutoreleasePool::getInstance().drain();
+    if (screenLeft_) {
+        // The left screen is gone now: what only it drew goes too.
+        screenLeft_ = false;
+        TextureCache::getInstance().removeUnusedTextures();
+        releaseFreedHeap();
+    }
 }
 
 void Stage::runOnMainThread(std::function<void()> task) { mainThreadTasks_.post(std::move(task)); }
@@ -318,6 +326,7 @@ void Stage::reset() {
     animating_ = true;
     zeroNextDt_ = true;
     endRequested_ = false;
+    screenLeft_ = false;
     AutoreleasePool::getInstance().drain();
 }
 

@@ -49,7 +49,9 @@ public:
     // running until the fade ends, on the frame after the duration has passed (after that frame's
     // actions): then the outgoing side exits and is cleaned up, and the incoming scene gets
     // onEnterTransitionDidFinish. A replace during a fade makes the whole current picture the outgoing
-    // side. With no scene running, same as runWithScene.
+    // side. With no scene running, same as runWithScene. At the end of the frame the fade ends in,
+    // the texture cache drops what no node holds any more (TextureCache::removeUnusedTextures) and
+    // the freed heap goes back to the system.
     void replaceScene(Scene* scene);
     // The scene shown last (the incoming one during a fade).
     Scene* getRunningScene() const;
@@ -154,6 +156,8 @@ private:
     bool animating_ = true;
     bool zeroNextDt_ = true;
     bool endRequested_ = false;
+    // A fade ended this frame: unused textures are dropped once the frame's pool has drained.
+    bool screenLeft_ = false;
 };
 
 }  // namespace engine
