@@ -35,15 +35,27 @@ const ShaderProgram* GLBatcher::defaultProgram() {
     return defaultProgram_.get();
 }
 
-void GLBatcher::switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend) {
+std::uint8_t GLBatcher::slotFor(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend) {
     if (override_) program = override_;
+    if (!program) program = defaultProgram();
     // Untextured geometry samples a white texel (any coordinate hits it), so it shares the textured program.
-    if (!texture && !program) texture = whiteTexel();
-    if (texture == texture_ && program == program_ && blend == blend_) return;
-    flush();
-    texture_ = texture;
-    program_ = program;
-    blend_ = blend;
+    if (!texture) texture = whiteTexel();
+    if (program != program_ || !(blend == blend_)) {
+        flush();
+        program_ = program;
+        blend_ = blend;
+    }
+    for (int slot = 0; slot < textureCount_; ++slot)
+        if (textures_[slot] == texture) return static_cast<std::uint8_t>(slot);
+    if (textureCount_ == (program_ ? program_->textureSlots() : 1)) flush();
+    textures_[textureCount_] = texture;
+    return static_cast<std::uint8_t>(textureCount_++);
+}
+
+void GLBatcher::append(const Vertex* vertices, std::size_t count, std::uint8_t slot) {
+    const std::uint8_t coverage = textures_[slot]->getPixelFormat() == PixelFormat::Alpha8 ? 1 : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        pending_.push_back(BatchVertex{vertices[i], slot, coverage});
 }
 
 void GLBatcher::reserve(std::size_t vertexCount) {
@@ -52,10 +64,10 @@ void GLBatcher::reserve(std::size_t vertexCount) {
 }
 
 void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]) {
-    switchTo(texture, program, blend);
     reserve(4);
+    const std::uint8_t slot = slotFor(texture, program, blend);
     const auto base = static_cast<std::uint32_t>(pending_.size());
-    pending_.insert(pending_.end(), quad, quad + 4);
+    append(quad, 4, slot);
     if (!quadsOnly_)
         for (std::uint32_t corner : kQuadCorners)
             indices_.push_back(base + corner);
@@ -75,14 +87,14 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
     if (!vertices || !indices || indexCount == 0 || indexCount % 3 != 0 ||
         std::any_of(indices, indices + indexCount, [&](std::uint16_t i) { return i >= vertexCount; }))
         return;
-    switchTo(texture, program, blend);
     reserve(vertexCount);
+    const std::uint8_t slot = slotFor(texture, program, blend);
     if (quadsOnly_) {
         indexPendingQuads();
         quadsOnly_ = false;
     }
     const auto base = static_cast<std::uint32_t>(pending_.size());
-    pending_.insert(pending_.end(), vertices, vertices + vertexCount);
+    append(vertices, vertexCount, slot);
     for (size_t i = 0; i < indexCount; ++i)
         indices_.push_back(base + indices[i]);
 }
@@ -135,7 +147,7 @@ void GLBatcher::flush() {
         clearPending();
         return;
     }
-    const ShaderProgram* program = program_ ? program_ : defaultProgram();
+    const ShaderProgram* program = program_;
     if (!program) {
         clearPending();
         return;
@@ -149,8 +161,11 @@ void GLBatcher::flush() {
         applied_.program = program;
         applied_.projectionVersion = projectionVersion_;
     }
-    gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
+    // Bound again every batch: uploads and deletions elsewhere change what a unit holds.
+    for (int slot = textureCount_ - 1; slot >= 0; --slot) {
+        gl::ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+        gl::BindTexture(GL_TEXTURE_2D, textures_[slot]->getName());
+    }
     if (!applied_.blendSet || !(blend_ == applied_.blend)) {
         gl::BlendFunc(blend_.src, blend_.dst);
         applied_.blend = blend_;
@@ -160,7 +175,7 @@ void GLBatcher::flush() {
     prepareBuffers();
     // Fresh storage per batch: the driver need not wait for the previous draw.
     gl::BindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(BatchVertex)), pending_.data(),
                    GL_STREAM_DRAW);
     const bool wide = gl::hasWideIndices();
     std::size_t indexCount = indices_.size();
@@ -182,7 +197,7 @@ void GLBatcher::flush() {
 
     // The vertex buffer keeps its name, so the layout set against it holds for the frame.
     if (!applied_.layoutSet) {
-        setVertexLayout(0);
+        setBatchLayout();
         applied_.layoutSet = true;
     }
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
@@ -191,7 +206,24 @@ void GLBatcher::flush() {
     clearPending();
 }
 
-void GLBatcher::setVertexLayout(std::size_t firstVertex) {
+void GLBatcher::setBatchLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    const auto at = [](std::size_t member) { return reinterpret_cast<const void*>(member); };
+    gl::EnableVertexAttribArray(ShaderProgram::kPosition);
+    gl::EnableVertexAttribArray(ShaderProgram::kColor);
+    gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+    gl::EnableVertexAttribArray(ShaderProgram::kTexSlot);
+    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, x)));
+    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, color)));
+    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, u)));
+    gl::VertexAttribPointer(ShaderProgram::kTexSlot, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                            at(offsetof(BatchVertex, slot)));
+}
+
+void GLBatcher::setMeshLayout(std::size_t firstVertex) {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     const auto at = [&](std::size_t member) {
         return reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + member);
@@ -199,6 +231,8 @@ void GLBatcher::setVertexLayout(std::size_t firstVertex) {
     gl::EnableVertexAttribArray(ShaderProgram::kPosition);
     gl::EnableVertexAttribArray(ShaderProgram::kColor);
     gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+    // A disabled attribute reads its current value, (0, 0, 0, 1) unless set: slot 0, not coverage.
+    gl::DisableVertexAttribArray(ShaderProgram::kTexSlot);
     gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
     gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
     gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
@@ -256,13 +290,13 @@ void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& to
         gpu.version = mesh.version();
     }
     if (wide) {
-        setVertexLayout(0);
+        setMeshLayout(0);
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
         ++counters_.drawCalls;
     }
     for (std::size_t r = 0; !wide && r < mesh.runs().size(); ++r) {
         const StaticMesh::Run& run = mesh.runs()[r];
-        setVertexLayout(run.firstVertex);
+        setMeshLayout(run.firstVertex);
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
                          reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint16_t)));
         ++counters_.drawCalls;
@@ -273,6 +307,7 @@ void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& to
 
 void GLBatcher::clearPending() {
     pending_.clear();
+    textureCount_ = 0;
     indices_.clear();
     quadsOnly_ = true;
 }

@@ -12,7 +12,8 @@ namespace engine {
 
 class ShaderCache {
 public:
-    // Textured, tinted quads with vertices in design points (u_mvp).
+    // Textured, tinted quads with vertices in design points (u_mvp), sampling up to
+    // shaders::kMaxBatchTextures textures in one draw call.
     static constexpr const char* kPositionTextureColor = "PositionTextureColor";
     // The same with u_projection only: custom fragment shaders pair with it.
     static constexpr const char* kPositionTextureColorNoMvp = "PositionTextureColor_noMVP";
@@ -24,7 +25,8 @@ public:
     // The program with that name, built-ins made on demand; null when unknown.
     ShaderProgram* getProgram(const std::string& name);
     // Textured quads whose fragments at or below the alpha threshold (0..1)
-    // are discarded; one program per threshold, made on first request.
+    // are discarded, batching as the default program does; one program per
+    // threshold, made on first request.
     ShaderProgram* getAlphaTestProgram(float threshold);
     // Stores (retains) the program under the name, replacing any earlier one.
     void addProgram(const std::string& name, ShaderProgram* program);

@@ -41,12 +41,13 @@ Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
     return texture;
 }
 
-Texture2D* Texture2D::createWithPixels(const void* rgba, int width, int height) {
+Texture2D* Texture2D::createWithPixels(const void* pixels, int width, int height, PixelFormat format) {
     if (width < 1 || height < 1) return nullptr;
     auto* texture = new Texture2D(width, height);
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    if (rgba) {
-        const auto* bytesIn = static_cast<const uint8_t*>(rgba);
+    texture->format_ = format;
+    const size_t bytes = texture->byteSize();
+    if (pixels) {
+        const auto* bytesIn = static_cast<const uint8_t*>(pixels);
         texture->pixels_.assign(bytesIn, bytesIn + bytes);
     } else {
         texture->pixels_.assign(bytes, 0);
@@ -65,20 +66,29 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
 
 bool Texture2D::isUploaded() const { return name_ != 0 && generation_ == gl::contextGeneration() && gl::isAvailable(); }
 
-bool Texture2D::updatePixels(int x, int y, int width, int height, const void* rgba) {
-    if (renderTarget_ || !rgba || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
+std::size_t Texture2D::byteSize() const {
+    return static_cast<size_t>(width_) * static_cast<size_t>(height_) * bytesPerPixel();
+}
+
+namespace {
+GLenum glFormat(PixelFormat format) { return format == PixelFormat::Alpha8 ? GL_ALPHA : GL_RGBA; }
+}  // namespace
+
+bool Texture2D::updatePixels(int x, int y, int width, int height, const void* pixels) {
+    if (renderTarget_ || !pixels || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
         y > height_ - height)
         return false;
-    const auto* source = static_cast<const uint8_t*>(rgba);
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const auto* source = static_cast<const uint8_t*>(pixels);
+    const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel();
     for (int row = 0; row < height; ++row) {
-        size_t offset = (static_cast<size_t>(y + row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+        size_t offset =
+            (static_cast<size_t>(y + row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * bytesPerPixel();
         std::memcpy(pixels_.data() + offset, source + rowBytes * static_cast<size_t>(row), rowBytes);
     }
     if (isUploaded()) {
         gl::BindTexture(GL_TEXTURE_2D, name_);
         gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        gl::TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat(format_), GL_UNSIGNED_BYTE, pixels);
     }
     return true;
 }
@@ -94,7 +104,8 @@ unsigned Texture2D::getName() const {
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    const GLenum format = glFormat(format_);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE,
                    renderTarget_ ? nullptr : pixels_.data());
     name_ = name;
     generation_ = gl::contextGeneration();

@@ -4,25 +4,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/GlyphAtlas.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <map>
-#include <vector>
 
 namespace engine {
-
-namespace {
-
-// Coverage rows [first, first + count) as white RGBA with the coverage in alpha.
-std::vector<std::uint8_t> whiteWithAlpha(const GlyphAtlas& atlas, int first, int count) {
-    const std::size_t begin = static_cast<std::size_t>(first) * static_cast<std::size_t>(atlas.width());
-    const std::size_t pixels = static_cast<std::size_t>(count) * static_cast<std::size_t>(atlas.width());
-    std::vector<std::uint8_t> rgba(pixels * 4, 255);
-    for (std::size_t i = 0; i < pixels; ++i)
-        rgba[i * 4 + 3] = atlas.coverage()[begin + i];
-    return rgba;
-}
-
-}  // namespace
 
 Texture2D* textureForAtlas(GlyphAtlas& atlas) {
     // Lives as long as the atlases (process-wide).
@@ -37,11 +22,11 @@ Texture2D* textureForAtlas(GlyphAtlas& atlas) {
             texture->retain();
             texture->autorelease();
         }
-        const std::vector<std::uint8_t> rgba = whiteWithAlpha(atlas, 0, atlas.height());
-        texture.reset(Texture2D::createWithPixels(rgba.data(), atlas.width(), atlas.height()));
+        texture.reset(
+            Texture2D::createWithPixels(atlas.coverage().data(), atlas.width(), atlas.height(), PixelFormat::Alpha8));
     } else if (dirty) {
-        const std::vector<std::uint8_t> rgba = whiteWithAlpha(atlas, first, count);
-        texture->updatePixels(0, first, atlas.width(), count, rgba.data());
+        const std::size_t firstByte = static_cast<std::size_t>(first) * static_cast<std::size_t>(atlas.width());
+        texture->updatePixels(0, first, atlas.width(), count, atlas.coverage().data() + firstByte);
     }
     return texture.get();
 }
