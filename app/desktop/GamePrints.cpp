@@ -1,9 +1,11 @@
 #include "GamePrints.h"
 
+#include "baccarat/RulesPopup.h"
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/ScriptPrints.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
 #include "shell/GWUserData.h"
@@ -30,6 +32,21 @@ const HeaderPopup* topmostPopup(const engine::Node& node) {
     return found;
 }
 
+const HeaderPopup* currentPopup() {
+    const GWScene* scene = GWSceneManager::sharedSceneManager()->currentScene();
+    return scene != nullptr ? topmostPopup(*scene) : nullptr;
+}
+
+// Where the open rules' column is: coarse, so a story does not hang on the exact text lengths.
+std::string rulesScroll() {
+    const auto* rules = dynamic_cast<const RulesPopup*>(currentPopup());
+    if (rules == nullptr) return "none";
+    const float fraction = rules->getScrollView()->getScrolledFraction();
+    if (fraction <= 0.001f) return "top";
+    if (fraction >= 0.999f) return "bottom";
+    return "between";
+}
+
 }  // namespace
 
 void registerGamePrints() {
@@ -41,10 +58,10 @@ void registerGamePrints() {
     prints.add("chips", [] { return std::to_string(GWUserData::sharedUserData()->chips); });
     prints.add("tickets", [] { return std::to_string(GWUserData::sharedUserData()->tickets); });
     prints.add("popup", [] {
-        const GWScene* scene = GWSceneManager::sharedSceneManager()->currentScene();
-        const HeaderPopup* popup = scene != nullptr ? topmostPopup(*scene) : nullptr;
+        const HeaderPopup* popup = currentPopup();
         return std::string(popup != nullptr ? popup->getPopupName() : "none");
     });
+    prints.add("rules", rulesScroll);
     prints.add("messagebox", [] { return std::to_string(GWMessageBox::getCount()); });
     prints.add("queue", [] {
         std::string codes;

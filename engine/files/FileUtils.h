@@ -32,6 +32,8 @@ public:
     // Replaces the list. Relative entries are taken under the asset root; a missing "/" is added.
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // The folder a search path entry stands for: under the asset root unless absolute, ending in "/".
+    std::string resolveSearchEntry(const std::string& entry) const;
     // The packaged asset folder (default ENGINE_ASSET_ROOT), itself searched after the list.
     void setAssetRoot(const std::string& path);
     const std::string& getAssetRoot() const { return assetRoot_; }
@@ -71,7 +73,6 @@ public:
 
 private:
     FileUtils();
-    std::string resolveSearchEntry(const std::string& entry) const;
     void prepareWritableFolder(const std::string& path);
 
     std::vector<std::string> searchPaths_;

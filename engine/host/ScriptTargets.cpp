@@ -83,10 +83,11 @@ bool namesFile(const std::string& path, const std::string& name) {
 bool drawsPicture(const Node& node, const std::string& name) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
     if (!sprite || !sprite->getTexture() || name.empty()) return false;
-    const Texture2D* texture = sprite->getTexture();
+    // The picture's own file, also when it is drawn from an atlas page.
+    const std::string& file = sprite->getPictureFile();
     // A picture made in code has no file; its cache key names it.
-    return namesFile(texture->getPath(), name) ||
-           (texture->getPath().empty() && namesFile(TextureCache::getInstance().getKeyForTexture(texture), name));
+    return namesFile(file, name) ||
+           (file.empty() && namesFile(TextureCache::getInstance().getKeyForTexture(sprite->getTexture()), name));
 }
 
 }  // namespace engine

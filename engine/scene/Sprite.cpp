@@ -73,11 +73,13 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& fileName) {
-    return initWithTexture(TextureCache::getInstance().addImage(fileName));
+    return initWithSpriteFrame(SpriteFrameCache::getInstance().getPictureFrame(fileName));
 }
 
 bool Sprite::initWithFile(const std::string& fileName, const Rect& rectInPixels) {
-    return initWithTexture(TextureCache::getInstance().addImage(fileName), rectInPixels);
+    if (!initWithFile(fileName)) return false;
+    setTextureRect(rectInPixels);
+    return true;
 }
 
 bool Sprite::initWithTexture(Texture2D* texture) { return initWithTexture(texture, wholeTexture(texture)); }
@@ -85,23 +87,27 @@ bool Sprite::initWithTexture(Texture2D* texture) { return initWithTexture(textur
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rectInPixels) {
     if (!texture || !init()) return false;
     texture_ = texture;
+    picture_ = nullptr;
     setTextureRect(rectInPixels);
     return true;
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
-    return frame && initWithTexture(frame->getTexture(), frame->getRect());
+    if (!frame || !frame->getTexture() || !init()) return false;
+    setSpriteFrame(frame);
+    return true;
 }
 
 void Sprite::setTexture(Texture2D* texture) {
     texture_ = texture;
+    picture_ = nullptr;
     setTextureRect(wholeTexture(texture));
 }
 
 bool Sprite::setTexture(const std::string& fileName) {
-    Texture2D* texture = TextureCache::getInstance().addImage(fileName);
-    if (!texture) return false;
-    setTexture(texture);
+    SpriteFrame* picture = SpriteFrameCache::getInstance().getPictureFrame(fileName);
+    if (!picture) return false;
+    setSpriteFrame(picture);
     return true;
 }
 
@@ -112,10 +118,38 @@ void Sprite::setTextureRect(const Rect& rectInPixels) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
-    if (!frame) return;
+    if (!frame || !frame->getTexture()) return;
     texture_ = frame->getTexture();
-    setTextureRect(frame->getRect());
+    if (frame->isPicture()) {
+        picture_ = frame;
+        setTextureRect(Rect(Vec2(), frame->getRect().size));
+    } else {
+        picture_ = nullptr;
+        setTextureRect(frame->getRect());
+    }
 }
+
+RefPtr<SpriteFrame> Sprite::getSpriteFrame() const {
+    if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return nullptr;
+    if (!picture_) return RefPtr<SpriteFrame>(SpriteFrame::create(texture_.get(), rect_));
+    const Rect region = pictureRegion();
+    const Rect whole(Vec2(), region.size);
+    // A repeat has no single piece to show: the picture itself stands in.
+    if (rect_ == whole || rect_.getMinX() < 0 || rect_.getMinY() < 0 || rect_.getMaxX() > whole.getMaxX() ||
+        rect_.getMaxY() > whole.getMaxY())
+        return picture_;
+    const Rect piece(region.origin.x + rect_.origin.x, region.origin.y + rect_.origin.y, rect_.size.width,
+                     rect_.size.height);
+    return RefPtr<SpriteFrame>(SpriteFrame::createPicture(texture_.get(), piece, picture_->getPicturePath()));
+}
+
+const std::string& Sprite::getPictureFile() const {
+    static const std::string none;
+    if (picture_) return picture_->getPicturePath();
+    return texture_ ? texture_->getPath() : none;
+}
+
+Rect Sprite::pictureRegion() const { return picture_ ? picture_->getRect() : wholeTexture(texture_.get()); }
 
 bool Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
@@ -137,16 +171,21 @@ void Sprite::setFlippedY(bool flipped) {
 void Sprite::rebuildPieces() {
     pieces_.clear();
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
-    const auto textureW = static_cast<float>(texture_->getPixelsWide());
-    const auto textureH = static_cast<float>(texture_->getPixelsHigh());
-    std::vector<Span> columns = splitAtTextureEdges(rect_.origin.x, rect_.size.width, textureW);
-    std::vector<Span> rows = splitAtTextureEdges(rect_.origin.y, rect_.size.height, textureH);
+    // Repeats tile the picture, which may be a piece of an atlas page.
+    const Rect region = pictureRegion();
+    std::vector<Span> columns = splitAtTextureEdges(rect_.origin.x, rect_.size.width, region.size.width);
+    std::vector<Span> rows = splitAtTextureEdges(rect_.origin.y, rect_.size.height, region.size.height);
     if (columns.size() * rows.size() > kMaxRepeatQuads) {
         std::printf("SPRITE: repeat of %.0fx%.0f over a %.0fx%.0f texture drawn stretched\n", rect_.size.width,
-                    rect_.size.height, textureW, textureH);
+                    rect_.size.height, region.size.width, region.size.height);
         columns = {{0, rect_.size.width, 0, 1}};
         rows = {{0, rect_.size.height, 0, 1}};
     }
+    // From the picture's 0..1 to the texture's.
+    const auto textureW = static_cast<float>(texture_->getPixelsWide());
+    const auto textureH = static_cast<float>(texture_->getPixelsHigh());
+    const auto u = [&](float t) { return (region.origin.x + t * region.size.width) / textureW; };
+    const auto v = [&](float t) { return (region.origin.y + t * region.size.height) / textureH; };
     const float w = rect_.size.width, h = rect_.size.height;
     // Render targets hold their rows bottom first.
     const bool flipY = flippedY_ != texture_->isRenderTarget();
@@ -154,7 +193,7 @@ void Sprite::rebuildPieces() {
         for (const Span& column : columns) {
             // Texture rows run downwards, node y upwards.
             float x0 = column.from, x1 = column.to, y0 = h - row.to, y1 = h - row.from;
-            QuadTexCoords uv{column.tFrom, row.tTo, column.tTo, row.tFrom};
+            QuadTexCoords uv{u(column.tFrom), v(row.tTo), u(column.tTo), v(row.tFrom)};
             if (flippedX_) {
                 x0 = w - column.to;
                 x1 = w - column.from;
@@ -200,8 +239,8 @@ void SpriteAnimation::showFrame(Node& target, std::size_t index) {
 
 RefPtr<Ref> SpriteAnimation::currentFrame(Node& target) const {
     auto* sprite = dynamic_cast<Sprite*>(&target);
-    if (!sprite || !sprite->getTexture()) return nullptr;
-    return RefPtr<Ref>(SpriteFrame::create(sprite->getTexture(), sprite->getTextureRect()));
+    if (!sprite) return nullptr;
+    return sprite->getSpriteFrame();
 }
 
 void SpriteAnimation::restoreFrame(Node& target, Ref* frame) const {

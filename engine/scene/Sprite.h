@@ -2,7 +2,10 @@
 // top-left). A rectangle larger than the texture repeats the image, drawn as
 // several quads so sprites still batch. Tinted by the node colour, faded by
 // its opacity, straight-alpha blended by default; flips touch texture
-// coordinates only. Default anchor (0.5, 0.5). Does not load sheet files.
+// coordinates only. Default anchor (0.5, 0.5). A picture named by its file is
+// drawn from its atlas page when it has one (SpriteFrameCache::getPictureFrame)
+// and behaves exactly as the file would: texture rectangles, repeats and the
+// content size are in the picture's own pixels. Does not load sheet files.
 #pragma once
 
 #include "engine/actions/Animate.h"
@@ -24,6 +27,7 @@ public:
     static Sprite* create();
     // Null when the image cannot be found or decoded.
     static Sprite* create(const std::string& fileName);
+    // The rectangle is in the picture's pixels.
     static Sprite* create(const std::string& fileName, const Rect& rectInPixels);
     // The picture, or an empty sprite when it cannot be loaded, so a layout still has a node to place.
     static Sprite* createOrEmpty(const std::string& fileName);
@@ -44,10 +48,18 @@ public:
     // False, with nothing changed, when the file cannot be loaded.
     bool setTexture(const std::string& fileName);
     Texture2D* getTexture() const { return texture_.get(); }
-    // Content size becomes the rectangle's size.
+    // Content size becomes the rectangle's size. In the pixels of the picture shown (its file,
+    // or the whole texture when the sprite was not made from a picture).
     void setTextureRect(const Rect& rectInPixels);
     const Rect& getTextureRect() const { return rect_; }
+    // A picture frame shows that picture whole; any other frame shows its piece of the texture.
     void setSpriteFrame(SpriteFrame* frame);
+    // What the sprite shows now as a frame (null without a texture): a sprite made from it
+    // looks the same, except that a repeat of a picture comes back as the picture once.
+    RefPtr<SpriteFrame> getSpriteFrame() const;
+    // The resolved path of the picture file shown, whether from its own file or an atlas
+    // page; for other textures their file path ("" for textures made in code).
+    const std::string& getPictureFile() const;
     // False when no frame of that name is cached.
     bool setSpriteFrame(const std::string& frameName);
 
@@ -75,7 +87,11 @@ private:
     };
     void rebuildPieces();
 
+    // The texture's pixels the picture occupies: its atlas piece, or the whole texture.
+    Rect pictureRegion() const;
+
     RefPtr<Texture2D> texture_;
+    RefPtr<SpriteFrame> picture_;  // the picture frame shown, if any
     RefPtr<ShaderProgram> program_;
     Rect rect_;
     BlendFunc blend_ = BlendFunc::ALPHA;

@@ -1,9 +1,24 @@
 #include "engine/scene/SpriteFrame.h"
 
+#include "engine/render/TextureCache.h"
+
+#include <cstdio>
+
 namespace engine {
 
 SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rectInPixels) {
     return createAutoreleased<SpriteFrame>(texture, rectInPixels);
+}
+
+SpriteFrame* SpriteFrame::createPicture(Texture2D* texture, const Rect& rectInPixels, const std::string& picturePath) {
+    SpriteFrame* frame = create(texture, rectInPixels);
+    if (frame) frame->picturePath_ = picturePath;
+    return frame;
+}
+
+SpriteFrame* SpriteFrame::createAtlasPiece(const std::string& pagePath, const Rect& rectInPixels,
+                                           const std::string& picturePath) {
+    return createAutoreleased<SpriteFrame>(pagePath, rectInPixels, picturePath);
 }
 
 bool SpriteFrame::init(Texture2D* texture, const Rect& rectInPixels) {
@@ -11,6 +26,23 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rectInPixels) {
     texture_ = texture;
     rect_ = rectInPixels;
     return true;
+}
+
+bool SpriteFrame::init(const std::string& pagePath, const Rect& rectInPixels, const std::string& picturePath) {
+    if (pagePath.empty() || rectInPixels.size.width <= 0 || rectInPixels.size.height <= 0) return false;
+    pagePath_ = pagePath;
+    rect_ = rectInPixels;
+    picturePath_ = picturePath;
+    return true;
+}
+
+Texture2D* SpriteFrame::getTexture() const {
+    if (!texture_ && !pagePath_.empty()) {
+        texture_ = TextureCache::getInstance().addImage(pagePath_);
+        if (!texture_) std::printf("SPRITE: cannot decode the atlas page %s\n", pagePath_.c_str());
+        pagePath_.clear();  // one attempt: a broken page is reported once
+    }
+    return texture_.get();
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 // Sprite frames by name, for Sprite::createWithSpriteFrameName and frame
 // animations. Names are used as given (no trimming or case folding here).
+// Also the picture atlases of the search paths: the small pictures of a
+// resource folder packed onto a few pages, so pictures drawn together share a
+// texture while every caller still names a picture by its file.
 //
 // Frame list files describe the pieces of one packed picture, a line each:
 //   NAME X Y WIDTH HEIGHT
@@ -9,6 +12,7 @@
 
 #include "engine/scene/SpriteFrame.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -16,6 +20,11 @@ namespace engine {
 
 class SpriteFrameCache {
 public:
+    // In each search path folder, the frame lists atlas0.txt, atlas1.txt, ... (until one is
+    // missing) over the pages atlas0.png, atlas1.png, ...; NAME is a picture file name in
+    // that folder.
+    static constexpr const char* ATLAS_PREFIX = "atlas";
+
     static SpriteFrameCache& getInstance();
 
     // Stores (retains) the frame, replacing an earlier one of that name.
@@ -29,8 +38,20 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     void removeAllSpriteFrames();
 
+    // Reads the atlases of the folders on FileUtils' search paths, in place of those read
+    // before (call it again after the search paths change). Pages are decoded when a
+    // picture on them is first shown. A broken frame list is skipped with a line on stdout.
+    // Answers the number of pictures found on pages.
+    std::size_t loadPictureAtlases();
+    void removeAllPictureAtlases();
+    // The frame that draws a picture file: its piece of an atlas page when the file, resolved
+    // through the search paths, is on one whose page decodes; otherwise the whole file through
+    // the texture cache. Null when neither can be loaded.
+    SpriteFrame* getPictureFrame(const std::string& fileName);
+
 private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    std::map<std::string, RefPtr<SpriteFrame>> atlasPictures_;  // by resolved picture path
 };
 
 }  // namespace engine

@@ -125,6 +125,14 @@ Vec2 ScrollView::minPosition() const {
 
 Vec2 ScrollView::maxPosition() const { return Vec2(); }
 
+float ScrollView::getScrolledFraction() const {
+    const Vec2 low = minPosition();
+    const Vec2 at = m_inner->getPosition();
+    // The top edge starts lined up with the view (lowest y); the left edge starts at x = 0.
+    if (m_direction == ScrollDirection::Horizontal) return low.x < 0 ? at.x / low.x : 0.0f;
+    return low.y < 0 ? 1.0f - at.y / low.y : 0.0f;
+}
+
 Vec2 ScrollView::maskToDirection(const Vec2& v) const {
     switch (m_direction) {
         case ScrollDirection::Vertical:

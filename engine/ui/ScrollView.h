@@ -41,6 +41,9 @@ public:
     const Vec2& getInnerContainerPosition() const;
     // A drag, a coast or a spring-back is in progress.
     bool isScrolling() const;
+    // How far the content has moved from its start (top, or left for a sideways-only view) towards
+    // its end: 0 at the start, 1 at the end, outside 0..1 while pulled past an end; 0 when it cannot move.
+    float getScrolledFraction() const;
 
     void addChild(Node* child) override;
     void addChild(Node* child, int localZOrder) override;

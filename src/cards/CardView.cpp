@@ -5,7 +5,7 @@
 #include "cards/ModuleCards.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 CardView* CardView::create() { return engine::createAutoreleased<CardView>(); }
 
@@ -20,9 +20,9 @@ bool CardView::init() {
 }
 
 void CardView::onCardValuesSet(int value, int suit, bool wild) {
-    engine::TextureCache& cache = engine::TextureCache::getInstance();
-    faceTexture = cache.addImage(CardPictureNames::face(value, suit, Card::m_UseAltCards));
-    backTexture = cache.addImage(CardPictureNames::back(Card::m_UseAltCards));
+    engine::SpriteFrameCache& pictures = engine::SpriteFrameCache::getInstance();
+    facePicture = pictures.getPictureFrame(CardPictureNames::face(value, suit, Card::m_UseAltCards));
+    backPicture = pictures.getPictureFrame(CardPictureNames::back(Card::m_UseAltCards));
     if (cardSprite != nullptr) {
         cardSprite->removeAllChildren();
     } else {
@@ -31,7 +31,7 @@ void CardView::onCardValuesSet(int value, int suit, bool wild) {
         cardSprite->setScale(cardScale);
         addChild(cardSprite);
     }
-    cardSprite->setTexture(faceTexture.get());
+    showPicture(facePicture.get());
     wildOverlay = nullptr;
     if (wild && value != CARD_VALUE_JOKER) {
         wildOverlay = engine::Sprite::create(CardPictureNames::wild(suit, Card::m_UseAltCards));
@@ -73,15 +73,23 @@ void CardView::stopFlip() {
     }
 }
 
-void CardView::showTexture(engine::Texture2D* texture, bool showWild) {
+void CardView::showPicture(engine::SpriteFrame* picture) {
+    // A missing picture leaves the sprite empty, as a null texture did.
+    if (picture)
+        cardSprite->setSpriteFrame(picture);
+    else
+        cardSprite->setTexture(nullptr);
+}
+
+void CardView::showSide(engine::SpriteFrame* picture, bool showWild) {
     if (cardSprite == nullptr) return;
-    cardSprite->setTexture(texture);
+    showPicture(picture);
     if (wildOverlay != nullptr) wildOverlay->setVisible(showWild);
 }
 
-void CardView::showFaceTexture() { showTexture(faceTexture.get(), true); }
+void CardView::showFaceTexture() { showSide(facePicture.get(), true); }
 
-void CardView::showBackTexture() { showTexture(backTexture.get(), false); }
+void CardView::showBackTexture() { showSide(backPicture.get(), false); }
 
 void CardView::setCardScale(float scale) {
     cardScale = scale;

@@ -6,8 +6,8 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/render/Texture2D.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "framework/GWView.h"
 
 class CardView : public GWView {
@@ -50,13 +50,14 @@ public:
 
 private:
     void stopFlip();
-    void showTexture(engine::Texture2D* texture, bool showWild);
+    void showPicture(engine::SpriteFrame* picture);
+    void showSide(engine::SpriteFrame* picture, bool showWild);
 
-    engine::Sprite* cardSprite = nullptr;    // child, null until the first values
-    engine::Sprite* shadowSprite = nullptr;  // child, null when the picture is missing
-    engine::Sprite* wildOverlay = nullptr;   // child of cardSprite or null
-    engine::RefPtr<engine::Texture2D> faceTexture;
-    engine::RefPtr<engine::Texture2D> backTexture;
+    engine::Sprite* cardSprite = nullptr;             // child, null until the first values
+    engine::Sprite* shadowSprite = nullptr;           // child, null when the picture is missing
+    engine::Sprite* wildOverlay = nullptr;            // child of cardSprite or null
+    engine::RefPtr<engine::SpriteFrame> facePicture;  // from the cards' atlas page when on one
+    engine::RefPtr<engine::SpriteFrame> backPicture;
     bool faceUp = true;
     float cardScale = 1.0f;
     bool shadowEnabled = false;

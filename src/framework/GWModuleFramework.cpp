@@ -2,6 +2,7 @@
 #include "framework/GWModuleFramework.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
 #include "platform/GWScreenSize.h"
@@ -50,4 +51,6 @@ std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) c
 void GWModuleFramework::initializeResourcePaths() {
     const int size = GWHelperFunctions::getResourceSizeForScreen();
     engine::FileUtils::getInstance().setSearchPaths(resourcePathsFor(size));
+    // The folders' small pictures share atlas pages, so pictures drawn together share a texture.
+    engine::SpriteFrameCache::getInstance().loadPictureAtlases();
 }

@@ -1,9 +1,9 @@
 #include "shell/HeaderPopupShop.h"
 
 #include "engine/host/Stage.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "framework/GameFonts.h"
 #include "platform/GWPlatformCalls.h"
 #include "platform/ShareHelper.h"
@@ -45,8 +45,8 @@ OVLabel* makeLabel(const std::string& text) {
 }
 
 float holderHeight() {
-    const engine::Texture2D* holder = engine::TextureCache::getInstance().addImage(HOLDER_PICTURE);
-    return holder != nullptr ? static_cast<float>(holder->getPixelsHigh()) : 0;
+    const engine::SpriteFrame* holder = engine::SpriteFrameCache::getInstance().getPictureFrame(HOLDER_PICTURE);
+    return holder != nullptr ? holder->getRect().size.height : 0;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "platform/OVUtilities.h"
 #include "toolkit/DefinitionLines.h"
@@ -54,11 +53,7 @@ void readHeaderKey(const KeyValue& line, Header& header) {
 engine::SpriteFrame* frameOrPicture(const std::string& frameName) {
     auto& cache = engine::SpriteFrameCache::getInstance();
     if (engine::SpriteFrame* frame = cache.getSpriteFrameByName(frameName)) return frame;
-    engine::Texture2D* texture = engine::TextureCache::getInstance().addImage(frameName);
-    if (!texture) return nullptr;
-    const engine::Rect whole(0, 0, static_cast<float>(texture->getPixelsWide()),
-                             static_cast<float>(texture->getPixelsHigh()));
-    engine::SpriteFrame* frame = engine::SpriteFrame::create(texture, whole);
+    engine::SpriteFrame* frame = cache.getPictureFrame(frameName);
     if (!frame) return nullptr;
     cache.addSpriteFrame(frame, frameName);
     return cache.getSpriteFrameByName(frameName);

@@ -2,7 +2,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
-#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/ui/Widget.h"
 #include "platform/GWScreenSize.h"
 #include "widgets/GWClippingRegion.h"
@@ -11,8 +11,9 @@ bool GWButton::m_AltSounds = false;
 
 namespace {
 
-engine::Texture2D* cachedTexture(const std::string& fileName) {
-    return fileName.empty() ? nullptr : engine::TextureCache::getInstance().addImage(fileName);
+// The picture of that file, drawn from its atlas page when it is on one.
+engine::SpriteFrame* picture(const std::string& fileName) {
+    return fileName.empty() ? nullptr : engine::SpriteFrameCache::getInstance().getPictureFrame(fileName);
 }
 
 }  // namespace
@@ -33,7 +34,10 @@ GWButton* GWButton::create(engine::CallFunc* releaseCallback, engine::Texture2D*
 
 GWButton* GWButton::create(engine::CallFunc* pressCallback, engine::CallFunc* releaseCallback,
                            const std::string& normalFileName, const std::string& pressedFileName) {
-    return create(pressCallback, releaseCallback, cachedTexture(normalFileName), cachedTexture(pressedFileName));
+    GWButton* button = create(pressCallback, releaseCallback, nullptr, nullptr);
+    engine::SpriteFrame* normal = picture(normalFileName);
+    if (button && normal) button->getButtonView()->setPictures(normal, picture(pressedFileName));
+    return button;
 }
 
 GWButton* GWButton::create(engine::CallFunc* releaseCallback, const std::string& normalFileName,
@@ -116,11 +120,11 @@ void GWButton::setTextures(engine::Texture2D* normal, engine::Texture2D* pressed
 
 void GWButton::setNormalTexture(engine::Texture2D* texture) { getButtonView()->setNormalTexture(texture); }
 
-void GWButton::setNormalTexture(const std::string& fileName) { setNormalTexture(cachedTexture(fileName)); }
+void GWButton::setNormalTexture(const std::string& fileName) { getButtonView()->setNormalPicture(picture(fileName)); }
 
 void GWButton::setPressedTexture(engine::Texture2D* texture) { getButtonView()->setPressedTexture(texture); }
 
-void GWButton::setPressedTexture(const std::string& fileName) { setPressedTexture(cachedTexture(fileName)); }
+void GWButton::setPressedTexture(const std::string& fileName) { getButtonView()->setPressedPicture(picture(fileName)); }
 
 void GWButton::setCallback(engine::CallFunc* releaseCallback) { setCallback(nullptr, releaseCallback); }
 

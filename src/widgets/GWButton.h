@@ -28,7 +28,8 @@ public:
                             engine::Texture2D* normalTexture, engine::Texture2D* pressedTexture);
     static GWButton* create(engine::CallFunc* releaseCallback, engine::Texture2D* normalTexture,
                             engine::Texture2D* pressedTexture);
-    // Pictures through the texture cache; an empty pressed name means no pressed picture.
+    // Pictures by file name, drawn from their atlas page when they are on one; an empty pressed name
+    // means no pressed picture.
     static GWButton* create(engine::CallFunc* pressCallback, engine::CallFunc* releaseCallback,
                             const std::string& normalFileName, const std::string& pressedFileName);
     static GWButton* create(engine::CallFunc* releaseCallback, const std::string& normalFileName,

@@ -17,13 +17,24 @@ bool GWButtonView::init() {
     return GWView::init();
 }
 
-void GWButtonView::applyTexture(engine::Sprite*& sprite, engine::Texture2D* texture) {
-    if (texture == nullptr) return;
+namespace {
+
+// The whole texture as a frame; null for no texture.
+engine::RefPtr<engine::SpriteFrame> wholeTexture(engine::Texture2D* texture) {
+    if (texture == nullptr) return nullptr;
+    return engine::SpriteFrame::create(texture, engine::Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
+                                                             static_cast<float>(texture->getPixelsHigh())));
+}
+
+}  // namespace
+
+void GWButtonView::applyPicture(engine::Sprite*& sprite, engine::SpriteFrame* picture) {
+    if (picture == nullptr) return;
     if (sprite) {
-        sprite->setTexture(texture);
+        sprite->setSpriteFrame(picture);
         return;
     }
-    sprite = engine::Sprite::createWithTexture(texture);
+    sprite = engine::Sprite::createWithSpriteFrame(picture);
     if (sprite) addChild(sprite);
 }
 
@@ -34,20 +45,28 @@ void GWButtonView::sizeToNormalPicture() {
 }
 
 void GWButtonView::setTextures(engine::Texture2D* normal, engine::Texture2D* pressedTexture) {
-    applyTexture(normalSprite, normal);
-    applyTexture(pressedSprite, pressedTexture);
+    setPictures(wholeTexture(normal).get(), wholeTexture(pressedTexture).get());
+}
+
+void GWButtonView::setNormalTexture(engine::Texture2D* texture) { setNormalPicture(wholeTexture(texture).get()); }
+
+void GWButtonView::setPressedTexture(engine::Texture2D* texture) { setPressedPicture(wholeTexture(texture).get()); }
+
+void GWButtonView::setPictures(engine::SpriteFrame* normal, engine::SpriteFrame* pressedPicture) {
+    applyPicture(normalSprite, normal);
+    applyPicture(pressedSprite, pressedPicture);
     sizeToNormalPicture();
     updateTexture();
 }
 
-void GWButtonView::setNormalTexture(engine::Texture2D* texture) {
-    applyTexture(normalSprite, texture);
+void GWButtonView::setNormalPicture(engine::SpriteFrame* picture) {
+    applyPicture(normalSprite, picture);
     sizeToNormalPicture();
     updateTexture();
 }
 
-void GWButtonView::setPressedTexture(engine::Texture2D* texture) {
-    applyTexture(pressedSprite, texture);
+void GWButtonView::setPressedPicture(engine::SpriteFrame* picture) {
+    applyPicture(pressedSprite, picture);
     updateTexture();
 }
 

@@ -28,6 +28,11 @@ public:
     void setTextures(engine::Texture2D* normal, engine::Texture2D* pressed);
     void setNormalTexture(engine::Texture2D* texture);
     void setPressedTexture(engine::Texture2D* texture);
+    // The same from frames: a picture frame (SpriteFrameCache::getPictureFrame) shows the picture file,
+    // from its atlas page when it is on one.
+    void setPictures(engine::SpriteFrame* normal, engine::SpriteFrame* pressed);
+    void setNormalPicture(engine::SpriteFrame* picture);
+    void setPressedPicture(engine::SpriteFrame* picture);
 
     // Show the pressed or normal look, with the sound of the change.
     void onButtonPress();
@@ -50,8 +55,8 @@ public:
     void setButtonReleasedSoundFileName(const std::string& name) { releasedSoundFileName = name; }
 
 private:
-    // Creates the sprite on the first texture, later swaps its texture.
-    void applyTexture(engine::Sprite*& sprite, engine::Texture2D* texture);
+    // Creates the sprite on the first picture, later swaps its picture.
+    void applyPicture(engine::Sprite*& sprite, engine::SpriteFrame* picture);
     void sizeToNormalPicture();
     void playSound(const std::string& ownFile, const char* altFile) const;
 

@@ -55,7 +55,7 @@ void GWDramaticSprite::dramaticEffect() {
     removeAllChildren(true);
 
     const engine::Size size = getContentSize();
-    echo = engine::Sprite::createWithTexture(getTexture(), getTextureRect());
+    echo = engine::Sprite::createWithSpriteFrame(getSpriteFrame().get());
     if (echo) {
         echo->setPosition(size.width / 2, size.height / 2);
         echo->setOpacity(0);

@@ -63,6 +63,32 @@ TEST_F(ScrollViewTest, InnerContainerIsAtLeastTheViewAndStartsAtTheTopOrLeft) {
     EXPECT_FLOAT_EQ(horizontal->getInnerContainerPosition().x, 0);
 }
 
+TEST_F(ScrollViewTest, ScrolledFractionRunsFromTheStartToTheEnd) {
+    struct Case {
+        ScrollDirection direction;
+        Vec2 inner;
+        float fraction;
+    };
+    const Case cases[] = {
+        {ScrollDirection::Vertical, Vec2(0, -400), 0},  // top edge on the view's top: the start
+        {ScrollDirection::Vertical, Vec2(0, -100), 0.75f},
+        {ScrollDirection::Vertical, Vec2(0, 0), 1},  // bottom edge on the view's bottom
+        {ScrollDirection::Vertical, Vec2(0, 50), 1.125f},  // pulled past the end
+        {ScrollDirection::Horizontal, Vec2(0, 0), 0},
+        {ScrollDirection::Horizontal, Vec2(-100, 0), 0.25f},
+        {ScrollDirection::Horizontal, Vec2(-400, 0), 1},
+    };
+    for (const Case& c : cases) {
+        makeView(c.direction);
+        view->setInnerContainerPosition(c.inner);
+        EXPECT_FLOAT_EQ(view->getScrolledFraction(), c.fraction) << c.inner.x << ", " << c.inner.y;
+        scene->removeChild(view);
+    }
+    makeView(ScrollDirection::Vertical);
+    view->setInnerContainerSize(Size(200, 100));  // nothing to scroll
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0);
+}
+
 TEST_F(ScrollViewTest, ChildrenGoIntoTheInnerContainer) {
     makeView(ScrollDirection::Vertical);
     auto* box = engine::LayoutBox::create(Size(50, 50));

@@ -1,5 +1,6 @@
 // Rendering and writing: the same bytes on every run, the right pixel sizes, failures
 // reported, and no picture that silently comes out empty.
+#include "core/AtlasPages.h"
 #include "core/Catalogue.h"
 #include "core/ContactSheet.h"
 #include "core/Render.h"
@@ -14,8 +15,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -54,10 +57,19 @@ bool WrittenAssets::secondOk_ = false;
 TEST_F(WrittenAssets, TwoRunsWriteTheSamePngsAtTheClassSizes) {
     ASSERT_TRUE(firstOk_);
     ASSERT_TRUE(secondOk_);
-    std::size_t files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(base_ / "first"))
-        if (entry.is_regular_file()) ++files;
+    std::size_t files = 0, atlasFiles = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(base_ / "first")) {
+        if (!entry.is_regular_file()) continue;
+        if (!entry.path().filename().string().starts_with("atlas")) {
+            ++files;
+            continue;
+        }
+        ++atlasFiles;
+        const fs::path relative = fs::relative(entry.path(), base_ / "first");
+        EXPECT_EQ(readFile(entry.path()), readFile(base_ / "second" / relative)) << relative;
+    }
     EXPECT_EQ(files, allPictures().size() * kSizeClasses.size());
+    EXPECT_GT(atlasFiles, 0u);
     for (const artgen::Picture& picture : allPictures())
         for (const artgen::SizeClass& size : kSizeClasses) {
             const fs::path relative = fs::path(picture.module) / size.folder / picture.name;
@@ -70,6 +82,43 @@ TEST_F(WrittenAssets, TwoRunsWriteTheSamePngsAtTheClassSizes) {
             EXPECT_EQ(bigEndian(bytes, 20), static_cast<std::uint32_t>(artgen::scaledLength(picture.height, size)))
                 << relative;
         }
+}
+
+// Each folder's pages hold every picture that belongs on one, exactly once, each frame the
+// picture file's very pixels.
+TEST_F(WrittenAssets, AtlasFramesAreTheirPictureFiles) {
+    ASSERT_TRUE(firstOk_);
+    for (const artgen::SizeClass& size : kSizeClasses) {
+        std::set<std::string> listed, expected;
+        for (const artgen::Picture& picture : allPictures())
+            if (artgen::belongsOnAtlasPage(picture, size)) expected.insert(picture.module + "/" + picture.name);
+        for (const auto& entry : fs::recursive_directory_iterator(base_ / "first")) {
+            if (entry.path().extension() != ".txt" || entry.path().parent_path().filename() != size.folder) continue;
+            const fs::path folder = entry.path().parent_path();
+            const std::string module = folder.parent_path().filename().string();
+            fs::path pagePath = entry.path();
+            artgen::Surface page(cairo_image_surface_create_from_png(pagePath.replace_extension(".png").c_str()));
+            ASSERT_EQ(cairo_surface_status(page.get()), CAIRO_STATUS_SUCCESS) << pagePath;
+            std::istringstream lines(readFile(entry.path()));
+            std::string name;
+            int x = 0, y = 0, w = 0, h = 0;
+            while (lines >> name >> x >> y >> w >> h) {
+                EXPECT_TRUE(listed.insert(module + "/" + name).second) << name << " on two pages";
+                artgen::Surface file(cairo_image_surface_create_from_png((folder / name).c_str()));
+                ASSERT_EQ(cairo_image_surface_get_width(file.get()), w) << name;
+                ASSERT_EQ(cairo_image_surface_get_height(file.get()), h) << name;
+                int differing = 0;
+                for (int row = 0; row < h; ++row)
+                    differing += std::memcmp(cairo_image_surface_get_data(file.get()) +
+                                                 row * cairo_image_surface_get_stride(file.get()),
+                                             cairo_image_surface_get_data(page.get()) +
+                                                 (y + row) * cairo_image_surface_get_stride(page.get()) + 4 * x,
+                                             4 * static_cast<std::size_t>(w)) != 0;
+                EXPECT_EQ(differing, 0) << name << " at " << size.folder;
+            }
+        }
+        EXPECT_EQ(listed, expected) << size.folder;
+    }
 }
 
 TEST(WritePictures, ReportsFailureWhenTheRootIsAFile) {

@@ -1,5 +1,6 @@
 #include "core/Render.h"
 
+#include "core/AtlasPages.h"
 #include "core/BinaryFile.h"
 #include "core/Catalogue.h"
 #include "core/PngFile.h"
@@ -8,6 +9,9 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,25 +39,66 @@ bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
     return writeBinaryFile(file, png);
 }
 
-bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {
-    const Pictures& pictures = allPictures();
-    const std::size_t jobs = pictures.size() * kSizeClasses.size();
+namespace {
+
+// Runs work(0 .. count - 1) spread over the threads.
+template <typename Work> void runShared(std::size_t count, unsigned threads, const Work& work) {
     std::atomic<std::size_t> next{0};
-    std::atomic<bool> ok{true};
     auto worker = [&] {
-        for (std::size_t job = next++; job < jobs; job = next++) {
-            const SizeClass& size = kSizeClasses[job % kSizeClasses.size()];
-            const Picture& picture = pictures[job / kSizeClasses.size()];
-            Surface surface = renderPicture(picture, size);
-            if (!writePng(surface.get(), assetRoot / picture.module / size.folder / picture.name)) ok = false;
-        }
+        for (std::size_t job = next++; job < count; job = next++)
+            work(job);
     };
-    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     std::vector<std::jthread> pool;
     for (unsigned i = 1; i < threads; ++i)
         pool.emplace_back(worker);
     worker();
-    pool.clear();
+}
+
+// The sub-folder part of a picture name ("altCards/" of "altCards/back00.png"), so pictures
+// that are never shown together get pages of their own.
+std::string subFolderOf(const std::string& name) {
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? "" : name.substr(0, slash + 1);
+}
+
+}  // namespace
+
+bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {
+    const Pictures& pictures = allPictures();
+    const std::size_t sizes = kSizeClasses.size();
+    const std::size_t jobs = pictures.size() * sizes;
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    // Renderings that go on a page are kept until the pages are composed.
+    std::vector<Surface> kept(jobs);
+    std::atomic<bool> ok{true};
+    runShared(jobs, threads, [&](std::size_t job) {
+        const SizeClass& size = kSizeClasses[job % sizes];
+        const Picture& picture = pictures[job / sizes];
+        Surface surface = renderPicture(picture, size);
+        if (!writePng(surface.get(), assetRoot / picture.module / size.folder / picture.name)) ok = false;
+        if (belongsOnAtlasPage(picture, size)) kept[job] = std::move(surface);
+    });
+
+    // Folder (module and size class) -> sub-folder -> its pictures in catalogue order.
+    std::map<std::pair<std::string, std::size_t>, std::map<std::string, std::vector<AtlasEntry>>> folders;
+    for (std::size_t job = 0; job < jobs; ++job) {
+        const Picture& picture = pictures[job / sizes];
+        auto& folder = folders[{picture.module, job % sizes}];
+        folder[subFolderOf(picture.name)];  // every folder gets its pages rewritten, even with none
+        if (kept[job]) folder[subFolderOf(picture.name)].push_back({picture.name, kept[job].get()});
+    }
+    std::vector<const decltype(folders)::value_type*> work;
+    for (const auto& folder : folders)
+        work.push_back(&folder);
+    runShared(work.size(), threads, [&](std::size_t index) {
+        const auto& [key, groups] = *work[index];
+        std::vector<AtlasPage> pages;
+        for (const auto& [subFolder, entries] : groups) {
+            std::vector<AtlasPage> own = composeAtlasPages(entries);
+            std::move(own.begin(), own.end(), std::back_inserter(pages));
+        }
+        if (!writeAtlasPages(pages, assetRoot / key.first / kSizeClasses[key.second].folder)) ok = false;
+    });
     return ok;
 }
 

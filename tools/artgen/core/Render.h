@@ -1,5 +1,6 @@
 // Renders pictures to Cairo image surfaces and writes them as PNG files under
-// <root>/<module>/<size>/<name>. Knows nothing about what a picture shows.
+// <root>/<module>/<size>/<name>, with the atlas pages of each folder. Knows nothing about
+// what a picture shows.
 #pragma once
 
 #include "core/Picture.h"
@@ -27,7 +28,8 @@ Surface renderPicture(const Picture& picture, const SizeClass& size);
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
 // Renders every picture of the catalogue at every size class into the asset root, spread
-// over `threads` threads (0: the machine's cores, at most 4). Returns false if any file could
+// over `threads` threads (0: the machine's cores, at most 4), then packs the small ones of
+// each folder onto atlas pages beside them (AtlasPages.h). Returns false if any file could
 // not be written.
 bool writePictures(const std::filesystem::path& assetRoot, unsigned threads = 0);
 
