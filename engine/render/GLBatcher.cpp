@@ -6,6 +6,7 @@
 #include "engine/render/StaticMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -35,7 +36,14 @@ const ShaderProgram* GLBatcher::defaultProgram() {
     return defaultProgram_.get();
 }
 
-std::uint8_t GLBatcher::slotFor(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend) {
+namespace {
+// Twice the area of the triangle a, b, c (positive either way round).
+float doubleArea(const Vertex& a, const Vertex& b, const Vertex& c) {
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+}
+}  // namespace
+
+std::uint8_t GLBatcher::slotFor(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, float area) {
     if (override_) program = override_;
     if (!program) program = defaultProgram();
     // Untextured geometry samples a white texel (any coordinate hits it), so it shares the textured program.
@@ -45,9 +53,22 @@ std::uint8_t GLBatcher::slotFor(const Texture2D* texture, const ShaderProgram* p
         program_ = program;
         blend_ = blend;
     }
-    for (int slot = 0; slot < textureCount_; ++slot)
-        if (textures_[slot] == texture) return static_cast<std::uint8_t>(slot);
-    if (textureCount_ == (program_ ? program_->textureSlots() : 1)) flush();
+    int slot = 0;
+    while (slot < textureCount_ && textures_[slot] != texture)
+        ++slot;
+    const bool known = slot < textureCount_;
+    // Every fragment of a batch runs the whole sampler chain on software rasterisers: a batch stops
+    // growing once its area times its textures would pass the budget.
+    const int textures = known ? textureCount_ : textureCount_ + 1;
+    const bool overBudget = textureCount_ > 0 &&
+                            (pendingArea_ + area) * static_cast<float>(textures) > kSampledViewsPerBatch * viewArea_ &&
+                            textures > 1;
+    if (known && !overBudget) {
+        pendingArea_ += area;
+        return static_cast<std::uint8_t>(slot);
+    }
+    if (overBudget || textureCount_ == (program_ ? program_->textureSlots() : 1)) flush();
+    pendingArea_ += area;
     textures_[textureCount_] = texture;
     return static_cast<std::uint8_t>(textureCount_++);
 }
@@ -65,7 +86,7 @@ void GLBatcher::reserve(std::size_t vertexCount) {
 
 void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]) {
     reserve(4);
-    const std::uint8_t slot = slotFor(texture, program, blend);
+    const std::uint8_t slot = slotFor(texture, program, blend, doubleArea(quad[0], quad[1], quad[2]));
     const auto base = static_cast<std::uint32_t>(pending_.size());
     append(quad, 4, slot);
     if (!quadsOnly_)
@@ -88,7 +109,10 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
         std::any_of(indices, indices + indexCount, [&](std::uint16_t i) { return i >= vertexCount; }))
         return;
     reserve(vertexCount);
-    const std::uint8_t slot = slotFor(texture, program, blend);
+    float area = 0;
+    for (size_t i = 0; i < indexCount; i += 3)
+        area += doubleArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]) / 2;
+    const std::uint8_t slot = slotFor(texture, program, blend, area);
     if (quadsOnly_) {
         indexPendingQuads();
         quadsOnly_ = false;
@@ -103,6 +127,9 @@ void GLBatcher::setProjection(const float projection[16]) {
     flush();
     std::memcpy(projection_, projection, sizeof projection_);
     ++projectionVersion_;
+    // The projection maps the view's width and height onto 2 clip units each.
+    const float scale = std::fabs(projection_[0] * projection_[5]);
+    viewArea_ = scale > 0 ? 4 / scale : 0;
 }
 
 void GLBatcher::forgetAppliedState() { applied_ = {}; }
@@ -147,7 +174,7 @@ void GLBatcher::flush() {
         clearPending();
         return;
     }
-    const ShaderProgram* program = program_;
+    const ShaderProgram* program = ShaderCache::getInstance().forTextures(program_, textureCount_);
     if (!program) {
         clearPending();
         return;
@@ -308,6 +335,7 @@ void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& to
 void GLBatcher::clearPending() {
     pending_.clear();
     textureCount_ = 0;
+    pendingArea_ = 0;
     indices_.clear();
     quadsOnly_ = true;
 }

@@ -5,6 +5,8 @@
 // every vertex), so pictures and labels interleaved in z-order stay one batch;
 // a program with one slot (a custom shader) breaks the batch at every texture
 // change. One-channel (Alpha8) textures are flagged per vertex as coverage.
+// A batch also stops growing once its area times its textures passes a budget
+// (kSampledViewsPerBatch): each texture slot costs a sample per fragment.
 // Untextured geometry is drawn from a shared white texel with the textured
 // program, so colour layers and shapes batch with whatever else uses it.
 // Batches of quads alone use a static index buffer; program, uniforms, blend
@@ -32,6 +34,12 @@ public:
         std::size_t drawCalls = 0;
         std::size_t quads = 0;
     };
+
+    // How many whole views' worth of texture samples one batch may cost: a batch covering a share
+    // s of the view with n textures costs about s * n (software rasterisers run the whole sampler
+    // chain for every fragment), so a batch stops growing there and a picture covering the view
+    // keeps a batch of its own.
+    static constexpr float kSampledViewsPerBatch = 1.5f;
 
     GLBatcher() = default;
     GLBatcher(const GLBatcher&) = delete;
@@ -83,9 +91,9 @@ private:
         bool layoutSet = false;  // the batch layout, on the batch's vertex buffer
     };
 
-    // Makes the pending batch one that can draw `texture` with `program` and `blend` (flushing when
-    // it cannot) and returns the texture's slot in it.
-    std::uint8_t slotFor(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend);
+    // Makes the pending batch one that can draw `area` (design points) of `texture` with `program`
+    // and `blend` (flushing when it cannot) and returns the texture's slot in it.
+    std::uint8_t slotFor(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, float area);
     void append(const Vertex* vertices, std::size_t count, std::uint8_t slot);
     void reserve(std::size_t vertexCount);
     void clearPending();
@@ -108,6 +116,9 @@ private:
     // The pending batch's textures by slot, and its program (never null while vertices are pending).
     const Texture2D* textures_[shaders::kMaxBatchTextures] = {};
     int textureCount_ = 0;
+    // Design points covered by the pending batch (overlaps counted twice), and by the whole view.
+    float pendingArea_ = 0;
+    float viewArea_ = 1;
     const ShaderProgram* program_ = nullptr;
     const ShaderProgram* override_ = nullptr;
     BlendFunc blend_{};

@@ -28,12 +28,31 @@ int batchSlots() {
     return gl::isAvailable() ? std::min(shaders::kMaxBatchTextures, gl::textureUnits()) : shaders::kMaxBatchTextures;
 }
 
-ShaderProgram* createBatching(const char* vertex, float alphaThreshold) {
+}  // namespace
+
+ShaderProgram* ShaderCache::createBatching(const char* vertex, float alphaThreshold) {
     const int slots = batchSlots();
-    return ShaderProgram::create(vertex, shaders::batchedTextureFragment(slots, alphaThreshold), slots);
+    ShaderProgram* program =
+        ShaderProgram::create(vertex, shaders::batchedTextureFragment(slots, alphaThreshold), slots);
+    if (program) {
+        Family& family = families_[program];
+        family = Family{vertex, alphaThreshold, {}};
+        family.bySlots[slots - 1] = RefPtr<ShaderProgram>(program);
+    }
+    return program;
 }
 
-}  // namespace
+const ShaderProgram* ShaderCache::forTextures(const ShaderProgram* program, int textures) {
+    if (!program || textures < 1 || textures >= program->textureSlots()) return program;
+    auto found = families_.find(program);
+    if (found == families_.end()) return program;
+    Family& family = found->second;
+    RefPtr<ShaderProgram>& member = family.bySlots[textures - 1];
+    if (!member)
+        member = RefPtr<ShaderProgram>(ShaderProgram::create(
+            family.vertex, shaders::batchedTextureFragment(textures, family.alphaThreshold), textures));
+    return member ? member.get() : program;
+}
 
 ShaderCache& ShaderCache::getInstance() {
     static ShaderCache cache;
@@ -67,6 +86,9 @@ void ShaderCache::addProgram(const std::string& name, ShaderProgram* program) {
     programs_[name] = RefPtr<ShaderProgram>(program);
 }
 
-void ShaderCache::clear() { programs_.clear(); }
+void ShaderCache::clear() {
+    families_.clear();
+    programs_.clear();
+}
 
 }  // namespace engine

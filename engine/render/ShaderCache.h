@@ -28,13 +28,29 @@ public:
     // are discarded, batching as the default program does; one program per
     // threshold, made on first request.
     ShaderProgram* getAlphaTestProgram(float threshold);
+    // The member of a batching program's family (the default or an alpha-test
+    // program) that samples from exactly `textures` textures, made on first
+    // request: a batch of few textures then pays for few samples per fragment
+    // (software rasterisers run every branch of the sampler chain). Any other
+    // program, or a count it does not exceed, gives `program` itself.
+    const ShaderProgram* forTextures(const ShaderProgram* program, int textures);
     // Stores (retains) the program under the name, replacing any earlier one.
     void addProgram(const std::string& name, ShaderProgram* program);
     // Drops every program (built-ins come back on the next request).
     void clear();
 
 private:
+    // The programs of one batching family by their number of texture slots (index slots - 1).
+    struct Family {
+        const char* vertex;
+        float alphaThreshold;
+        RefPtr<ShaderProgram> bySlots[shaders::kMaxBatchTextures];
+    };
+    ShaderProgram* createBatching(const char* vertex, float alphaThreshold);
+
     std::map<std::string, RefPtr<ShaderProgram>> programs_;
+    // Keyed by the family's widest program, the one handed out by name.
+    std::map<const ShaderProgram*, Family> families_;
 };
 
 }  // namespace engine

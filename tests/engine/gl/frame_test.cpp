@@ -219,13 +219,32 @@ TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
              s.addChild(discs);
          },
          1, 0},
-        {"a layer then sprites",
+        {"a layer covering the view keeps its batch to itself",
          [&](engine::Scene& s) {
              s.addChild(engine::ColorLayer::create(kBlue));
              for (int i = 0; i < 3; ++i)
                  sprite(s, red.get());
          },
-         1, 4},
+         2, 4},
+        {"a small layer between sprites joins them",
+         [&](engine::Scene& s) {
+             sprite(s, red.get());
+             s.addChild(engine::ColorLayer::create(kBlue, 8, 8));
+             sprite(s, green.get());
+         },
+         1, 3},
+        {"a batch of many textures stops growing at its sampling budget",
+         [&](engine::Scene& s) {
+             sprite(s, red.get());
+             sprite(s, green.get());
+             // Half the view in each texture: 0.5 x 2 would fit, 1.0 x 2 is over budget.
+             for (int i = 0; i < 2; ++i) {
+                 Sprite* half = sprite(s, (i % 2 ? green : red).get());
+                 half->setScaleX(16);
+                 half->setScaleY(8);
+             }
+         },
+         2, 4},
         {"layers and shapes between them share the white texel",
          [&](engine::Scene& s) {
              s.addChild(engine::ColorLayer::create(kBlue));
