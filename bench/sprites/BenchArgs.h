@@ -2,7 +2,8 @@
 //   PROGRAM N TILES PATH [labels]
 // N sprites showing TILES tiles of the atlas, PATH "offscreen" (a pbuffer
 // nobody sees) or "window" (a mapped X window). Timed frames come from
-// BENCH_FRAMES (default 600); kWarmupFrames untimed frames run first. Every
+// BENCH_FRAMES (default 600), the untimed warm-up frames before them from
+// BENCH_WARMUP (default 60). Every
 // program finishes every frame (glFinish after its present) on both paths.
 #pragma once
 
@@ -14,7 +15,7 @@
 
 namespace bench {
 
-constexpr int kWarmupFrames = 60;
+constexpr int kDefaultWarmupFrames = 60;
 constexpr int kDefaultFrames = 600;
 
 struct BenchArgs {
@@ -23,6 +24,7 @@ struct BenchArgs {
     std::string path = "offscreen";
     bool labels = false;
     int frames = kDefaultFrames;
+    int warmupFrames = kDefaultWarmupFrames;
 
     bool windowed() const { return path == "window"; }
 
@@ -33,9 +35,12 @@ struct BenchArgs {
         if (argc > 3) path = argv[3];
         labels = argc > 4 && std::string(argv[4]) == "labels";
         if (const char* wanted = std::getenv("BENCH_FRAMES")) frames = std::atoi(wanted);
-        if (count < 1 || tiles < 1 || tiles > kAtlasTiles || frames < 1 || (path != "offscreen" && path != "window")) {
-            std::printf("usage: %s N TILES(1..%d) offscreen|window [labels]; BENCH_FRAMES=n (default %d)\n", argv[0],
-                        kAtlasTiles, kDefaultFrames);
+        if (const char* wanted = std::getenv("BENCH_WARMUP")) warmupFrames = std::atoi(wanted);
+        if (count < 1 || tiles < 1 || tiles > kAtlasTiles || frames < 1 || warmupFrames < 0 ||
+            (path != "offscreen" && path != "window")) {
+            std::printf("usage: %s N TILES(1..%d) offscreen|window [labels]; BENCH_FRAMES=n (default %d), "
+                        "BENCH_WARMUP=n (default %d)\n",
+                        argv[0], kAtlasTiles, kDefaultFrames, kDefaultWarmupFrames);
             return false;
         }
         return true;

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
 
     long drawCalls = 0, quads = 0;
     bench::FrameTimer timer;
-    for (int frame = -bench::kWarmupFrames; frame < args.frames; ++frame) {
+    for (int frame = -args.warmupFrames; frame < args.frames; ++frame) {
         if (frame == 0) {
             timer.start();
             drawCalls = quads = 0;

@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     gl.ClearColor(0, 0, 0, 1);
 
     bench::FrameTimer timer;
-    for (int frame = -bench::kWarmupFrames; frame < args.frames; ++frame) {
+    for (int frame = -args.warmupFrames; frame < args.frames; ++frame) {
         if (frame == 0) timer.start();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         sprites.push_back(sprite);
     }
     bench::FrameTimer timer;
-    for (int frame = -bench::kWarmupFrames; frame < args.frames; ++frame) {
+    for (int frame = -args.warmupFrames; frame < args.frames; ++frame) {
         if (frame == 0) timer.start();
         sf::Event event;
         while (window && window->pollEvent(event)) {

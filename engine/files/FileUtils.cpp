@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -208,6 +209,16 @@ bool FileUtils::isFileExist(const std::string& filename) const {
 bool FileUtils::isDirectoryExist(const std::string& path) const {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
+}
+
+std::vector<std::string> FileUtils::filesInAssetFolder(const std::string& folder) const {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(resolveSearchEntry(folder), error), end; !error && entry != end;
+         entry.increment(error))
+        if (entry->is_regular_file(error)) paths.push_back(entry->path().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {

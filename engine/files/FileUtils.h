@@ -43,6 +43,9 @@ public:
     // For a name found through the search paths or an absolute path.
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& path) const;
+    // Full paths of the regular files in an asset folder (a search-path entry: relative to the asset
+    // root, or absolute), sorted; empty when the folder is missing.
+    std::vector<std::string> filesInAssetFolder(const std::string& folder) const;
     // Creates the directory and its missing parents.
     bool createDirectory(const std::string& path) const;
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }

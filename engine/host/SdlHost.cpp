@@ -3,6 +3,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/base/Random.h"
+#include "engine/host/AllocatorTuning.h"
 #include "engine/host/FrameLog.h"
 #include "engine/host/ScriptPlayer.h"
 #include "engine/host/Stage.h"
@@ -56,6 +57,7 @@ void SdlHost::adoptOpenedAudio() {
 }
 
 bool SdlHost::open(const std::string& title) {
+    tuneAllocatorForFrames();
     if (!window_.open(title, options_.windowWidth, options_.windowHeight, options_.headless)) return false;
     Stage::getInstance().setRenderer(&renderer_);
     updateFrameSize();

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -143,6 +144,7 @@ void Stage::step(float dt) {
     advanceTransition(dt);
     Scheduler::getInstance().update(dt);
     mainThreadTasks_.runPending();
+    TextureCache::getInstance().adoptPreloaded(PRELOAD_UPLOAD_BYTES_PER_FRAME);
     draw();
     AutoreleasePool::getInstance().drain();
 }

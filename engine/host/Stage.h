@@ -1,6 +1,7 @@
 // The frame loop: runs one scene at a time, fades between scenes through black, feeds input from the
 // host, converts window pixels to design points and draws through the Renderer it is given.
-// One frame (step): input, actions, the fade, per-frame updates, main-thread tasks, draw, then the
+// One frame (step): input, actions, the fade, per-frame updates, main-thread tasks, a slice of the
+// pictures decoded ahead (TextureCache::preloadImages) taken into the texture cache, draw, then the
 // autorelease pool is drained. The host owns the window and the clock; the Stage owns neither.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "engine/host/MainThreadQueue.h"
 #include "engine/input/EventDispatcher.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +31,9 @@ enum class ResolutionPolicy {
 class Stage {
 public:
     static constexpr float TRANSITION_DURATION = 1.0f;
+    // Pixel bytes of preloaded pictures a frame uploads: a small part of a frame's time, so the
+    // pictures of coming screens arrive without a hitch.
+    static constexpr std::size_t PRELOAD_UPLOAD_BYTES_PER_FRAME = 1u << 20;
 
     static Stage& getInstance();
 

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 constexpr std::uint32_t kQuadCorners[6] = {0, 1, 2, 2, 1, 3};
-}
+}  // namespace
 
 void GLBatcher::setProgramOverride(const ShaderProgram* program) {
     flush();
@@ -84,15 +84,28 @@ void GLBatcher::reserve(std::size_t vertexCount) {
     if (!gl::hasWideIndices() && pending_.size() + vertexCount > 65536) flush();
 }
 
-void GLBatcher::addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]) {
-    reserve(4);
-    const std::uint8_t slot = slotFor(texture, program, blend, doubleArea(quad[0], quad[1], quad[2]));
-    const auto base = static_cast<std::uint32_t>(pending_.size());
-    append(quad, 4, slot);
-    if (!quadsOnly_)
-        for (std::uint32_t corner : kQuadCorners)
-            indices_.push_back(base + corner);
-    ++counters_.quads;
+void GLBatcher::addQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                         std::size_t quadCount) {
+    while (quadCount > 0) {
+        reserve(4);
+        // All that still fits one batch (all of them with 32-bit indices).
+        std::size_t take = quadCount;
+        if (!gl::hasWideIndices()) take = std::min(take, (65536 - pending_.size()) / 4);
+        float area = 0;
+        for (std::size_t quad = 0; quad < take; ++quad)
+            area += doubleArea(quads[quad * 4], quads[quad * 4 + 1], quads[quad * 4 + 2]);
+        // May flush, which leaves even more room.
+        const std::uint8_t slot = slotFor(texture, program, blend, area);
+        const std::size_t base = pending_.size();
+        append(quads, take * 4, slot);
+        if (!quadsOnly_)
+            for (std::size_t quad = 0; quad < take; ++quad)
+                for (std::uint32_t corner : kQuadCorners)
+                    indices_.push_back(static_cast<std::uint32_t>(base + quad * 4) + corner);
+        counters_.quads += take;
+        quads += take * 4;
+        quadCount -= take;
+    }
 }
 
 void GLBatcher::indexPendingQuads() {

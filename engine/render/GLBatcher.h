@@ -48,7 +48,12 @@ public:
 
     // Appends a quad given as four corners in order bottom-left, bottom-right,
     // top-left, top-right (two triangles).
-    void addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]);
+    void addQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex quad[4]) {
+        addQuads(texture, program, blend, quad, 1);
+    }
+    // Appends `quadCount` such quads, copied in one go.
+    void addQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                  std::size_t quadCount);
     // Appends indexed triangles; a count that is not a multiple of three or an
     // index out of range drops the whole call.
     void addTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,

@@ -72,6 +72,11 @@ void GLRenderer::drawQuad(const Texture2D* texture, const ShaderProgram* program
     batcher_.addQuad(texture, program, blend, quad);
 }
 
+void GLRenderer::drawQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                           std::size_t quadCount) {
+    batcher_.addQuads(texture, program, blend, quads, quadCount);
+}
+
 void GLRenderer::drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                                const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                                std::size_t indexCount) {

@@ -26,6 +26,8 @@ public:
     void finish();
     void drawQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                   const Vertex quad[4]) override;
+    void drawQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                   std::size_t quadCount) override;
     void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* vertices,
                        std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount) override;
     // Big meshes (kRetainedMeshVertices and more) at full opacity stay in a buffer of their own;

@@ -11,6 +11,12 @@ namespace engine {
 const BlendFunc BlendFunc::ALPHA{0x0302, 0x0303};
 const BlendFunc BlendFunc::ADDITIVE{0x0302, 1};
 
+void Renderer::drawQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                         std::size_t quadCount) {
+    for (std::size_t i = 0; i < quadCount; ++i)
+        drawQuad(texture, program, blend, quads + i * 4);
+}
+
 void Renderer::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, std::uint8_t opacity,
                               BlendFunc blend) {
     if (mesh.vertices().empty()) return;

@@ -53,6 +53,9 @@ public:
     // null program = the default one.
     virtual void drawQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                           const Vertex quad[4]) = 0;
+    // `quadCount` quads, four corners each in drawQuad's order, in one submission.
+    virtual void drawQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
+                           std::size_t quadCount);
     virtual void drawTriangles(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,
                                const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
                                std::size_t indexCount) = 0;

@@ -2,9 +2,6 @@
 
 #include "engine/render/GLFunctions.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -13,30 +10,17 @@ namespace engine {
 Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {}
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
-    SDL_Surface* loaded = fullPath.empty() ? nullptr : IMG_Load(fullPath.c_str());
-    if (!loaded) {
-        std::printf("TEXTURE: cannot load image '%s': %s\n", fullPath.c_str(), IMG_GetError());
+    return createWithDecodedImage(decodeImageFile(fullPath));
+}
+
+Texture2D* Texture2D::createWithDecodedImage(DecodedImage&& image) {
+    if (!image.ok()) {
+        std::printf("TEXTURE: %s\n", image.error.c_str());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        std::printf("TEXTURE: cannot convert image '%s': %s\n", fullPath.c_str(), SDL_GetError());
-        return nullptr;
-    }
-    auto* texture = new Texture2D(rgba->w, rgba->h);
-    texture->path_ = fullPath;
-    const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-    texture->pixels_.resize(rowBytes * static_cast<size_t>(rgba->h));
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(texture->pixels_.data() + rowBytes * static_cast<size_t>(row),
-                    static_cast<const uint8_t*>(rgba->pixels) +
-                        static_cast<size_t>(rgba->pitch) * static_cast<size_t>(row),
-                    rowBytes);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto* texture = new Texture2D(image.width, image.height);
+    texture->path_ = std::move(image.path);
+    texture->pixels_ = std::move(image.pixels);
     texture->autorelease();
     return texture;
 }

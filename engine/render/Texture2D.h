@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/render/ImageDecoder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
     // Decodes a PNG (any SDL2_image format) at a full path; autoreleased, or
     // null when the file cannot be read or decoded.
     static Texture2D* createWithImageFile(const std::string& fullPath);
+    // Takes over an image decoded elsewhere (a worker's); autoreleased, or null (the reason on stdout)
+    // when the decode failed.
+    static Texture2D* createWithDecodedImage(DecodedImage&& image);
     // Copies width x height pixels of `format`, top row first; null pixels give a
     // transparent texture. Null for a size below 1.
     static Texture2D* createWithPixels(const void* pixels, int width, int height,

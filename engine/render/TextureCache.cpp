@@ -2,7 +2,19 @@
 
 #include "engine/files/FileUtils.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace engine {
+
+namespace {
+
+// Enough decoders to read a screen's pictures in parallel, leaving cores to the frame and the driver.
+unsigned decoderThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
+
+}  // namespace
+
+TextureCache::TextureCache() : loader_(decoderThreads()) {}
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache cache;
@@ -13,9 +25,33 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     std::string path = FileUtils::getInstance().fullPathForFilename(fileName);
     if (path.empty()) return nullptr;
     if (Texture2D* cached = getTextureForKey(path)) return cached;
-    Texture2D* texture = Texture2D::createWithImageFile(path);
+    std::optional<DecodedImage> preloaded = loader_.take(path);
+    Texture2D* texture =
+        preloaded ? Texture2D::createWithDecodedImage(std::move(*preloaded)) : Texture2D::createWithImageFile(path);
     if (texture) addTexture(path, texture);
     return texture;
+}
+
+void TextureCache::preloadImages(const std::vector<std::string>& fileNames) {
+    const FileUtils& files = FileUtils::getInstance();
+    for (const std::string& fileName : fileNames) {
+        const std::string path = files.fullPathForFilename(fileName);
+        if (!path.empty() && !getTextureForKey(path)) loader_.load(path);
+    }
+}
+
+std::size_t TextureCache::adoptPreloaded(std::size_t maxBytes) {
+    std::size_t adopted = 0;
+    for (DecodedImage& image : loader_.takeFinished(maxBytes)) {
+        // A failed preload is left for addImage, which reports it if the file is ever asked for.
+        if (!image.ok() || getTextureForKey(image.path)) continue;
+        const std::string path = image.path;
+        Texture2D* texture = Texture2D::createWithDecodedImage(std::move(image));
+        addTexture(path, texture);
+        texture->getName();
+        ++adopted;
+    }
+    return adopted;
 }
 
 void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
@@ -44,6 +80,9 @@ void TextureCache::removeTexture(const Texture2D* texture) {
 
 void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    loader_.clear();
+}
 
 }  // namespace engine

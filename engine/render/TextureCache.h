@@ -1,12 +1,18 @@
 // Textures shared by resolved path: one decode per file however many sprites
 // use it. Does not evict on its own; callers remove what they no longer need.
+// Files can be decoded ahead on worker threads (preloadImages); the main thread
+// adopts and uploads them a slice per frame (adoptPreloaded), and addImage of
+// a file still decoding waits for that decode instead of starting another.
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/Texture2D.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +24,15 @@ public:
     // then the asset root; absolute paths as they are). Null when the file is
     // missing or cannot be decoded; failures are not cached.
     Texture2D* addImage(const std::string& fileName);
+    // Starts decoding these files on worker threads, resolved now as addImage would; files that are
+    // missing, cached or already decoding are skipped. Main thread.
+    void preloadImages(const std::vector<std::string>& fileNames);
+    // Turns finished preloads into cached textures and uploads them (when a GL context is current),
+    // at most about `maxBytes` of pixels (at least one image) per call. Returns how many it adopted.
+    // The Stage calls it once a frame.
+    std::size_t adoptPreloaded(std::size_t maxBytes);
+    // Files preloadImages queued that are not decoded yet.
+    std::size_t pendingPreloads() const { return loader_.pendingCount(); }
     // A texture made in code, stored under a key of the caller's choosing.
     void addTexture(const std::string& key, Texture2D* texture);
     // The texture under a resolved path or key, or null.
@@ -27,10 +42,14 @@ public:
 
     void removeTexture(const Texture2D* texture);
     void removeTextureForKey(const std::string& key);
+    // Also forgets preloads.
     void removeAllTextures();
 
 private:
+    TextureCache();
+
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    ImageLoader loader_;
 };
 
 }  // namespace engine

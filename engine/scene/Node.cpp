@@ -34,9 +34,15 @@ bool Node::init() { return true; }
 
 // ---- geometry
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
+void Node::setPosition(const Vec2& position) {
+    position_ = position;
+    transformChanged();
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchor_ = anchor;
+    transformChanged();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     if (ignoreAnchor_) return {};
@@ -44,20 +50,35 @@ Vec2 Node::getAnchorPointInPoints() const {
     return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
 
-void Node::setIgnoreAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::setIgnoreAnchorForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    transformChanged();
+}
 
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+    transformChanged();
+}
 
 void Node::setScale(float scale) {
     setScaleX(scale);
     setScaleY(scale);
 }
 
-void Node::setScaleX(float scaleX) { scaleX_ = scaleX; }
+void Node::setScaleX(float scaleX) {
+    scaleX_ = scaleX;
+    transformChanged();
+}
 
-void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
+void Node::setScaleY(float scaleY) {
+    scaleY_ = scaleY;
+    transformChanged();
+}
 
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    transformChanged();
+}
 
 void Node::setVisible(bool visible) { visible_ = visible; }
 
@@ -219,10 +240,17 @@ void Node::setLocalZOrder(int z) {
 
 // ---- transforms
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::getNodeToParentTransform() const {
+    // A label brings its size up to date here, which marks the transform when the size moved.
+    refreshContentSize();
+    if (!toParentDirty_) return toParent_;
+    // T(position) · R · S · T(−anchor) multiplied out: the same products, without the zero terms.
+    const AffineTransform turn = AffineTransform::rotation(rotation_);
+    const float a = turn.a * scaleX_, b = turn.b * scaleX_, c = turn.c * scaleY_, d = turn.d * scaleY_;
     const Vec2 anchor = getAnchorPointInPoints();
-    return AffineTransform::translation(position_.x, position_.y) * AffineTransform::rotation(rotation_) *
-           AffineTransform::scaling(scaleX_, scaleY_) * AffineTransform::translation(-anchor.x, -anchor.y);
+    toParent_ = {a, b, c, d, a * -anchor.x + c * -anchor.y + position_.x, b * -anchor.x + d * -anchor.y + position_.y};
+    toParentDirty_ = false;
+    return toParent_;
 }
 
 AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }

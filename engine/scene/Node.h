@@ -118,8 +118,9 @@ public:
     int getLocalZOrder() const { return localZOrder_; }
 
     // ---- transforms
-    // T(position) · R(rotation) · S(scale) · T(−anchor in points).
-    AffineTransform getNodeToParentTransform() const;
+    // T(position) · R(rotation) · S(scale) · T(−anchor in points); worked out again only after one of
+    // them changed.
+    const AffineTransform& getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
@@ -186,6 +187,7 @@ private:
     Color3B colorForChildren() const { return cascadeColor_ ? displayedColor_ : Color3B::WHITE; }
     void detachChild(Node* child, bool cleanup);
     void sortChildrenIfNeeded() const;
+    void transformChanged() { toParentDirty_ = true; }
 
     Vec2 position_;
     Vec2 anchor_;
@@ -195,6 +197,8 @@ private:
     float rotation_ = 0.f;
     bool visible_ = true;
     bool ignoreAnchor_ = false;
+    mutable bool toParentDirty_ = true;
+    mutable AffineTransform toParent_;
 
     std::uint8_t opacity_ = 255;
     std::uint8_t displayedOpacity_ = 255;

@@ -158,6 +158,18 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     return true;
 }
 
+void Sprite::setShaderProgram(ShaderProgram* program) {
+    program_ = program;
+    // Drawn from a page: the texture is not the picture's own file.
+    if (!program || !picture_ || texture_->getPath() == picture_->getPicturePath()) return;
+    SpriteFrame* own = SpriteFrameCache::getInstance().getPictureFileFrame(picture_->getPicturePath());
+    if (!own) return;
+    const Rect rect = rect_;
+    texture_ = own->getTexture();
+    picture_ = own;
+    setTextureRect(rect);
+}
+
 void Sprite::setFlippedX(bool flipped) {
     flippedX_ = flipped;
     rebuildPieces();
@@ -170,6 +182,7 @@ void Sprite::setFlippedY(bool flipped) {
 
 void Sprite::rebuildPieces() {
     pieces_.clear();
+    quadsValid_ = false;
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
     // Repeats tile the picture, which may be a piece of an atlas page.
     const Rect region = pictureRegion();
@@ -209,14 +222,25 @@ void Sprite::rebuildPieces() {
     }
 }
 
+const std::vector<Vertex>& Sprite::worldQuads(const AffineTransform& nodeToWorld, const Color4B& color) {
+    if (quadsValid_ && nodeToWorld == quadsWorld_ && color == quadsColor_) return worldQuads_;
+    worldQuads_.resize(pieces_.size() * 4);
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        makeQuad(nodeToWorld, pieces_[i].rect, color, &worldQuads_[i * 4], pieces_[i].uv);
+    quadsWorld_ = nodeToWorld;
+    quadsColor_ = color;
+    quadsValid_ = true;
+    return worldQuads_;
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (pieces_.empty()) return;
     const Color4B color(getDisplayedColor(), getDisplayedOpacity());
-    for (const Piece& piece : pieces_) {
-        Vertex quad[4];
-        makeQuad(nodeToWorld, piece.rect, color, quad, piece.uv);
-        renderer.drawQuad(texture_.get(), program_.get(), blend_, quad);
-    }
+    // The built-in program scales by the vertex alpha, and both stock blends by the source alpha: a
+    // sprite faded out to 0 adds nothing, so it is not drawn (nor its texture uploaded for it).
+    if (color.a == 0 && !program_ && blend_.src == BlendFunc::ALPHA.src) return;
+    const std::vector<Vertex>& quads = worldQuads(nodeToWorld, color);
+    renderer.drawQuads(texture_.get(), program_.get(), blend_, quads.data(), pieces_.size());
 }
 
 SpriteAnimation* SpriteAnimation::create(const std::vector<SpriteFrame*>& frames) {

@@ -5,7 +5,9 @@
 // coordinates only. Default anchor (0.5, 0.5). A picture named by its file is
 // drawn from its atlas page when it has one (SpriteFrameCache::getPictureFrame)
 // and behaves exactly as the file would: texture rectangles, repeats and the
-// content size are in the picture's own pixels. Does not load sheet files.
+// content size are in the picture's own pixels. Keeps its quads in world
+// space and builds them again only when its world transform, displayed
+// colour, picture or flips changed. Does not load sheet files.
 #pragma once
 
 #include "engine/actions/Animate.h"
@@ -70,8 +72,9 @@ public:
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
-    // Null draws with the default program.
-    void setShaderProgram(ShaderProgram* program) { program_ = program; }
+    // Null draws with the default program. A program of its own may sample beyond the
+    // picture, so a picture on an atlas page is drawn from its own file from then on.
+    void setShaderProgram(ShaderProgram* program);
     ShaderProgram* getShaderProgram() const { return program_.get(); }
 
     // Quads the sprite draws (more than one when the rectangle repeats the image).
@@ -86,6 +89,8 @@ private:
         QuadTexCoords uv;
     };
     void rebuildPieces();
+    // The pieces through `nodeToWorld` in `color`, unless they are already.
+    const std::vector<Vertex>& worldQuads(const AffineTransform& nodeToWorld, const Color4B& color);
 
     // The texture's pixels the picture occupies: its atlas piece, or the whole texture.
     Rect pictureRegion() const;
@@ -98,6 +103,11 @@ private:
     bool flippedX_ = false;
     bool flippedY_ = false;
     std::vector<Piece> pieces_;
+    // Four corners per piece, as last drawn.
+    std::vector<Vertex> worldQuads_;
+    AffineTransform quadsWorld_;
+    Color4B quadsColor_;
+    bool quadsValid_ = false;
 };
 
 // Frames shown one after another by the Animate action on a Sprite.

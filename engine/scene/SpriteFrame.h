@@ -34,6 +34,8 @@ public:
     // The resolved path of the picture file the frame shows; "" for a plain sheet piece.
     const std::string& getPicturePath() const { return picturePath_; }
     bool isPicture() const { return !picturePath_.empty(); }
+    // An atlas piece's page until the first attempt to decode it, then "".
+    const std::string& getPendingPagePath() const { return pagePath_; }
 
 private:
     mutable RefPtr<Texture2D> texture_;

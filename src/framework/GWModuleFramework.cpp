@@ -7,6 +7,8 @@
 #include "framework/SplashScreen.h"
 #include "platform/GWScreenSize.h"
 
+#include <set>
+
 GWModuleFramework* GWModuleFramework::sharedFramework() {
     static GWModuleFramework* framework = [] {
         auto* created = new GWModuleFramework();
@@ -53,4 +55,18 @@ void GWModuleFramework::initializeResourcePaths() {
     engine::FileUtils::getInstance().setSearchPaths(resourcePathsFor(size));
     // The folders' small pictures share atlas pages, so pictures drawn together share a texture.
     engine::SpriteFrameCache::getInstance().loadPictureAtlases();
+}
+
+void GWModuleFramework::preloadScreenPictures() const {
+    const engine::FileUtils& files = engine::FileUtils::getInstance();
+    std::vector<std::string> pictures;
+    // A name in an earlier folder hides the same name further on, as in every look-up.
+    std::set<std::string> names;
+    for (const std::string& folder : files.getSearchPaths())
+        for (const std::string& path : files.filesInAssetFolder(folder)) {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && names.insert(name).second)
+                pictures.push_back(path);
+        }
+    engine::SpriteFrameCache::getInstance().preloadPictures(pictures);
 }

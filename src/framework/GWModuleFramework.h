@@ -32,6 +32,9 @@ public:
     // The search paths for a resource size class (0 Small .. 3 XLarge; any
     // other value gives bare prefixes): game, framework, bare, mini-games, modules.
     std::vector<std::string> resourcePathsFor(int resourceSize) const;
+    // Starts decoding, on worker threads, every picture in the folders of the search paths (the active
+    // size class), so the screens the splash leads to are built from pictures already in memory.
+    void preloadScreenPictures() const;
 
     int numberOfMiniGames() const { return miniGames.size(); }
     const std::vector<GWModuleMiniGame*>& getMiniGames() const { return miniGames.entries(); }

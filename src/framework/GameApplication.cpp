@@ -23,6 +23,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     framework->startGame(Baccarat::BaccaratModuleGame::create(), true);
     // After the splash is handed over, so the menu it opens shows the loaded balance.
     loadUserData();
+    // While the splash plays, the pictures of the screens after it decode on workers; asked for from
+    // the second frame, so the first (the splash) waits for nothing it does not show.
+    stage.runOnMainThread(
+        [&stage, framework] { stage.runOnMainThread([framework] { framework->preloadScreenPictures(); }); });
     return true;
 }
 

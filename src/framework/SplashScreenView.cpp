@@ -5,6 +5,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/host/Stage.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "framework/SplashScreen.h"
 
 namespace {
@@ -12,6 +13,10 @@ namespace {
 constexpr float RISE = 1.25f;
 constexpr float HOLD = 0.25f;
 constexpr float FADE = 0.625f;
+constexpr const char* SPLASH = "DMCsplash.png";
+constexpr const char* SPLASH_LOGO = "DMCsplashLogo.png";
+constexpr const char* BACKGROUND = "background.png";
+constexpr const char* GAME_LOGO = "gameLogo.png";
 constexpr float CROSS_FADE_START = RISE + HOLD;
 static_assert(RISE + HOLD + FADE + FADE + HOLD == SplashScreenView::DURATION, "the logo's timeline ends the splash");
 
@@ -27,36 +32,38 @@ SplashScreenView* SplashScreenView::create() { return engine::createAutoreleased
 
 bool SplashScreenView::init() {
     if (!GWView::init()) return false;
+    // The pictures (and atlas pages) decode side by side rather than one after the other.
+    engine::SpriteFrameCache::getInstance().preloadPictures({SPLASH, SPLASH_LOGO, BACKGROUND, GAME_LOGO});
     const engine::Size window = engine::Stage::getInstance().getWinSize();
     const engine::Vec2 centre(window.width / 2, window.height / 2);
 
-    splash = picture("DMCsplash.png");
+    splash = picture(SPLASH);
     splash->setPosition(centre);
     splash->setOpacity(255);
     addChild(splash);
 
-    splashLogo = picture("DMCsplashLogo.png");
+    splashLogo = picture(SPLASH_LOGO);
     splashLogo->setPosition(window.width / 2, 0.45f * window.height);
     splashLogo->runAction(engine::EaseOut::create(engine::MoveTo::create(RISE, centre), 4));
     splashLogo->setOpacity(0);
     addChild(splashLogo);
 
-    background = picture("background.png");
+    background = picture(BACKGROUND);
     background->setPosition(centre);
     background->setOpacity(0);
     addChild(background, -1);
 
-    gameLogo = picture("gameLogo.png");
+    gameLogo = picture(GAME_LOGO);
     gameLogo->setPosition(centre);
     gameLogo->setOpacity(0);
     addChild(gameLogo);
 
     splash->runAction(engine::Sequence::create(
         {engine::DelayTime::create(RISE), engine::DelayTime::create(HOLD), engine::FadeOut::create(FADE)}));
-    splashLogo->runAction(engine::Sequence::create(
-        {engine::FadeIn::create(RISE), engine::DelayTime::create(HOLD), engine::FadeOut::create(FADE),
-         engine::DelayTime::create(FADE), engine::DelayTime::create(HOLD),
-         engine::CallFunc::create([this] { onSplashScreenEnd(); })}));
+    splashLogo->runAction(engine::Sequence::create({engine::FadeIn::create(RISE), engine::DelayTime::create(HOLD),
+                                                    engine::FadeOut::create(FADE), engine::DelayTime::create(FADE),
+                                                    engine::DelayTime::create(HOLD),
+                                                    engine::CallFunc::create([this] { onSplashScreenEnd(); })}));
     background->runAction(
         engine::Sequence::create({engine::DelayTime::create(CROSS_FADE_START), engine::FadeIn::create(FADE)}));
     gameLogo->runAction(

@@ -6,6 +6,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/ScriptTargets.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -144,6 +146,23 @@ TEST_F(PictureAtlas, NamesResolveInSearchOrderAndBrokenAtlasesFallBackToTheFiles
     }
 }
 
+TEST_F(PictureAtlas, ASpriteWithAShaderOfItsOwnDrawsThePictureFromItsFile) {
+    // Such a shader may sample around a texel (a blur), which on a page reaches the neighbours.
+    const AtlasFolder folder;
+    ASSERT_EQ(useFolders({folder.dir.path()}), 1u);
+    Sprite* sprite = Sprite::create("a.png", Rect(1, 2, 30, 5));
+    sprite->setFlippedX(true);
+    ASSERT_EQ(sprite->getTexture()->getPixelsWide(), AtlasFolder::kPageWidth);
+    const engine::RefPtr<engine::ShaderProgram> program(engine::ShaderProgram::create(
+        engine::shaders::kPositionTextureColorVertex, engine::shaders::kPositionTextureColorFragment));
+    sprite->setShaderProgram(program.get());
+    EXPECT_EQ(sprite->getTexture()->getPath(), folder.picturePath());
+    EXPECT_EQ(sprite->getShaderProgram(), program.get());
+    EXPECT_EQ(sprite->getTextureRect(), Rect(1, 2, 30, 5));
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_EQ(sprite->getQuadCount(), 3u) << "still repeated across";
+}
+
 TEST_F(PictureAtlas, TheScriptPlayerFindsAnAtlasSpriteByItsFile) {
     const AtlasFolder folder;
     ASSERT_EQ(useFolders({folder.dir.path()}), 1u);
@@ -156,6 +175,26 @@ TEST_F(PictureAtlas, TheScriptPlayerFindsAnAtlasSpriteByItsFile) {
         *sprite, Rect(0, 0, 100, 100), [](const engine::Node& node) { return engine::drawsPicture(node, "a.png"); });
     ASSERT_EQ(centres.size(), 1u);
     EXPECT_EQ(centres[0], engine::Vec2(50, 40));
+}
+
+TEST_F(PictureAtlas, PreloadingAPictureDecodesWhatItIsDrawnFrom) {
+    const AtlasFolder folder;
+    folder.dir.write("other.txt", "not a picture");
+    const AtlasFolder plain("b.png", false);
+    ASSERT_EQ(useFolders({folder.dir.path(), plain.dir.path()}), 1u);
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    SpriteFrameCache::getInstance().preloadPictures({"a.png", "b.png", "missing.png", "a.png"});
+    while (textures.pendingPreloads() > 0)
+        std::this_thread::yield();
+    // The piece's page and the plain file, once each; never the piece's own file.
+    EXPECT_EQ(textures.adoptPreloaded(~std::size_t{0}), 2u);
+    EXPECT_NE(textures.getTextureForKey(folder.dir.path() + "atlas0.png"), nullptr);
+    EXPECT_NE(textures.getTextureForKey(plain.picturePath()), nullptr);
+    EXPECT_EQ(textures.getTextureForKey(folder.picturePath()), nullptr);
+    // A page already decoded for a sprite is not decoded again.
+    const engine::RefPtr<Sprite> sprite(Sprite::create("a.png"));
+    SpriteFrameCache::getInstance().preloadPictures({"a.png"});
+    EXPECT_EQ(textures.pendingPreloads(), 0u);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // Sprites with no GL: creation rules, content size, and the quads they submit
 // (repeat split, flips, tint and opacity) as the null renderer records them.
 #include "engine/base/AutoreleasePool.h"
+#include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/PngFile.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/files/FileUtils.h"
-#include "engine/render/PngFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +120,27 @@ TEST_F(SpriteTest, TintAndOpacityColourTheVertices) {
     for (const engine::Vertex& v : quads[0].vertices)
         EXPECT_EQ(v.color, engine::Color4B(10, 20, 30, 40));
     EXPECT_EQ(quads[0].blend, engine::BlendFunc::ALPHA);
+}
+
+TEST_F(SpriteTest, OnlyASpriteThatAddsNothingIsLeftOut) {
+    const engine::BlendFunc ignoresAlpha{1, 0x0303};  // one, one minus source alpha
+    const struct {
+        std::uint8_t opacity;
+        engine::BlendFunc blend;
+        std::size_t quads;
+    } cases[] = {
+        {0, engine::BlendFunc::ALPHA, 0},
+        {0, engine::BlendFunc::ADDITIVE, 0},
+        {1, engine::BlendFunc::ALPHA, 1},
+        {0, ignoresAlpha, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "opacity " << int(c.opacity) << ", source factor " << c.blend.src);
+        Sprite* sprite = cornered(Rect(0, 0, 10, 10));
+        sprite->setOpacity(c.opacity);
+        sprite->setBlendFunc(c.blend);
+        EXPECT_EQ(draw(*sprite).size(), c.quads);
+    }
 }
 
 TEST_F(SpriteTest, AnimationShowsItsFramesOnASprite) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 
 #include "support/StageFixture.h"
 
@@ -87,6 +88,54 @@ TEST_F(NodeTransform, WorldAndLocalConversionsRoundTrip) {
     a->setScale(3);
     b->setPosition(1, 2);
     expectNear(b->convertToWorldSpace(Vec2(1, 1)), Vec2(10 + 3 * 2, 20 + 3 * 3));
+}
+
+// The parent transform is kept between reads: every part of it, changed after a read, must show.
+TEST_F(NodeTransform, KeptTransformFollowsEveryChange) {
+    struct Case {
+        const char* name;
+        void (*change)(Node&);
+    };
+    const Case cases[] = {
+        {"position", [](Node& n) { n.setPosition(-3, 8); }},
+        {"anchor", [](Node& n) { n.setAnchorPoint(Vec2(1, 0)); }},
+        {"content size", [](Node& n) { n.setContentSize(Size(7, 90)); }},
+        {"anchor ignored", [](Node& n) { n.setIgnoreAnchorForPosition(true); }},
+        {"scale", [](Node& n) { n.setScale(3); }},
+        {"x scale", [](Node& n) { n.setScaleX(-1); }},
+        {"y scale", [](Node& n) { n.setScaleY(0.25f); }},
+        {"rotation", [](Node& n) { n.setRotation(200); }},
+    };
+    const auto expected = [](const Node& n) {
+        const Vec2 anchor = n.getAnchorPointInPoints();
+        return AffineTransform::translation(n.getPositionX(), n.getPositionY()) *
+               AffineTransform::rotation(n.getRotation()) * AffineTransform::scaling(n.getScaleX(), n.getScaleY()) *
+               AffineTransform::translation(-anchor.x, -anchor.y);
+    };
+    for (const Case& c : cases) {
+        Node* node = Node::create();
+        node->setContentSize(Size(40, 20));
+        node->setAnchorPoint(Vec2(0.5f, 0.5f));
+        node->setPosition(10, 10);
+        node->setRotation(30);
+        const AffineTransform before = node->getNodeToParentTransform();
+        c.change(*node);
+        const AffineTransform after = node->getNodeToParentTransform();
+        EXPECT_NE(after, before) << c.name;
+        const AffineTransform want = expected(*node);
+        for (const Vec2& p : {Vec2(0, 0), Vec2(40, 20)})
+            expectNear(after.apply(p), want.apply(p));
+    }
+}
+
+// A label works its size out lazily; its anchor offset must follow a new text.
+TEST_F(NodeTransform, LabelTransformFollowsItsText) {
+    Label* label = Label::create("ab", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20);
+    ASSERT_NE(label, nullptr);
+    const float narrow = label->getNodeToParentTransform().tx;
+    label->setString("a much longer text");
+    EXPECT_LT(label->getNodeToParentTransform().tx, narrow);
+    EXPECT_NEAR(label->getNodeToParentTransform().tx, -label->getContentSize().width / 2, 1e-3f);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Pictures as the screens use them: text the game prints on a picture reads against it, and
 // pictures that float on the table keep every opaque pixel inside their own bounds.
-#include "core/Catalogue.h"
+#include "ArtPictures.h"
 #include "core/Fonts.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
@@ -15,12 +15,8 @@
 namespace {
 
 using artgen::kSizeClasses;
-
-const artgen::Picture* pictureNamed(const std::string& name) {
-    for (const artgen::Picture& picture : artgen::allPictures())
-        if (picture.name == name) return &picture;
-    return nullptr;
-}
+using arttest::pictureNamed;
+using arttest::pixelAt;
 
 struct Rgb {
     double r, g, b;
@@ -34,11 +30,6 @@ double luminance(const Rgb& c) {
 double contrast(const Rgb& a, const Rgb& b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
-    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                  y * cairo_image_surface_get_stride(surface))[x];
 }
 
 // A premultiplied pixel laid over an opaque backdrop.

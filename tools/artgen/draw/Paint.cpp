@@ -13,6 +13,12 @@ Colour Colour::darker(double t) const { return mix({0, 0, 0, a}, t); }
 
 void setColour(cairo_t* cr, const Colour& colour) { cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a); }
 
+double pointsForPixels(cairo_t* cr, double pixels) {
+    double dx = pixels, dy = 0;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    return std::abs(dx);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
     const double r = std::min(radius, std::min(w, h) / 2);
     cairo_new_sub_path(cr);

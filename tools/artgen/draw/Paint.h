@@ -40,6 +40,8 @@ inline constexpr Colour white = rgb(255, 255, 255);
 using PathFn = std::function<void(cairo_t*)>;
 
 void setColour(cairo_t* cr, const Colour& colour);
+// Master points that make `pixels` device pixels at the context's current scale.
+double pointsForPixels(cairo_t* cr, double pixels);
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void circle(cairo_t* cr, double cx, double cy, double radius);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);

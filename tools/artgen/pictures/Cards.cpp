@@ -1,6 +1,7 @@
 // Playing cards: 52 faces, two jokers, the back, the shadow and the wild overlays, in the
 // standard art and in the alternative art under "altCards/".
 #include "core/Catalogue.h"
+#include "draw/Court.h"
 #include "draw/Paint.h"
 #include "draw/Suits.h"
 #include "draw/Text.h"
@@ -41,26 +42,21 @@ Colour suitColour(Suit suit, const CardStyle& style) {
     return suit == Suit::Heart || suit == Suit::Diamond ? palette::cardRed : palette::ink;
 }
 
-// Master points that make `pixels` device pixels at the context's current scale.
-double pointsForPixels(cairo_t* cr, double pixels) {
-    double dx = pixels, dy = 0;
-    cairo_device_to_user_distance(cr, &dx, &dy);
-    return std::abs(dx);
-}
-
-// Cards are drawn scaled, so at least one and a half pixels stay clear round the edge at every
-// size and filtering never smears the edge into the picture's border.
-void cardOutline(cairo_t* cr) {
-    const double inset = 1 + pointsForPixels(cr, 1.5);  // 1 for half the edge stroke
+// Cards are drawn scaled, so one and a half pixels stay clear round the edge at every size and
+// filtering never smears the edge into the picture's border. The outline is the middle of an
+// edge stroke `edgeWidth` wide whose outer side lies on that margin.
+void cardOutline(cairo_t* cr, double edgeWidth) {
+    const double inset = pointsForPixels(cr, 1.5) + edgeWidth / 2;
     roundedRect(cr, inset, inset, kCardWidth - 2 * inset, kCardHeight - 2 * inset, kCorner);
 }
 
 void drawBlankFace(cairo_t* cr) {
-    cardOutline(cr);
+    constexpr double edge = 1.5;
+    cardOutline(cr, edge);
     setVertical(cr, 0, kCardHeight, palette::white, palette::cream);
     cairo_fill_preserve(cr);
     setColour(cr, rgb(150, 140, 120));
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, edge);
     cairo_stroke(cr);
 }
 
@@ -74,13 +70,17 @@ template <typename Draw> void bothEnds(cairo_t* cr, Draw draw) {
     cairo_restore(cr);
 }
 
+// The rank and suit in a column from inside the edge to where the pips and the court panel
+// begin. On small screens the index grows to stay at least 13.5 pixels high (capitals of about
+// 9), and its margin with it.
 void drawIndex(cairo_t* cr, const std::string& rank, Suit suit, const CardStyle& style) {
     const Colour colour = suitColour(suit, style);
-    // On small screens the index grows to stay at least 11 pixels high, and its margin with it.
-    const double s = std::max(style.indexScale, pointsForPixels(cr, 11) / 22);
+    const double s = std::max(style.indexScale, pointsForPixels(cr, 13.5) / 22);
+    const double left = std::max(5.0, pointsForPixels(cr, 3.5)), right = std::min(left + 21 * s, 28.5);
+    const double cx = (left + right) / 2;
     bothEnds(cr, [&] {
-        drawText(cr, rank, 13 * s, 17 * s, TextStyle(Font::Serif, 22 * s, colour).fitted(21 * s));
-        fillSuit(cr, suit, 13 * s, 37 * s, 14 * s, colour);
+        drawText(cr, rank, cx, 17 * s, TextStyle(Font::Serif, 22 * s, colour).fitted(right - left));
+        fillSuit(cr, suit, cx, 37 * s, 14 * s, colour);
     });
 }
 
@@ -132,121 +132,19 @@ void drawAce(cairo_t* cr, Suit suit, const CardStyle& style) {
     fillSuit(cr, suit, cx, cy, suit == Suit::Spade ? 56 : 62, suitColour(suit, style));
 }
 
-// A crown (king, queen) or a cap (jack) standing on the line y = base, centred on cx.
-void drawHeadwear(cairo_t* cr, int court, double cx, double base, double width) {
-    const double h = width * 0.6;
-    if (court == 0) {  // jack: a round cap with a feather
-        goldShape(
-            cr,
-            [&](cairo_t* c) {
-                cairo_move_to(c, cx - width / 2, base);
-                cairo_curve_to(c, cx - width / 2, base - h * 1.1, cx + width / 2, base - h * 1.1, cx + width / 2, base);
-                cairo_close_path(c);
-            },
-            base - h, base, 1);
-        cairo_save(cr);
-        cairo_translate(cr, cx + width * 0.3, base - h * 0.8);
-        cairo_rotate(cr, -0.6);
-        cairo_scale(cr, width * 0.12, width * 0.42);
-        circle(cr, 0, 0, 1);
-        cairo_restore(cr);
-        setColour(cr, palette::cream);
-        cairo_fill(cr);
-        return;
-    }
-    const int points = court == 1 ? 3 : 5;
-    goldShape(
-        cr,
-        [&](cairo_t* c) {
-            cairo_move_to(c, cx - width / 2, base);
-            for (int i = 0; i <= 2 * (points - 1); ++i) {
-                const double x = cx - width / 2 + width * i / (2.0 * (points - 1));
-                cairo_line_to(c, x, i % 2 == 0 ? base - h : base - h * 0.45);
-            }
-            cairo_line_to(c, cx + width / 2, base);
-            cairo_close_path(c);
-        },
-        base - h, base, 1);
-    for (int i = 0; i < points; ++i) {
-        circle(cr, cx - width / 2 + width * i / (points - 1.0), base - h - 2, 2.4);
-        setColour(cr, i % 2 == 0 ? palette::cardRed : rgb(40, 90, 200));
-        cairo_fill(cr);
-    }
-}
-
-// The upper half of a court figure: robe with a gold collar, the suit held at the chest, a
-// head with hair (and a beard for the king) under its headwear.
-void drawCourtFigure(cairo_t* cr, int court, Suit suit, const CardStyle& style, const Colour& robe) {
-    const double cx = kCardWidth / 2.0, waist = kCardHeight / 2.0;
-    const Colour skin = rgb(250, 222, 190), hair = court == 1 ? rgb(214, 160, 50) : rgb(110, 64, 30);
-    // Robe and shoulders.
-    cairo_move_to(cr, cx - 27, waist);
-    cairo_curve_to(cr, cx - 27, 66, cx - 20, 60, cx - 8, 58);
-    cairo_line_to(cr, cx + 8, 58);
-    cairo_curve_to(cr, cx + 20, 60, cx + 27, 66, cx + 27, waist);
-    cairo_close_path(cr);
-    setVertical(cr, 58, waist, robe.lighter(0.2), robe.darker(0.2));
-    cairo_fill(cr);
-    for (const double dx : {-16.0, 16.0}) {  // gold braid down the robe
-        cairo_move_to(cr, cx + dx, 64);
-        cairo_line_to(cr, cx + dx * 1.25, waist);
-    }
-    setColour(cr, palette::gold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    ellipse(cr, cx, 59, 12, 4.5);
-    setGold(cr, 54, 64);
-    cairo_fill(cr);
-    if (court == 1) {  // the queen's long hair falls behind the head
-        ellipse(cr, cx, 50, 12, 11);
-        setColour(cr, hair);
-        cairo_fill(cr);
-    }
-    ellipse(cr, cx, 48, 8.5, 10);
-    setColour(cr, skin);
-    cairo_fill(cr);
-    for (const double dx : {-3.2, 3.2})
-        circle(cr, cx + dx, 47, 1.1);
-    setColour(cr, palette::ink);
-    cairo_fill(cr);
-    cairo_move_to(cr, cx - 2.5, 52.5);
-    cairo_curve_to(cr, cx - 1, 53.8, cx + 1, 53.8, cx + 2.5, 52.5);
-    setColour(cr, palette::cardRed);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    if (court == 2) {  // the king's beard
-        cairo_move_to(cr, cx - 8, 50);
-        cairo_curve_to(cr, cx - 8, 58, cx - 3, 62, cx, 63);
-        cairo_curve_to(cr, cx + 3, 62, cx + 8, 58, cx + 8, 50);
-        cairo_curve_to(cr, cx + 4, 54, cx - 4, 54, cx - 8, 50);
-        cairo_close_path(cr);
-        setColour(cr, rgb(150, 150, 150));
-        cairo_fill(cr);
-    } else {
-        cairo_move_to(cr, cx - 9, 46);
-        cairo_curve_to(cr, cx - 9, 36, cx + 9, 36, cx + 9, 46);
-        cairo_curve_to(cr, cx + 4, 41, cx - 4, 41, cx - 9, 46);
-        cairo_close_path(cr);
-        setColour(cr, hair);
-        cairo_fill(cr);
-    }
-    drawHeadwear(cr, court, cx, 40, 22);
-    circle(cr, cx, 73, 8.5);
-    setColour(cr, palette::cream);
-    cairo_fill(cr);
-    fillSuit(cr, suit, cx, 73, 11, suitColour(suit, style));
-}
-
 void drawCourt(cairo_t* cr, int court, Suit suit, const CardStyle& style) {
     constexpr double x = 31, y = 22, w = kCardWidth - 62, h = kCardHeight - 44;
-    static const std::array<Colour, 3> robes{rgb(28, 110, 64), rgb(40, 64, 160), palette::burgundy};
-    const Colour robe = robes[static_cast<std::size_t>(court)];
     roundedRect(cr, x, y, w, h, 5);
     setVertical(cr, y, y + h, palette::cream.mix(palette::goldLight, 0.4), palette::cream);
     cairo_fill_preserve(cr);
     cairo_save(cr);
     cairo_clip(cr);
-    bothEnds(cr, [&] { drawCourtFigure(cr, court, suit, style, robe); });
+    bothEnds(cr, [&] {
+        cairo_save(cr);
+        cairo_translate(cr, kCardWidth / 2.0, kCardHeight / 2.0);
+        drawCourtHalf(cr, static_cast<Court>(court), suit, suitColour(suit, style));
+        cairo_restore(cr);
+    });
     cairo_restore(cr);
     cairo_move_to(cr, x + 2, kCardHeight / 2.0);
     cairo_line_to(cr, x + w - 2, kCardHeight / 2.0);
@@ -295,7 +193,7 @@ void drawJoker(cairo_t* cr, const Colour& colour) {
 }
 
 void drawBack(cairo_t* cr, const CardStyle& style) {
-    cardOutline(cr);
+    cardOutline(cr, 0);
     setColour(cr, palette::white);
     cairo_fill(cr);
     constexpr double inset = 6;

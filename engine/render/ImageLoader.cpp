@@ -1,0 +1,121 @@
+#include "engine/render/ImageLoader.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace engine {
+
+ImageLoader::ImageLoader(unsigned workers) : workerCount_(std::max(1u, workers)) {}
+
+ImageLoader::~ImageLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    queued_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+void ImageLoader::startWorkers() {
+    if (!workers_.empty()) return;
+    // SDL2_image's one-time set-up (for files that are not PNG) is not thread-safe: do it here,
+    // before any worker decodes.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF | IMG_INIT_WEBP);
+    for (unsigned index = 0; index < workerCount_; ++index)
+        workers_.emplace_back([this] { work(); });
+}
+
+void ImageLoader::load(const std::string& fullPath) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_ || std::find(queue_.begin(), queue_.end(), fullPath) != queue_.end() ||
+            decoding_.count(fullPath) || done_.count(fullPath))
+            return;
+        queue_.push_back(fullPath);
+        startWorkers();
+    }
+    queued_.notify_one();
+}
+
+bool ImageLoader::has(const std::string& fullPath) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::find(queue_.begin(), queue_.end(), fullPath) != queue_.end() || decoding_.count(fullPath) ||
+           done_.count(fullPath);
+}
+
+std::optional<DecodedImage> ImageLoader::take(const std::string& fullPath) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const auto inQueue = std::find(queue_.begin(), queue_.end(), fullPath);
+    if (inQueue != queue_.end()) {
+        queue_.erase(inQueue);
+        decoding_.insert(fullPath);
+        lock.unlock();
+        DecodedImage image = decodeImageFile(fullPath);
+        lock.lock();
+        decoding_.erase(fullPath);
+        finished_.notify_all();
+        return image;
+    }
+    finished_.wait(lock, [&] { return !decoding_.count(fullPath); });
+    const auto found = done_.find(fullPath);
+    if (found == done_.end()) return std::nullopt;
+    DecodedImage image = std::move(found->second);
+    done_.erase(found);
+    doneOrder_.erase(std::find(doneOrder_.begin(), doneOrder_.end(), fullPath));
+    return image;
+}
+
+std::vector<DecodedImage> ImageLoader::takeFinished(std::size_t maxBytes) {
+    std::vector<DecodedImage> taken;
+    std::size_t bytes = 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    while (!doneOrder_.empty()) {
+        const auto found = done_.find(doneOrder_.front());
+        const std::size_t size = found->second.pixels.size();
+        if (!taken.empty() && bytes + size > maxBytes) break;
+        bytes += size;
+        taken.push_back(std::move(found->second));
+        done_.erase(found);
+        doneOrder_.pop_front();
+    }
+    return taken;
+}
+
+std::size_t ImageLoader::pendingCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.size() + decoding_.size();
+}
+
+void ImageLoader::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    queue_.clear();
+    done_.clear();
+    doneOrder_.clear();
+    ++generation_;
+}
+
+void ImageLoader::work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        std::string path = std::move(queue_.front());
+        queue_.pop_front();
+        decoding_.insert(path);
+        const unsigned generation = generation_;
+        lock.unlock();
+        DecodedImage image = decodeImageFile(path);
+        lock.lock();
+        decoding_.erase(path);
+        if (generation == generation_ && !stopping_) {
+            doneOrder_.push_back(path);
+            done_.emplace(path, std::move(image));
+        }
+        finished_.notify_all();
+    }
+}
+
+}  // namespace engine
