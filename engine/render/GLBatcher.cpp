@@ -187,7 +187,10 @@ void GLBatcher::flush() {
         clearPending();
         return;
     }
-    const ShaderProgram* program = ShaderCache::getInstance().forTextures(program_, textureCount_);
+    const ShaderProgram* program = ShaderCache::getInstance().forTextures(
+        program_, textureCount_, std::any_of(textures_, textures_ + textureCount_, [](const Texture2D* texture) {
+            return texture->getPixelFormat() == PixelFormat::Alpha8;
+        }));
     if (!program) {
         clearPending();
         return;

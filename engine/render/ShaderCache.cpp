@@ -33,24 +33,24 @@ int batchSlots() {
 ShaderProgram* ShaderCache::createBatching(const char* vertex, float alphaThreshold) {
     const int slots = batchSlots();
     ShaderProgram* program =
-        ShaderProgram::create(vertex, shaders::batchedTextureFragment(slots, alphaThreshold), slots);
+        ShaderProgram::create(vertex, shaders::batchedTextureFragment(slots, true, alphaThreshold), slots);
     if (program) {
         Family& family = families_[program];
         family = Family{vertex, alphaThreshold, {}};
-        family.bySlots[slots - 1] = RefPtr<ShaderProgram>(program);
+        family.bySlots[slots - 1][1] = RefPtr<ShaderProgram>(program);
     }
     return program;
 }
 
-const ShaderProgram* ShaderCache::forTextures(const ShaderProgram* program, int textures) {
-    if (!program || textures < 1 || textures >= program->textureSlots()) return program;
+const ShaderProgram* ShaderCache::forTextures(const ShaderProgram* program, int textures, bool coverage) {
+    if (!program || textures < 1 || textures > program->textureSlots()) return program;
     auto found = families_.find(program);
     if (found == families_.end()) return program;
     Family& family = found->second;
-    RefPtr<ShaderProgram>& member = family.bySlots[textures - 1];
+    RefPtr<ShaderProgram>& member = family.bySlots[textures - 1][coverage ? 1 : 0];
     if (!member)
         member = RefPtr<ShaderProgram>(ShaderProgram::create(
-            family.vertex, shaders::batchedTextureFragment(textures, family.alphaThreshold), textures));
+            family.vertex, shaders::batchedTextureFragment(textures, coverage, family.alphaThreshold), textures));
     return member ? member.get() : program;
 }
 

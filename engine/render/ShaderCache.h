@@ -29,22 +29,25 @@ public:
     // threshold, made on first request.
     ShaderProgram* getAlphaTestProgram(float threshold);
     // The member of a batching program's family (the default or an alpha-test
-    // program) that samples from exactly `textures` textures, made on first
-    // request: a batch of few textures then pays for few samples per fragment
-    // (software rasterisers run every branch of the sampler chain). Any other
-    // program, or a count it does not exceed, gives `program` itself.
-    const ShaderProgram* forTextures(const ShaderProgram* program, int textures);
+    // program) that samples from exactly `textures` textures, lifting
+    // coverage-only ones to white only when `coverage`; made on first request.
+    // A batch then pays for no more samples per fragment than it uses
+    // (software rasterisers run every branch of the sampler chain, and have a
+    // fast path for the plain one-texture shader). Any other program gives
+    // `program` itself.
+    const ShaderProgram* forTextures(const ShaderProgram* program, int textures, bool coverage);
     // Stores (retains) the program under the name, replacing any earlier one.
     void addProgram(const std::string& name, ShaderProgram* program);
     // Drops every program (built-ins come back on the next request).
     void clear();
 
 private:
-    // The programs of one batching family by their number of texture slots (index slots - 1).
+    // The programs of one batching family by their number of texture slots (index slots - 1) and
+    // whether they lift coverage.
     struct Family {
         const char* vertex;
         float alphaThreshold;
-        RefPtr<ShaderProgram> bySlots[shaders::kMaxBatchTextures];
+        RefPtr<ShaderProgram> bySlots[shaders::kMaxBatchTextures][2];
     };
     ShaderProgram* createBatching(const char* vertex, float alphaThreshold);
 

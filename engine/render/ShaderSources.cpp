@@ -38,8 +38,10 @@ void main() {
 }
 )";
 
-std::string batchedTextureFragment(int slots, float alphaThreshold) {
+std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshold) {
     slots = std::clamp(slots, 1, kMaxBatchTextures);
+    // Exactly the plain textured shader: software rasterisers have a fast path for it.
+    if (slots == 1 && !coverage && alphaThreshold < 0) return kPositionTextureColorFragment;
     std::string out = "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying vec2 v_texSlot;\n"
                       "uniform sampler2D u_texture;\n";
     for (int unit = 1; unit < slots; ++unit)
@@ -59,7 +61,8 @@ std::string batchedTextureFragment(int slots, float alphaThreshold) {
             out += "    else " + sample;
     }
     // A coverage-only texture samples as (0, 0, 0, coverage): lift it to white.
-    out += "    texel.rgb += vec3(v_texSlot.y);\n    vec4 color = v_fragmentColor * texel;\n";
+    if (coverage) out += "    texel.rgb += vec3(v_texSlot.y);\n";
+    out += "    vec4 color = v_fragmentColor * texel;\n";
     if (alphaThreshold >= 0) {
         char threshold[32];
         std::snprintf(threshold, sizeof threshold, "%.4f", static_cast<double>(alphaThreshold));

@@ -35,10 +35,10 @@ extern const char* const kPositionTextureColorFragment;
 // The most textures one draw call samples (GLES 2.0 guarantees 8 units).
 constexpr int kMaxBatchTextures = 8;
 // Texture sample times vertex colour, the texture picked from `slots` (1 to kMaxBatchTextures) by
-// v_texSlot.x with a chain of constant-index samples (GLSL ES 1.00 cannot index samplers), and a
-// coverage-only texture read as white with its coverage as alpha. With `alphaThreshold` >= 0,
-// fragments whose alpha is at or below it are discarded (stencil masks).
-std::string batchedTextureFragment(int slots, float alphaThreshold = -1);
+// v_texSlot.x with a chain of constant-index samples (GLSL ES 1.00 cannot index samplers). With
+// `coverage`, a coverage-only texture (v_texSlot.y = 1) reads as white with its coverage as alpha.
+// With `alphaThreshold` >= 0, fragments whose alpha is at or below it are discarded (stencil masks).
+std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshold = -1);
 // Untextured: position and colour.
 extern const char* const kPositionColorVertex;
 extern const char* const kPositionColorFragment;
