@@ -9,6 +9,7 @@
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/HeapRelease.h"
 
 #include <SDL.h>
 
@@ -20,6 +21,7 @@
 namespace engine {
 
 SdlHost::SdlHost(const HostOptions& options) : options_(options) {
+    useOwnPagesForBigBlocks();
     if (options_.seed) setFixedSeed(*options_.seed);
     Stage::getInstance().setSurfaceFactory([this](const std::string& title) { return open(title); });
 }
@@ -220,6 +222,11 @@ void SdlHost::handle(const SDL_Event& event) {
             // Closing saves through the background path, then the loop ends.
             enterBackground();
             quitting_ = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The context was lost (a phone does this to a paused app): every texture, shader and
+            // buffer is made again in the new one as it is next drawn.
+            if (!window_.restoreContext()) quitting_ = true;
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

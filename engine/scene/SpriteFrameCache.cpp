@@ -134,7 +134,7 @@ void SpriteFrameCache::preloadPictures(const std::vector<std::string>& fileNames
     for (const std::string& fileName : fileNames) {
         std::string path = files.fullPathForFilename(fileName);
         if (const auto found = atlasPictures_.find(path); found != atlasPictures_.end())
-            path = found->second->getPendingPagePath();
+            path = found->second->getPagePath();
         if (!path.empty() && seen.insert(path).second) sources.push_back(path);
     }
     TextureCache::getInstance().preloadImages(sources);

@@ -5,7 +5,9 @@
 #include "engine/text/GlyphAtlas.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 namespace engine {
 
@@ -22,8 +24,16 @@ Texture2D* textureForAtlas(GlyphAtlas& atlas) {
             texture->retain();
             texture->autorelease();
         }
-        texture.reset(
-            Texture2D::createWithPixels(atlas.coverage().data(), atlas.width(), atlas.height(), PixelFormat::Alpha8));
+        const std::size_t bytes = static_cast<std::size_t>(atlas.width()) * static_cast<std::size_t>(atlas.height());
+        texture.reset(Texture2D::createWithSource(
+            atlas.width(), atlas.height(),
+            [&atlas, bytes](std::vector<std::uint8_t>& coverage) {
+                // The rows this texture was made for (the atlas may have grown since).
+                coverage.assign(atlas.coverage().begin(),
+                                atlas.coverage().begin() + static_cast<std::ptrdiff_t>(bytes));
+                return true;
+            },
+            PixelFormat::Alpha8));
     } else if (dirty) {
         const std::size_t firstByte = static_cast<std::size_t>(first) * static_cast<std::size_t>(atlas.width());
         texture->updatePixels(0, first, atlas.width(), count, atlas.coverage().data() + firstByte);

@@ -2,7 +2,8 @@
 // refreshed from the atlas's changed rows before a label draws. The default
 // program draws it as white with the coverage as alpha, in the same batch as
 // RGBA pictures. Creating or updating it needs no GL context; the upload
-// happens when drawn.
+// happens when drawn, straight from the atlas's coverage, which is also what a
+// new context gets, so no copy stays in main memory.
 #pragma once
 
 namespace engine {
