@@ -9,7 +9,6 @@
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/ApplicationDelegate.h"
-#include "engine/platform/HeapRelease.h"
 
 #include <SDL.h>
 
@@ -21,7 +20,6 @@
 namespace engine {
 
 SdlHost::SdlHost(const HostOptions& options) : options_(options) {
-    useOwnPagesForBigBlocks();
     if (options_.seed) setFixedSeed(*options_.seed);
     Stage::getInstance().setSurfaceFactory([this](const std::string& title) { return open(title); });
 }

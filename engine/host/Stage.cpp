@@ -2,7 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/platform/HeapRelease.h"
+#include "engine/host/AllocatorTuning.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
