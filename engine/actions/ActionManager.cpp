@@ -1,12 +1,17 @@
 #include "engine/actions/ActionManager.h"
 
 #include "engine/actions/Action.h"
+#include "engine/base/LinkedList.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+constexpr ListLinks<ActionRun> kOfTarget{&ActionRun::previousOfTarget, &ActionRun::nextOfTarget};
+}  // namespace
 
 ActionManager& ActionManager::getInstance() {
     static ActionManager manager;
@@ -33,17 +38,13 @@ ActionHandle ActionManager::addAction(Action* action, Node* target) {
 
 void ActionManager::link(Entry& entry) {
     Node::Registrations& runs = entry.target->registrations_;
-    entry.previousOfTarget = runs.lastAction;
-    (runs.lastAction ? runs.lastAction->nextOfTarget : runs.firstAction) = &entry;
-    runs.lastAction = &entry;
+    kOfTarget.append(runs.firstAction, runs.lastAction, entry);
     ++runs.actions;
 }
 
 void ActionManager::unlink(Entry& entry) {
     Node::Registrations& runs = entry.target->registrations_;
-    (entry.previousOfTarget ? entry.previousOfTarget->nextOfTarget : runs.firstAction) = entry.nextOfTarget;
-    (entry.nextOfTarget ? entry.nextOfTarget->previousOfTarget : runs.lastAction) = entry.previousOfTarget;
-    entry.previousOfTarget = entry.nextOfTarget = nullptr;
+    kOfTarget.remove(runs.firstAction, runs.lastAction, entry);
     --runs.actions;
 }
 

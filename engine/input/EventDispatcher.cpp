@@ -1,5 +1,6 @@
 #include "engine/input/EventDispatcher.h"
 
+#include "engine/base/LinkedList.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
@@ -36,20 +37,20 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node) {
     listener->retain();  // the node's list holds it
     listener->node_ = node;
     Node::Registrations& of = node->registrations_;
-    listener->previousOfNode_ = of.lastListener;
-    (of.lastListener ? of.lastListener->nextOfNode_ : of.firstListener) = listener;
-    of.lastListener = listener;
+    ofNode().append(of.firstListener, of.lastListener, *listener);
     ++of.listeners;
     ++registered_;
     listenersChanged();
     return true;
 }
 
+ListLinks<EventListener> EventDispatcher::ofNode() {
+    return {&EventListener::previousOfNode_, &EventListener::nextOfNode_};
+}
+
 void EventDispatcher::unlink(EventListener& listener) {
     Node::Registrations& of = listener.node_->registrations_;
-    (listener.previousOfNode_ ? listener.previousOfNode_->nextOfNode_ : of.firstListener) = listener.nextOfNode_;
-    (listener.nextOfNode_ ? listener.nextOfNode_->previousOfNode_ : of.lastListener) = listener.previousOfNode_;
-    listener.previousOfNode_ = listener.nextOfNode_ = nullptr;
+    ofNode().remove(of.firstListener, of.lastListener, listener);
     --of.listeners;
     listener.node_ = nullptr;
 }

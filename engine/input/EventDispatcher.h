@@ -21,6 +21,7 @@ namespace engine {
 
 class EventListener;
 class Node;
+template <class T> struct ListLinks;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -54,6 +55,8 @@ private:
     const std::vector<RefPtr<EventListener>>& listenersByPriority(Node* root);
     void beginTouch(Node* root, int touchId, const Vec2& point);
     void listenersChanged();
+    // The links of one node's listeners (private to the listener, so named here).
+    static ListLinks<EventListener> ofNode();
     static void unlink(EventListener& listener);
 
     std::size_t registered_ = 0;
