@@ -134,6 +134,7 @@ void FileUtils::reset() {
     environmentPath_.clear();
     applicationFolder_ = ENGINE_DATA_FOLDER;
     preparedFolders_.clear();
+    forgetFoundPaths();
 }
 
 std::string FileUtils::getWritablePath() {
@@ -182,9 +183,15 @@ void FileUtils::setWritablePath(const std::string& path) { writablePath_ = absol
 
 void FileUtils::setApplicationFolderName(const std::string& name) { applicationFolder_ = name; }
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+    forgetFoundPaths();
+}
 
-void FileUtils::setAssetRoot(const std::string& path) { assetRoot_ = withSeparator(path); }
+void FileUtils::setAssetRoot(const std::string& path) {
+    assetRoot_ = withSeparator(path);
+    forgetFoundPaths();
+}
 
 std::string FileUtils::resolveSearchEntry(const std::string& entry) const {
     return withSeparator(isAbsolutePath(entry) ? entry : assetRoot_ + entry);
@@ -193,12 +200,30 @@ std::string FileUtils::resolveSearchEntry(const std::string& entry) const {
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return "";
     if (isAbsolutePath(filename)) return filename;
+    {
+        std::lock_guard<std::mutex> lock(foundMutex_);
+        const auto remembered = found_.find(filename);
+        if (remembered != found_.end() && isRegularFile(remembered->second)) return remembered->second;
+    }
+    std::string path;
     for (const std::string& entry : searchPaths_) {
         const std::string candidate = resolveSearchEntry(entry) + filename;
-        if (isRegularFile(candidate)) return candidate;
+        if (isRegularFile(candidate)) {
+            path = candidate;
+            break;
+        }
     }
-    const std::string underRoot = assetRoot_ + filename;
-    return isRegularFile(underRoot) ? underRoot : "";
+    if (path.empty() && isRegularFile(assetRoot_ + filename)) path = assetRoot_ + filename;
+    if (!path.empty()) {
+        std::lock_guard<std::mutex> lock(foundMutex_);
+        found_[filename] = path;
+    }
+    return path;
+}
+
+void FileUtils::forgetFoundPaths() {
+    std::lock_guard<std::mutex> lock(foundMutex_);
+    found_.clear();
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const {

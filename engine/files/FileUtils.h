@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -39,6 +41,8 @@ public:
     const std::string& getAssetRoot() const { return assetRoot_; }
 
     // First existing match in search order; absolute names come back unchanged; "" when missing.
+    // A match is remembered until the search paths or the asset root change (packaged files do not
+    // move while the program runs); a remembered file that is gone is looked for again.
     std::string fullPathForFilename(const std::string& filename) const;
     // For a name found through the search paths or an absolute path.
     bool isFileExist(const std::string& filename) const;
@@ -77,6 +81,7 @@ public:
 private:
     FileUtils();
     void prepareWritableFolder(const std::string& path);
+    void forgetFoundPaths();
 
     std::vector<std::string> searchPaths_;
     std::string assetRoot_;
@@ -85,6 +90,9 @@ private:
     std::string environmentPath_;
     std::string applicationFolder_;
     std::set<std::string> preparedFolders_;
+    // Matches of fullPathForFilename by file name; reads may come from any thread.
+    mutable std::mutex foundMutex_;
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace engine

@@ -16,4 +16,10 @@ void tuneAllocatorForFrames() {
 #endif
 }
 
+void releaseFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

@@ -68,6 +68,22 @@ bool GLWindow::createContext(bool gles) {
     return true;
 }
 
+bool GLWindow::restoreContext() {
+    if (!window_) return false;
+    gl::contextLost();
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    if (current && current != context_) {
+        // SDL has replaced the lost context already; the old handle is gone with it.
+        context_ = current;
+        if (gl::loadFunctions()) return true;
+    }
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    if (createContext(!desktopGL_)) return true;
+    std::printf("HOST: no context after the old one was lost: %s\n", SDL_GetError());
+    return false;
+}
+
 void GLWindow::close() {
     if (context_) {
         gl::contextLost();

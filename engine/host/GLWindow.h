@@ -30,6 +30,10 @@ public:
     // offscreen or dummy driver).
     bool open(const std::string& title, int width, int height, bool hidden);
     void close();
+    // After the context was lost (SDL_RENDER_DEVICE_RESET): adopts the context SDL made current in
+    // its place, or makes one, and loads GL again, so GL objects of the old one are made anew when
+    // next used. False, with the reason on stdout, when there is no context to draw with.
+    bool restoreContext();
 
     bool isOpen() const { return window_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }

@@ -221,6 +221,11 @@ void SdlHost::handle(const SDL_Event& event) {
             enterBackground();
             quitting_ = true;
             break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The context was lost (a phone does this to a paused app): every texture, shader and
+            // buffer is made again in the new one as it is next drawn.
+            if (!window_.restoreContext()) quitting_ = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

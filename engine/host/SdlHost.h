@@ -4,7 +4,7 @@
 // pointer, Escape = KEY_BACK, other keys by SDL key code, F11 toggles
 // fullscreen), minimise/restore and focus loss as the
 // application's background/foreground, closing the window as background and
-// quit. Real-clock dt, clamped, and frames paced to the display's refresh
+// quit, a lost GL context (SDL_RENDER_DEVICE_RESET) replaced by a new one. Real-clock dt, clamped, and frames paced to the display's refresh
 // whether or not the swap waits; headless, fixed 1/60 s steps as fast as the
 // machine allows. The same code runs headless under SDL_VIDEODRIVER=offscreen;
 // a visible window is refused there (nobody would see it). Sound goes through the SDL2_mixer

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/host/AllocatorTuning.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
@@ -30,13 +31,15 @@ struct Stage::Composition {
         const float p = progress();
         return p < 0.5f ? p * 2.f : (1.f - p) * 2.f;
     }
+    // Until half-way only the outgoing side is drawn.
+    bool showsIncoming() const { return !from || progress() >= 0.5f; }
     bool contains(const Scene* s) const { return scene.get() == s || (from && from->contains(s)); }
     void collectScenes(std::vector<RefPtr<Scene>>& out) const {
         out.push_back(scene);
         if (from) from->collectScenes(out);
     }
     void draw(Renderer& renderer, const Size& win) const {
-        if (from && progress() < 0.5f)
+        if (!showsIncoming())
             from->draw(renderer, win);
         else
             scene->visit(renderer, AffineTransform::identity());
@@ -97,6 +100,7 @@ void Stage::replaceScene(Scene* scene) {
     incoming->frameStarted = frameCount_;
     composition_ = std::move(incoming);
     scene->onEnter();
+    prewarm_.start(scene);
 }
 
 Scene* Stage::getRunningScene() const { return composition_ ? composition_->scene.get() : nullptr; }
@@ -117,11 +121,18 @@ void Stage::advanceTransition(float dt) {
         RefPtr<Scene> incoming = fade.scene;
         exitScenes(outgoing);
         if (incoming->isRunning()) incoming->onEnterTransitionDidFinish();
+        screenLeft_ = true;
         return;
     }
     if (fade.ticking) fade.elapsed += dt;
     fade.ticking = true;
     fade.durationReached = fade.elapsed >= TRANSITION_DURATION;
+}
+
+void Stage::prewarmIncoming() {
+    if (!prewarm_.isRunning()) return;
+    if (!composition_ || composition_->showsIncoming()) return prewarm_.stop();
+    if (frameCount_ > composition_->frameStarted) prewarm_.run(PREWARM_SECONDS_PER_FRAME);
 }
 
 // ---- loop
@@ -145,8 +156,15 @@ void Stage::step(float dt) {
     Scheduler::getInstance().update(dt);
     mainThreadTasks_.runPending();
     TextureCache::getInstance().adoptPreloaded(PRELOAD_UPLOAD_BYTES_PER_FRAME);
+    prewarmIncoming();
     draw();
     AutoreleasePool::getInstance().drain();
+    if (screenLeft_) {
+        // The left screen is gone now: what only it drew goes too.
+        screenLeft_ = false;
+        TextureCache::getInstance().removeUnusedTextures();
+        releaseFreedHeap();
+    }
 }
 
 void Stage::runOnMainThread(std::function<void()> task) { mainThreadTasks_.post(std::move(task)); }
@@ -284,6 +302,7 @@ void Stage::deliverInput() {
 }
 
 void Stage::dropScenes() {
+    prewarm_.stop();
     if (composition_) {
         std::vector<RefPtr<Scene>> scenes;
         composition_->collectScenes(scenes);
@@ -307,6 +326,7 @@ void Stage::reset() {
     animating_ = true;
     zeroNextDt_ = true;
     endRequested_ = false;
+    screenLeft_ = false;
     AutoreleasePool::getInstance().drain();
 }
 

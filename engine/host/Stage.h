@@ -1,13 +1,15 @@
 // The frame loop: runs one scene at a time, fades between scenes through black, feeds input from the
 // host, converts window pixels to design points and draws through the Renderer it is given.
 // One frame (step): input, actions, the fade, per-frame updates, main-thread tasks, a slice of the
-// pictures decoded ahead (TextureCache::preloadImages) taken into the texture cache, draw, then the
-// autorelease pool is drained. The host owns the window and the clock; the Stage owns neither.
+// pictures decoded ahead (TextureCache::preloadImages) taken into the texture cache, a slice of the
+// incoming scene readied while the fade still hides it (ScenePrewarm), draw, then the autorelease
+// pool is drained. The host owns the window and the clock; the Stage owns neither.
 #pragma once
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/host/MainThreadQueue.h"
+#include "engine/host/ScenePrewarm.h"
 #include "engine/input/EventDispatcher.h"
 
 #include <cstddef>
@@ -34,6 +36,9 @@ public:
     // Pixel bytes of preloaded pictures a frame uploads: a small part of a frame's time, so the
     // pictures of coming screens arrive without a hitch.
     static constexpr std::size_t PRELOAD_UPLOAD_BYTES_PER_FRAME = 1u << 20;
+    // Time a frame spends readying the incoming scene of a fade before it shows: its first visible
+    // frame then rasterises and uploads little.
+    static constexpr double PREWARM_SECONDS_PER_FRAME = 0.002;
 
     static Stage& getInstance();
 
@@ -44,7 +49,9 @@ public:
     // running until the fade ends, on the frame after the duration has passed (after that frame's
     // actions): then the outgoing side exits and is cleaned up, and the incoming scene gets
     // onEnterTransitionDidFinish. A replace during a fade makes the whole current picture the outgoing
-    // side. With no scene running, same as runWithScene.
+    // side. With no scene running, same as runWithScene. At the end of the frame the fade ends in,
+    // the texture cache drops what no node holds any more (TextureCache::removeUnusedTextures) and
+    // the freed heap goes back to the system.
     void replaceScene(Scene* scene);
     // The scene shown last (the incoming one during a fade).
     Scene* getRunningScene() const;
@@ -128,6 +135,8 @@ private:
     void queueTouch(TouchPhase phase, int id, float pixelX, float pixelY);
     void deliverInput();
     void advanceTransition(float dt);
+    // Readies the incoming scene while the fade does not draw it yet (not in the frame it started).
+    void prewarmIncoming();
     void draw();
     // The logical window the policy gives for a frame size.
     Size sizeForFrame(const Size& frame) const;
@@ -135,6 +144,7 @@ private:
     std::unique_ptr<Composition> composition_;
     std::vector<InputEvent> input_;
     MainThreadQueue mainThreadTasks_;
+    ScenePrewarm prewarm_;
     Renderer* renderer_ = nullptr;
     std::function<bool(const std::string&)> surfaceFactory_;
     Size frameSize_{960, 640};
@@ -146,6 +156,8 @@ private:
     bool animating_ = true;
     bool zeroNextDt_ = true;
     bool endRequested_ = false;
+    // A fade ended this frame: unused textures are dropped once the frame's pool has drained.
+    bool screenLeft_ = false;
 };
 
 }  // namespace engine

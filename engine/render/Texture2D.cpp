@@ -4,10 +4,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
 Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {}
+
+std::size_t Texture2D::byteSize() const {
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+}
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
     return createWithDecodedImage(decodeImageFile(fullPath));
@@ -21,6 +26,21 @@ Texture2D* Texture2D::createWithDecodedImage(DecodedImage&& image) {
     auto* texture = new Texture2D(image.width, image.height);
     texture->path_ = std::move(image.path);
     texture->pixels_ = std::move(image.pixels);
+    texture->source_ = [path = texture->path_, width = image.width,
+                        height = image.height](std::vector<std::uint8_t>& again) {
+        DecodedImage fresh = decodeImageFile(path);
+        if (!fresh.ok()) {
+            std::printf("TEXTURE: %s\n", fresh.error.c_str());
+            return false;
+        }
+        if (fresh.width != width || fresh.height != height) {
+            std::printf("TEXTURE: '%s' changed size (%dx%d, was %dx%d)\n", path.c_str(), fresh.width, fresh.height,
+                        width, height);
+            return false;
+        }
+        again = std::move(fresh.pixels);
+        return true;
+    };
     texture->autorelease();
     return texture;
 }
@@ -28,13 +48,20 @@ Texture2D* Texture2D::createWithDecodedImage(DecodedImage&& image) {
 Texture2D* Texture2D::createWithPixels(const void* rgba, int width, int height) {
     if (width < 1 || height < 1) return nullptr;
     auto* texture = new Texture2D(width, height);
-    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
     if (rgba) {
-        const auto* bytesIn = static_cast<const uint8_t*>(rgba);
-        texture->pixels_.assign(bytesIn, bytesIn + bytes);
+        const auto* bytesIn = static_cast<const std::uint8_t*>(rgba);
+        texture->pixels_.assign(bytesIn, bytesIn + texture->byteSize());
     } else {
-        texture->pixels_.assign(bytes, 0);
+        texture->pixels_.assign(texture->byteSize(), 0);
     }
+    texture->autorelease();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithSource(int width, int height, PixelSource source) {
+    if (width < 1 || height < 1 || !source) return nullptr;
+    auto* texture = new Texture2D(width, height);
+    texture->source_ = std::move(source);
     texture->autorelease();
     return texture;
 }
@@ -50,14 +77,18 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
 bool Texture2D::isUploaded() const { return name_ != 0 && generation_ == gl::contextGeneration() && gl::isAvailable(); }
 
 bool Texture2D::updatePixels(int x, int y, int width, int height, const void* rgba) {
-    if (renderTarget_ || !rgba || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
+    if (renderTarget_ || !path_.empty() || !rgba || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
         y > height_ - height)
         return false;
-    const auto* source = static_cast<const uint8_t*>(rgba);
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    for (int row = 0; row < height; ++row) {
-        size_t offset = (static_cast<size_t>(y + row) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
-        std::memcpy(pixels_.data() + offset, source + rowBytes * static_cast<size_t>(row), rowBytes);
+    const auto* source = static_cast<const std::uint8_t*>(rgba);
+    if (!pixels_.empty()) {
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        for (int row = 0; row < height; ++row) {
+            const std::size_t offset =
+                (static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
+                4;
+            std::memcpy(pixels_.data() + offset, source + rowBytes * static_cast<std::size_t>(row), rowBytes);
+        }
     }
     if (isUploaded()) {
         gl::BindTexture(GL_TEXTURE_2D, name_);
@@ -67,9 +98,21 @@ bool Texture2D::updatePixels(int x, int y, int width, int height, const void* rg
     return true;
 }
 
+const std::uint8_t* Texture2D::pixelsForUpload(std::vector<std::uint8_t>& fresh) const {
+    if (!pixels_.empty()) return pixels_.data();
+    // A cleared render target, never whatever the driver's new storage held.
+    if (renderTarget_ || !source_ || !source_(fresh) || fresh.size() != byteSize()) {
+        if (!renderTarget_) std::printf("TEXTURE: cannot make the pixels of '%s' again\n", path_.c_str());
+        fresh.assign(byteSize(), 0);
+    }
+    return fresh.data();
+}
+
 unsigned Texture2D::getName() const {
     if (!gl::isAvailable()) return 0;
     if (isUploaded()) return name_;
+    std::vector<std::uint8_t> fresh;
+    const std::uint8_t* pixels = pixelsForUpload(fresh);
     GLuint name = 0;
     gl::GenTextures(1, &name);
     gl::BindTexture(GL_TEXTURE_2D, name);
@@ -78,10 +121,11 @@ unsigned Texture2D::getName() const {
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   renderTarget_ ? nullptr : pixels_.data());
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     name_ = name;
     generation_ = gl::contextGeneration();
+    // The GL copy is the only one now; a new context gets the pixels from the source again.
+    if (source_) std::vector<std::uint8_t>().swap(pixels_);
     return name_;
 }
 

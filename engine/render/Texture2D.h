@@ -1,14 +1,19 @@
 // An RGBA8 texture with straight alpha, clamped to its edges and filtered
-// linearly (safe for any size, power of two or not). Keeps the decoded pixels,
-// so its size is known with no GL context and it uploads itself again in a new
-// context. Does not resolve file names (TextureCache does) and does not repeat:
-// Sprite splits wide rectangles into quads instead.
+// linearly (safe for any size, power of two or not). Its size is known with
+// no GL context. Once uploaded it keeps no pixels in main memory unless
+// nothing else could make them again: a picture from a file is decoded again,
+// a texture with a pixel source asks the source, and a render target comes
+// back cleared, when a new context replaces a lost one. Does not resolve file
+// names (TextureCache does) and does not repeat: Sprite splits wide rectangles
+// into quads instead.
 #pragma once
 
 #include "engine/base/Ref.h"
 #include "engine/render/ImageDecoder.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,44 +21,65 @@ namespace engine {
 
 class Texture2D : public Ref {
 public:
-    // Decodes a PNG (any SDL2_image format) at a full path; autoreleased, or
-    // null when the file cannot be read or decoded.
+    // Fills `rgba` with the texture's width x height RGBA8 pixels, top row
+    // first; false when it cannot (the texture then shows transparent).
+    using PixelSource = std::function<bool(std::vector<std::uint8_t>& rgba)>;
+
+    // Decodes an image (any SDL2_image format) at a full path; autoreleased,
+    // or null when the file cannot be read or decoded. The file stays the
+    // pixels' source: it is read again after a lost context.
     static Texture2D* createWithImageFile(const std::string& fullPath);
     // Takes over an image decoded elsewhere (a worker's); autoreleased, or null (the reason on stdout)
     // when the decode failed.
     static Texture2D* createWithDecodedImage(DecodedImage&& image);
     // Copies width x height RGBA8 pixels, top row first; null pixels give a
-    // transparent texture. Null for a size below 1.
+    // transparent texture. The copy stays, as nothing else could remake the
+    // pixels: use createWithSource for big textures made in code. Null for a
+    // size below 1.
     static Texture2D* createWithPixels(const void* rgba, int width, int height);
+    // Pixels asked of `source` when first drawn and after a lost context,
+    // dropped once uploaded. Null for a size below 1 or no source.
+    static Texture2D* createWithSource(int width, int height, PixelSource source);
     // GPU-only storage for a framebuffer to draw into (its rows come out
-    // bottom first). Null for a size below 1.
+    // bottom first); transparent until drawn into, and again after a lost
+    // context. Null for a size below 1.
     static Texture2D* createRenderTarget(int width, int height);
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
+    // The file the pixels come from; "" for textures made in code.
     const std::string& getPath() const { return path_; }
     bool isRenderTarget() const { return renderTarget_; }
 
     // Replaces a sub-rectangle (top-left origin, rows top first, tightly
-    // packed). False, with nothing changed, when it does not fit.
+    // packed). The pixel source of a texture that has one must already give
+    // the new pixels. False, with nothing changed, when it does not fit, and
+    // for render targets and pictures from files (they are read-only).
     bool updatePixels(int x, int y, int width, int height, const void* rgba);
-    // The pixels as last set; empty for a render target.
-    const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    // Bytes of pixels held in main memory: waiting for their upload, or kept
+    // by a texture from createWithPixels.
+    std::size_t cpuBytes() const { return pixels_.capacity(); }
 
-    // GL name in the current context, uploading or allocating on first use;
-    // 0 when no context is current.
+    // GL name in the current context, uploading or allocating on first use
+    // and again in a new context; 0 when no context is current.
     unsigned getName() const;
 
     ~Texture2D() override;
 
 private:
     Texture2D(int width, int height);
+    std::size_t byteSize() const;
     bool isUploaded() const;
+    // The pixels to upload now: the held ones, or fresh ones from the source
+    // (transparent when it fails) in `fresh`.
+    const std::uint8_t* pixelsForUpload(std::vector<std::uint8_t>& fresh) const;
 
     int width_;
     int height_;
     std::string path_;
-    std::vector<uint8_t> pixels_;
+    // Pending upload, or for good when there is no source.
+    mutable std::vector<std::uint8_t> pixels_;
+    PixelSource source_;
     bool renderTarget_ = false;
     mutable unsigned name_ = 0;
     mutable unsigned generation_ = 0;

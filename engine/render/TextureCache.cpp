@@ -24,7 +24,10 @@ TextureCache& TextureCache::getInstance() {
 Texture2D* TextureCache::addImage(const std::string& fileName) {
     std::string path = FileUtils::getInstance().fullPathForFilename(fileName);
     if (path.empty()) return nullptr;
-    if (Texture2D* cached = getTextureForKey(path)) return cached;
+    if (Texture2D* cached = getTextureForKey(path)) {
+        awaited_.erase(path);
+        return cached;
+    }
     std::optional<DecodedImage> preloaded = loader_.take(path);
     Texture2D* texture =
         preloaded ? Texture2D::createWithDecodedImage(std::move(*preloaded)) : Texture2D::createWithImageFile(path);
@@ -48,6 +51,7 @@ std::size_t TextureCache::adoptPreloaded(std::size_t maxBytes) {
         const std::string path = image.path;
         Texture2D* texture = Texture2D::createWithDecodedImage(std::move(image));
         addTexture(path, texture);
+        awaited_.insert(path);
         texture->getName();
         ++adopted;
     }
@@ -55,7 +59,9 @@ std::size_t TextureCache::adoptPreloaded(std::size_t maxBytes) {
 }
 
 void TextureCache::addTexture(const std::string& key, Texture2D* texture) {
-    if (texture) textures_[key] = RefPtr<Texture2D>(texture);
+    if (!texture) return;
+    textures_[key] = RefPtr<Texture2D>(texture);
+    awaited_.erase(key);
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
@@ -71,18 +77,37 @@ std::string TextureCache::getKeyForTexture(const Texture2D* texture) const {
 
 void TextureCache::removeTexture(const Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.get() == texture)
+        if (it->second.get() == texture) {
+            awaited_.erase(it->first);
             it = textures_.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+    textures_.erase(key);
+    awaited_.erase(key);
+}
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    awaited_.clear();
     loader_.clear();
+}
+
+std::size_t TextureCache::removeUnusedTextures() {
+    std::size_t removed = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1 && awaited_.count(it->first) == 0) {
+            it = textures_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // Textures shared by resolved path: one decode per file however many sprites
-// use it. Does not evict on its own; callers remove what they no longer need.
-// Files can be decoded ahead on worker threads (preloadImages); the main thread
-// adopts and uploads them a slice per frame (adoptPreloaded), and addImage of
-// a file still decoding waits for that decode instead of starting another.
+// use it. Files can be decoded ahead on worker threads (preloadImages); the
+// main thread adopts and uploads them a slice per frame (adoptPreloaded), and
+// addImage of a file still decoding waits for that decode instead of starting
+// another. Evicts only when asked: the Stage asks when a fade between screens
+// ends, so what only the left screen drew goes (read again from its file when
+// a later screen asks for it), while preloads no one has asked for yet stay.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -11,6 +13,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,11 +47,16 @@ public:
     void removeTextureForKey(const std::string& key);
     // Also forgets preloads.
     void removeAllTextures();
+    // Drops every texture nothing but the cache holds, except preloads addImage has not handed out
+    // yet; answers how many went.
+    std::size_t removeUnusedTextures();
 
 private:
     TextureCache();
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    // Adopted preloads not yet asked for: kept for the screen they were loaded for.
+    std::set<std::string> awaited_;
     ImageLoader loader_;
 };
 

@@ -158,6 +158,18 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     return true;
 }
 
+void Sprite::setShaderProgram(ShaderProgram* program) {
+    program_ = program;
+    // Drawn from a page: the texture is not the picture's own file.
+    if (!program || !picture_ || texture_->getPath() == picture_->getPicturePath()) return;
+    SpriteFrame* own = SpriteFrameCache::getInstance().getPictureFileFrame(picture_->getPicturePath());
+    if (!own) return;
+    const Rect rect = rect_;
+    texture_ = own->getTexture();
+    picture_ = own;
+    setTextureRect(rect);
+}
+
 void Sprite::setFlippedX(bool flipped) {
     flippedX_ = flipped;
     rebuildPieces();

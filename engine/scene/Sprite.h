@@ -72,8 +72,9 @@ public:
 
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
-    // Null draws with the default program.
-    void setShaderProgram(ShaderProgram* program) { program_ = program; }
+    // Null draws with the default program. A program of its own may sample beyond the
+    // picture, so a picture on an atlas page is drawn from its own file from then on.
+    void setShaderProgram(ShaderProgram* program);
     ShaderProgram* getShaderProgram() const { return program_.get(); }
 
     // Quads the sprite draws (more than one when the rectangle repeats the image).

@@ -37,12 +37,14 @@ bool SpriteFrame::init(const std::string& pagePath, const Rect& rectInPixels, co
 }
 
 Texture2D* SpriteFrame::getTexture() const {
-    if (!texture_ && !pagePath_.empty()) {
-        texture_ = TextureCache::getInstance().addImage(pagePath_);
-        if (!texture_) std::printf("SPRITE: cannot decode the atlas page %s\n", pagePath_.c_str());
+    if (pagePath_.empty()) return texture_.get();
+    // The page is not held here: sprites showing it hold it, and the cache decodes it again once dropped.
+    Texture2D* page = TextureCache::getInstance().addImage(pagePath_);
+    if (!page) {
+        std::printf("SPRITE: cannot decode the atlas page %s\n", pagePath_.c_str());
         pagePath_.clear();  // one attempt: a broken page is reported once
     }
-    return texture_.get();
+    return page;
 }
 
 }  // namespace engine

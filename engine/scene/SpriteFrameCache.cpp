@@ -134,7 +134,7 @@ void SpriteFrameCache::preloadPictures(const std::vector<std::string>& fileNames
     for (const std::string& fileName : fileNames) {
         std::string path = files.fullPathForFilename(fileName);
         if (const auto found = atlasPictures_.find(path); found != atlasPictures_.end())
-            path = found->second->getPendingPagePath();
+            path = found->second->getPagePath();
         if (!path.empty() && seen.insert(path).second) sources.push_back(path);
     }
     TextureCache::getInstance().preloadImages(sources);
@@ -147,6 +147,12 @@ SpriteFrame* SpriteFrameCache::getPictureFrame(const std::string& fileName) {
     if (path.empty()) return nullptr;
     if (auto found = atlasPictures_.find(path); found != atlasPictures_.end() && found->second->getTexture())
         return found->second.get();
+    return getPictureFileFrame(path);
+}
+
+SpriteFrame* SpriteFrameCache::getPictureFileFrame(const std::string& fileName) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(fileName);
+    if (path.empty()) return nullptr;
     Texture2D* texture = TextureCache::getInstance().addImage(path);
     if (!texture) return nullptr;
     const Rect whole(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));

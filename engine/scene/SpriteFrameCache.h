@@ -49,6 +49,9 @@ public:
     // through the search paths, is on one whose page decodes; otherwise the whole file through
     // the texture cache. Null when neither can be loaded.
     SpriteFrame* getPictureFrame(const std::string& fileName);
+    // The whole picture file, never its atlas piece (for drawing that samples beyond the
+    // picture). Null when it cannot be loaded.
+    SpriteFrame* getPictureFileFrame(const std::string& fileName);
     // Starts decoding, on worker threads, the files these pictures are drawn from (their atlas pages,
     // or their own files), so showing them later waits for no decode (TextureCache::preloadImages).
     void preloadPictures(const std::vector<std::string>& fileNames) const;

@@ -37,8 +37,12 @@ Texture2D* textureForAtlas(GlyphAtlas& atlas) {
             texture->retain();
             texture->autorelease();
         }
-        const std::vector<std::uint8_t> rgba = whiteWithAlpha(atlas, 0, atlas.height());
-        texture.reset(Texture2D::createWithPixels(rgba.data(), atlas.width(), atlas.height()));
+        // Expanded from the coverage at each upload (also after a lost context), so no copy stays.
+        texture.reset(
+            Texture2D::createWithSource(atlas.width(), atlas.height(), [&atlas](std::vector<std::uint8_t>& rgba) {
+                rgba = whiteWithAlpha(atlas, 0, atlas.height());
+                return true;
+            }));
     } else if (dirty) {
         const std::vector<std::uint8_t> rgba = whiteWithAlpha(atlas, first, count);
         texture->updatePixels(0, first, atlas.width(), count, rgba.data());

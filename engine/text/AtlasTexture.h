@@ -1,6 +1,7 @@
 // The GPU copy of a glyph atlas: one RGBA texture (white, coverage in alpha)
 // per atlas, refreshed from the atlas's changed rows before a label draws.
-// Creating or updating it needs no GL context; the upload happens when drawn.
+// Creating or updating it needs no GL context; the upload happens when drawn,
+// expanded from the atlas's coverage, which is also what a new context gets.
 #pragma once
 
 namespace engine {

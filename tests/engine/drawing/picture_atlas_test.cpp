@@ -1,11 +1,12 @@
 // Pictures on atlas pages: a sprite made by file name draws the file's piece of the page and
 // behaves exactly as the file would (size, crops, repeats, flips, copies), names are resolved
-// in search order, broken atlases fall back to the files, and the script player still finds
-// the sprite by its file.
+// in search order, broken atlases fall back to the files, the script player still finds
+// the sprite by its file, and a page no sprite shows can be evicted.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/ScriptTargets.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -145,6 +146,23 @@ TEST_F(PictureAtlas, NamesResolveInSearchOrderAndBrokenAtlasesFallBackToTheFiles
     }
 }
 
+TEST_F(PictureAtlas, ASpriteWithAShaderOfItsOwnDrawsThePictureFromItsFile) {
+    // Such a shader may sample around a texel (a blur), which on a page reaches the neighbours.
+    const AtlasFolder folder;
+    ASSERT_EQ(useFolders({folder.dir.path()}), 1u);
+    Sprite* sprite = Sprite::create("a.png", Rect(1, 2, 30, 5));
+    sprite->setFlippedX(true);
+    ASSERT_EQ(sprite->getTexture()->getPixelsWide(), AtlasFolder::kPageWidth);
+    const engine::RefPtr<engine::ShaderProgram> program(engine::ShaderProgram::create(
+        engine::shaders::kPositionTextureColorVertex, engine::shaders::kPositionTextureColorFragment));
+    sprite->setShaderProgram(program.get());
+    EXPECT_EQ(sprite->getTexture()->getPath(), folder.picturePath());
+    EXPECT_EQ(sprite->getShaderProgram(), program.get());
+    EXPECT_EQ(sprite->getTextureRect(), Rect(1, 2, 30, 5));
+    EXPECT_TRUE(sprite->isFlippedX());
+    EXPECT_EQ(sprite->getQuadCount(), 3u) << "still repeated across";
+}
+
 TEST_F(PictureAtlas, TheScriptPlayerFindsAnAtlasSpriteByItsFile) {
     const AtlasFolder folder;
     ASSERT_EQ(useFolders({folder.dir.path()}), 1u);
@@ -157,6 +175,25 @@ TEST_F(PictureAtlas, TheScriptPlayerFindsAnAtlasSpriteByItsFile) {
         *sprite, Rect(0, 0, 100, 100), [](const engine::Node& node) { return engine::drawsPicture(node, "a.png"); });
     ASSERT_EQ(centres.size(), 1u);
     EXPECT_EQ(centres[0], engine::Vec2(50, 40));
+}
+
+TEST_F(PictureAtlas, APageNoSpriteShowsIsEvictedAndDecodedAgainWhenShown) {
+    const AtlasFolder folder;
+    ASSERT_EQ(useFolders({folder.dir.path()}), 1u);
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const std::string page = folder.dir.path() + "atlas0.png";
+    {
+        const engine::RefPtr<Sprite> shown(Sprite::create("a.png"));
+        engine::AutoreleasePool::getInstance().drain();
+        ASSERT_NE(cache.getTextureForKey(page), nullptr);
+        EXPECT_EQ(cache.removeUnusedTextures(), 0u) << "a sprite still shows the page";
+    }
+    EXPECT_EQ(cache.removeUnusedTextures(), 1u);
+    EXPECT_EQ(cache.getTextureForKey(page), nullptr);
+    const engine::RefPtr<Sprite> again(Sprite::create("a.png"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getTexture(), cache.getTextureForKey(page));
+    EXPECT_EQ(again->getContentSize(), engine::Size(AtlasFolder::kWidth, AtlasFolder::kHeight));
 }
 
 TEST_F(PictureAtlas, PreloadingAPictureDecodesWhatItIsDrawnFrom) {

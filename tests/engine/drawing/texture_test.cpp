@@ -1,12 +1,15 @@
 // Textures and their cache with no GL context: sizes come from the decoded
-// image, failures give null, sub-image updates are bounds-checked.
+// image, failures give null, sub-image updates are bounds-checked, and the
+// cache drops what nothing else holds (but keeps preloads not yet asked for).
 #include "engine/base/AutoreleasePool.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TextureCache.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -36,16 +39,20 @@ protected:
 };
 
 TEST_F(TextureTest, DecodedImageKnowsItsSizeAndPixelsWithoutGL) {
-    Texture2D* texture = Texture2D::createWithImageFile(writeSmallPng("small.png"));
+    const std::string path = writeSmallPng("small.png");
+    const engine::DecodedImage image = engine::decodeImageFile(path);
+    ASSERT_EQ(image.pixels.size(), 24u);
+    // Pixel (2, 1), top row first.
+    EXPECT_EQ(image.pixels[(1 * 3 + 2) * 4 + 0], 20);
+    EXPECT_EQ(image.pixels[(1 * 3 + 2) * 4 + 1], 100);
+
+    Texture2D* texture = Texture2D::createWithImageFile(path);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelsWide(), 3);
     EXPECT_EQ(texture->getPixelsHigh(), 2);
-    const std::vector<std::uint8_t>& pixels = texture->getPixels();
-    ASSERT_EQ(pixels.size(), 24u);
-    // Pixel (2, 1), top row first.
-    EXPECT_EQ(pixels[(1 * 3 + 2) * 4 + 0], 20);
-    EXPECT_EQ(pixels[(1 * 3 + 2) * 4 + 1], 100);
     EXPECT_EQ(texture->getName(), 0u);
+    // With no context the pixels wait in main memory for their upload.
+    EXPECT_EQ(texture->cpuBytes(), 24u);
 }
 
 TEST_F(TextureTest, UnreadableImagesGiveNull) {
@@ -72,7 +79,7 @@ TEST_F(TextureTest, CacheSharesOneTexturePerResolvedPath) {
     EXPECT_EQ(TextureCache::getInstance().getTextureForKey(path), nullptr);
 }
 
-TEST_F(TextureTest, PixelUpdatesMustFitInside) {
+TEST_F(TextureTest, PixelUpdatesMustFitInsideACodeMadeTexture) {
     Texture2D* texture = Texture2D::createWithPixels(nullptr, 4, 4);
     ASSERT_NE(texture, nullptr);
     const std::vector<std::uint8_t> patch(2 * 2 * 4, 200);
@@ -86,10 +93,45 @@ TEST_F(TextureTest, PixelUpdatesMustFitInside) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
         EXPECT_EQ(texture->updatePixels(c.x, c.y, c.w, c.h, patch.data()), c.fits);
     }
-    // Only the fitting update landed: pixel (3, 3) changed, (0, 0) did not.
-    EXPECT_EQ(texture->getPixels()[(3 * 4 + 3) * 4], 200);
-    EXPECT_EQ(texture->getPixels()[0], 0);
     EXPECT_EQ(Texture2D::createWithPixels(nullptr, 0, 4), nullptr);
+    // A picture from a file would lose the change when it is read again; a render target has no pixels here.
+    Texture2D* picture = Texture2D::createWithImageFile(writeSmallPng("read-only.png"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->updatePixels(0, 0, 2, 2, patch.data()));
+    EXPECT_FALSE(Texture2D::createRenderTarget(4, 4)->updatePixels(0, 0, 2, 2, patch.data()));
+}
+
+TEST_F(TextureTest, UnusedTexturesAreEvictedAndReadAgainWhenAskedFor) {
+    TextureCache& cache = TextureCache::getInstance();
+    const std::string heldPath = writeSmallPng("held.png");
+    const std::string unusedPath = writeSmallPng("unused.png");
+    engine::RefPtr<Texture2D> held(cache.addImage(heldPath));
+    ASSERT_NE(cache.addImage(unusedPath), nullptr);
+    cache.addTexture("code-made", Texture2D::createWithPixels(nullptr, 2, 2));
+    engine::AutoreleasePool::getInstance().drain();
+
+    EXPECT_EQ(cache.removeUnusedTextures(), 2u);
+    EXPECT_EQ(cache.getTextureForKey(heldPath), held.get());
+    EXPECT_EQ(cache.getTextureForKey(unusedPath), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("code-made"), nullptr);
+
+    Texture2D* again = cache.addImage(unusedPath);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPixelsWide(), 3);
+    EXPECT_EQ(again->cpuBytes(), 24u);
+
+    // A preload waits for the screen it was made for; once handed out it is like any other.
+    const std::string preloadPath = writeSmallPng("preloaded.png");
+    cache.preloadImages({preloadPath});
+    while (cache.pendingPreloads() > 0)
+        std::this_thread::yield();
+    ASSERT_EQ(cache.adoptPreloaded(~std::size_t{0}), 1u);
+    engine::AutoreleasePool::getInstance().drain();
+    cache.removeUnusedTextures();
+    ASSERT_NE(cache.getTextureForKey(preloadPath), nullptr);
+    EXPECT_NE(cache.addImage(preloadPath), nullptr);
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureForKey(preloadPath), nullptr);
 }
 
 }  // namespace

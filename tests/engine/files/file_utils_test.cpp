@@ -60,6 +60,24 @@ TEST_F(Files, SearchPathsInOrderThenTheAssetRoot) {
     EXPECT_FALSE(files().isFileExist("Game")) << "directories are not files";
 }
 
+TEST_F(Files, ARememberedMatchThatIsGoneIsLookedForAgain) {
+    const std::string first = assets.write("A/card.png", "a");
+    const std::string second = assets.write("B/card.png", "b");
+    files().setSearchPaths({"A", "B"});
+    EXPECT_EQ(files().fullPathForFilename("card.png"), first);
+    std::filesystem::remove(first);
+    EXPECT_EQ(files().fullPathForFilename("card.png"), second);
+    std::filesystem::remove(second);
+    EXPECT_EQ(files().fullPathForFilename("card.png"), "");
+    // New search paths (or a new asset root) start afresh.
+    const std::string again = assets.write("A/card.png", "a");
+    assets.write("C/card.png", "c");
+    files().setSearchPaths({"C", "A"});
+    EXPECT_EQ(files().fullPathForFilename("card.png"), assets.path() + "C/card.png");
+    files().setSearchPaths({"A"});
+    EXPECT_EQ(files().fullPathForFilename("card.png"), again);
+}
+
 TEST_F(Files, ReadsSizesRemovesAndRenames) {
     const std::string text("line one\n\0binary", 16);
     const std::string path = assets.write("data.bin", text);

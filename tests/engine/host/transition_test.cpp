@@ -3,7 +3,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
 
 #include "support/StageFixture.h"
 
@@ -131,6 +133,27 @@ TEST_F(Transition, TouchesAndKeysAreIgnoredWhileFading) {
     stage().keyReleased(KEY_BACK);
     frames(5);
     EXPECT_EQ(heard, 0);
+}
+
+TEST_F(Transition, TexturesOnlyTheLeftSceneDrewAreDroppedWhenTheFadeEnds) {
+    TextureCache& cache = TextureCache::getInstance();
+    for (const char* key : {"left", "shown", "preloaded"})
+        cache.addTexture(key, Texture2D::createWithPixels(nullptr, 2, 2));
+    Scene* first = runScene();
+    first->addChild(Sprite::createWithTexture(cache.getTextureForKey("left")));
+    RefPtr<Texture2D> preloaded(cache.getTextureForKey("preloaded"));
+    frames(1);
+    Scene* second = Scene::create();
+    second->addChild(Sprite::createWithTexture(cache.getTextureForKey("shown")));
+    stage().replaceScene(second);
+    frames(30);
+    EXPECT_NE(cache.getTextureForKey("left"), nullptr) << "the outgoing scene still draws";
+    while (stage().isTransitionRunning())
+        stage().step(FRAME);
+    EXPECT_EQ(cache.getTextureForKey("left"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("shown"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("preloaded"), preloaded.get());
+    cache.removeAllTextures();
 }
 
 }  // namespace

@@ -135,7 +135,10 @@ TEST_F(ImageLoaderTest, TheCacheAdoptsPreloadsInSlicesAndHandsEachFileToOneTextu
     // Asked for while (or before) a worker decodes it: the preload is taken, not decoded again.
     engine::Texture2D* first = cache.addImage(paths[0]);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getPixels(), engine::decodeImageFile(paths[0]).pixels);
+    const engine::DecodedImage decoded = engine::decodeImageFile(paths[0]);
+    EXPECT_EQ(first->getPixelsWide(), decoded.width);
+    EXPECT_EQ(first->getPixelsHigh(), decoded.height);
+    EXPECT_EQ(first->cpuBytes(), decoded.pixels.size()) << "no context here: the pixels wait for their upload";
 
     cache.preloadImages(paths);  // the first is cached: skipped
     while (cache.pendingPreloads() > 0)

@@ -200,6 +200,50 @@ TEST(CardCorners, TheRankReadsAtEverySizeAndKeepsClearOfTheEdge) {
     }
 }
 
+// Separate blobs of ink in the box, four-connected.
+int inkBlobs(cairo_surface_t* card, const PixelBox& box) {
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    std::vector<char> seen(static_cast<size_t>(w * h), 0);
+    // Any plain tint off the paper counts, so a thin stem or a lobe joined by soft pixels stays one pip.
+    auto inked = [&](int x, int y) {
+        const Rgb c = over(pixelAt(card, box.x0 + x, box.y0 + y), kWhite);
+        return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b < 0.85 || c.r - c.g > 0.15;
+    };
+    int blobs = 0;
+    std::vector<std::pair<int, int>> stack;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (seen[y * w + x] || !inked(x, y)) continue;
+            ++blobs;
+            seen[y * w + x] = 1;
+            stack.assign(1, {x, y});
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                for (const auto& [nx, ny] : {std::pair{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}})
+                    if (nx >= 0 && ny >= 0 && nx < w && ny < h && !seen[ny * w + nx] && inked(nx, ny)) {
+                        seen[ny * w + nx] = 1;
+                        stack.push_back({nx, ny});
+                    }
+            }
+        }
+    return blobs;
+}
+
+// A crowded layout lets neighbouring pips run together, and a nine then reads as a smudge.
+TEST(CardPips, EveryPipStandsApart) {
+    for (const artgen::SizeClass& size : kSizeClasses)
+        for (const char* set : kSets)
+            for (const char* suit : kSuits)
+                for (int rank = 2; rank <= 10; ++rank) {
+                    const std::string name = std::string(set) + suit + std::to_string(rank) + ".png";
+                    artgen::Surface card = render(name, size);
+                    // Between the corner indexes, around every pip place.
+                    EXPECT_EQ(inkBlobs(card.get(), pixels(kPanelX0 - 2, 16, kPanelX1 + 2, 152, size)), rank)
+                        << name << " at " << size.folder;
+                }
+}
+
 std::vector<std::string> cardNames(const char* set) {
     std::vector<std::string> names{std::string(set) + "back00.png", std::string(set) + "joker1.png",
                                    std::string(set) + "joker2.png"};

@@ -1,5 +1,6 @@
 // Places rectangles on as few pages as fit with a shelf packer: tallest first, each on the
-// first shelf of the first page with room, a new shelf or page when none has. Deterministic:
+// first shelf of the first page with room, a new shelf or page when none has; of the page
+// widths tried, the one with the fewest pages and then the least area is kept. Deterministic:
 // the same sizes in the same order always give the same placements. Knows nothing about
 // pixels or files (AtlasPages composes and writes the pages).
 #pragma once

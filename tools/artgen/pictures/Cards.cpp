@@ -107,7 +107,9 @@ const std::array<std::vector<std::pair<double, double>>, 9> kPipLayouts{{
 }};
 
 void drawPips(cairo_t* cr, int rankIndex, Suit suit, const CardStyle& style) {
-    constexpr double left = 42, right = 78, top = 30, bottom = 138, pip = 23;
+    constexpr double left = 42, right = 78, top = 30, bottom = 138;
+    // The nine and the ten put a middle pip between two rows a third apart: smaller pips keep them clear.
+    const double pip = rankIndex >= 7 ? 19.5 : 23;
     for (const auto& [u, v] : kPipLayouts[rankIndex]) {
         const double x = left + u * (right - left);
         const double y = top + v * (bottom - top);
