@@ -6,14 +6,13 @@
 #include "engine/render/StaticMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <type_traits>
 
 namespace engine {
 
 namespace {
 constexpr std::uint32_t kQuadCorners[6] = {0, 1, 2, 2, 1, 3};
-static_assert(std::is_trivially_copyable_v<Vertex>, "quads are appended with one copy");
 }  // namespace
 
 void GLBatcher::setProgramOverride(const ShaderProgram* program) {
@@ -37,15 +36,47 @@ const ShaderProgram* GLBatcher::defaultProgram() {
     return defaultProgram_.get();
 }
 
-void GLBatcher::switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend) {
+namespace {
+// Twice the area of the triangle a, b, c (positive either way round).
+float doubleArea(const Vertex& a, const Vertex& b, const Vertex& c) {
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+}
+}  // namespace
+
+std::uint8_t GLBatcher::slotFor(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, float area) {
     if (override_) program = override_;
+    if (!program) program = defaultProgram();
     // Untextured geometry samples a white texel (any coordinate hits it), so it shares the textured program.
-    if (!texture && !program) texture = whiteTexel();
-    if (texture == texture_ && program == program_ && blend == blend_) return;
-    flush();
-    texture_ = texture;
-    program_ = program;
-    blend_ = blend;
+    if (!texture) texture = whiteTexel();
+    if (program != program_ || !(blend == blend_)) {
+        flush();
+        program_ = program;
+        blend_ = blend;
+    }
+    int slot = 0;
+    while (slot < textureCount_ && textures_[slot] != texture)
+        ++slot;
+    const bool known = slot < textureCount_;
+    // Every fragment of a batch runs the whole sampler chain on software rasterisers: a batch stops
+    // growing once its area times its textures would pass the budget.
+    const int textures = known ? textureCount_ : textureCount_ + 1;
+    const bool overBudget = textureCount_ > 0 &&
+                            (pendingArea_ + area) * static_cast<float>(textures) > kSampledViewsPerBatch * viewArea_ &&
+                            textures > 1;
+    if (known && !overBudget) {
+        pendingArea_ += area;
+        return static_cast<std::uint8_t>(slot);
+    }
+    if (overBudget || textureCount_ == (program_ ? program_->textureSlots() : 1)) flush();
+    pendingArea_ += area;
+    textures_[textureCount_] = texture;
+    return static_cast<std::uint8_t>(textureCount_++);
+}
+
+void GLBatcher::append(const Vertex* vertices, std::size_t count, std::uint8_t slot) {
+    const std::uint8_t coverage = textures_[slot]->getPixelFormat() == PixelFormat::Alpha8 ? 1 : 0;
+    for (std::size_t i = 0; i < count; ++i)
+        pending_.push_back(BatchVertex{vertices[i], slot, coverage});
 }
 
 void GLBatcher::reserve(std::size_t vertexCount) {
@@ -55,15 +86,18 @@ void GLBatcher::reserve(std::size_t vertexCount) {
 
 void GLBatcher::addQuads(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, const Vertex* quads,
                          std::size_t quadCount) {
-    switchTo(texture, program, blend);
     while (quadCount > 0) {
         reserve(4);
         // All that still fits one batch (all of them with 32-bit indices).
         std::size_t take = quadCount;
         if (!gl::hasWideIndices()) take = std::min(take, (65536 - pending_.size()) / 4);
+        float area = 0;
+        for (std::size_t quad = 0; quad < take; ++quad)
+            area += doubleArea(quads[quad * 4], quads[quad * 4 + 1], quads[quad * 4 + 2]);
+        // May flush, which leaves even more room.
+        const std::uint8_t slot = slotFor(texture, program, blend, area);
         const std::size_t base = pending_.size();
-        // Vertex is trivially copyable: one memmove, no per-vertex work.
-        pending_.insert(pending_.end(), quads, quads + take * 4);
+        append(quads, take * 4, slot);
         if (!quadsOnly_)
             for (std::size_t quad = 0; quad < take; ++quad)
                 for (std::uint32_t corner : kQuadCorners)
@@ -87,14 +121,17 @@ void GLBatcher::addTriangles(const Texture2D* texture, const ShaderProgram* prog
     if (!vertices || !indices || indexCount == 0 || indexCount % 3 != 0 ||
         std::any_of(indices, indices + indexCount, [&](std::uint16_t i) { return i >= vertexCount; }))
         return;
-    switchTo(texture, program, blend);
     reserve(vertexCount);
+    float area = 0;
+    for (size_t i = 0; i < indexCount; i += 3)
+        area += doubleArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]) / 2;
+    const std::uint8_t slot = slotFor(texture, program, blend, area);
     if (quadsOnly_) {
         indexPendingQuads();
         quadsOnly_ = false;
     }
     const auto base = static_cast<std::uint32_t>(pending_.size());
-    pending_.insert(pending_.end(), vertices, vertices + vertexCount);
+    append(vertices, vertexCount, slot);
     for (size_t i = 0; i < indexCount; ++i)
         indices_.push_back(base + indices[i]);
 }
@@ -103,6 +140,9 @@ void GLBatcher::setProjection(const float projection[16]) {
     flush();
     std::memcpy(projection_, projection, sizeof projection_);
     ++projectionVersion_;
+    // The projection maps the view's width and height onto 2 clip units each.
+    const float scale = std::fabs(projection_[0] * projection_[5]);
+    viewArea_ = scale > 0 ? 4 / scale : 0;
 }
 
 void GLBatcher::forgetAppliedState() { applied_ = {}; }
@@ -147,7 +187,10 @@ void GLBatcher::flush() {
         clearPending();
         return;
     }
-    const ShaderProgram* program = program_ ? program_ : defaultProgram();
+    const ShaderProgram* program = ShaderCache::getInstance().forTextures(
+        program_, textureCount_, std::any_of(textures_, textures_ + textureCount_, [](const Texture2D* texture) {
+            return texture->getPixelFormat() == PixelFormat::Alpha8;
+        }));
     if (!program) {
         clearPending();
         return;
@@ -161,8 +204,11 @@ void GLBatcher::flush() {
         applied_.program = program;
         applied_.projectionVersion = projectionVersion_;
     }
-    gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, texture_ ? texture_->getName() : 0);
+    // Bound again every batch: uploads and deletions elsewhere change what a unit holds.
+    for (int slot = textureCount_ - 1; slot >= 0; --slot) {
+        gl::ActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+        gl::BindTexture(GL_TEXTURE_2D, textures_[slot]->getName());
+    }
     if (!applied_.blendSet || !(blend_ == applied_.blend)) {
         gl::BlendFunc(blend_.src, blend_.dst);
         applied_.blend = blend_;
@@ -172,7 +218,7 @@ void GLBatcher::flush() {
     prepareBuffers();
     // Fresh storage per batch: the driver need not wait for the previous draw.
     gl::BindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(Vertex)), pending_.data(),
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pending_.size() * sizeof(BatchVertex)), pending_.data(),
                    GL_STREAM_DRAW);
     const bool wide = gl::hasWideIndices();
     std::size_t indexCount = indices_.size();
@@ -194,7 +240,7 @@ void GLBatcher::flush() {
 
     // The vertex buffer keeps its name, so the layout set against it holds for the frame.
     if (!applied_.layoutSet) {
-        setVertexLayout(0);
+        setBatchLayout();
         applied_.layoutSet = true;
     }
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
@@ -203,7 +249,24 @@ void GLBatcher::flush() {
     clearPending();
 }
 
-void GLBatcher::setVertexLayout(std::size_t firstVertex) {
+void GLBatcher::setBatchLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    const auto at = [](std::size_t member) { return reinterpret_cast<const void*>(member); };
+    gl::EnableVertexAttribArray(ShaderProgram::kPosition);
+    gl::EnableVertexAttribArray(ShaderProgram::kColor);
+    gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+    gl::EnableVertexAttribArray(ShaderProgram::kTexSlot);
+    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, x)));
+    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, color)));
+    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, u)));
+    gl::VertexAttribPointer(ShaderProgram::kTexSlot, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                            at(offsetof(BatchVertex, slot)));
+}
+
+void GLBatcher::setMeshLayout(std::size_t firstVertex) {
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     const auto at = [&](std::size_t member) {
         return reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + member);
@@ -211,6 +274,8 @@ void GLBatcher::setVertexLayout(std::size_t firstVertex) {
     gl::EnableVertexAttribArray(ShaderProgram::kPosition);
     gl::EnableVertexAttribArray(ShaderProgram::kColor);
     gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+    // A disabled attribute reads its current value, (0, 0, 0, 1) unless set: slot 0, not coverage.
+    gl::DisableVertexAttribArray(ShaderProgram::kTexSlot);
     gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
     gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
     gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
@@ -268,13 +333,13 @@ void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& to
         gpu.version = mesh.version();
     }
     if (wide) {
-        setVertexLayout(0);
+        setMeshLayout(0);
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
         ++counters_.drawCalls;
     }
     for (std::size_t r = 0; !wide && r < mesh.runs().size(); ++r) {
         const StaticMesh::Run& run = mesh.runs()[r];
-        setVertexLayout(run.firstVertex);
+        setMeshLayout(run.firstVertex);
         gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
                          reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint16_t)));
         ++counters_.drawCalls;
@@ -285,6 +350,8 @@ void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& to
 
 void GLBatcher::clearPending() {
     pending_.clear();
+    textureCount_ = 0;
+    pendingArea_ = 0;
     indices_.clear();
     quadsOnly_ = true;
 }

@@ -1,5 +1,12 @@
-// Collects triangles and sends consecutive ones that share texture, program
-// and blend in one indexed draw call; counts draw calls and quads per frame.
+// Collects triangles and sends consecutive ones that share program and blend
+// in one indexed draw call; counts draw calls and quads per frame. A batch
+// draws from as many textures as its program has slots (the default program:
+// up to shaders::kMaxBatchTextures, each on its own unit, the slot carried by
+// every vertex), so pictures and labels interleaved in z-order stay one batch;
+// a program with one slot (a custom shader) breaks the batch at every texture
+// change. One-channel (Alpha8) textures are flagged per vertex as coverage.
+// A batch also stops growing once its area times its textures passes a budget
+// (kSampledViewsPerBatch): each texture slot costs a sample per fragment.
 // Untextured geometry is drawn from a shared white texel with the textured
 // program, so colour layers and shapes batch with whatever else uses it.
 // Batches of quads alone use a static index buffer; program, uniforms, blend
@@ -27,6 +34,12 @@ public:
         std::size_t drawCalls = 0;
         std::size_t quads = 0;
     };
+
+    // How many whole views' worth of texture samples one batch may cost: a batch covering a share
+    // s of the view with n textures costs about s * n (software rasterisers run the whole sampler
+    // chain for every fragment), so a batch stops growing there and a picture covering the view
+    // keeps a batch of its own.
+    static constexpr float kSampledViewsPerBatch = 1.5f;
 
     GLBatcher() = default;
     GLBatcher(const GLBatcher&) = delete;
@@ -66,32 +79,51 @@ public:
     const Counters& counters() const { return counters_; }
 
 private:
+    // A submitted vertex as it goes to GL, with the texture slot the batcher gave it.
+    struct BatchVertex {
+        Vertex vertex;
+        std::uint8_t slot = 0;      // the texture unit it samples
+        std::uint8_t coverage = 0;  // 1 when that texture holds coverage only
+        std::uint8_t padding[2] = {0, 0};
+    };
+
     // What the last flush left set in GL.
     struct Applied {
         const ShaderProgram* program = nullptr;
         unsigned projectionVersion = 0;
         BlendFunc blend{};
         bool blendSet = false;
-        bool layoutSet = false;
+        bool layoutSet = false;  // the batch layout, on the batch's vertex buffer
     };
 
-    void switchTo(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend);
+    // Makes the pending batch one that can draw `area` (design points) of `texture` with `program`
+    // and `blend` (flushing when it cannot) and returns the texture's slot in it.
+    std::uint8_t slotFor(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend, float area);
+    void append(const Vertex* vertices, std::size_t count, std::uint8_t slot);
     void reserve(std::size_t vertexCount);
     void clearPending();
     const Texture2D* whiteTexel();
     const ShaderProgram* defaultProgram();
     void prepareBuffers();
-    // Points the attributes at the bound vertex buffer, from its vertex `firstVertex` on.
-    void setVertexLayout(std::size_t firstVertex);
+    // Points the attributes at the bound buffer of batch vertices.
+    void setBatchLayout();
+    // Points the attributes at the bound buffer of plain vertices, from its vertex `firstVertex` on;
+    // their texture slot is 0.
+    void setMeshLayout(std::size_t firstVertex);
     // Binds the static index buffer for `quads` quads (growing it when short).
     void bindQuadIndices(std::size_t quads, bool wide);
     // Writes the quad indices of the pending vertices (all quads so far) into indices_.
     void indexPendingQuads();
 
-    std::vector<Vertex> pending_;
+    std::vector<BatchVertex> pending_;
     std::vector<std::uint32_t> indices_;
     std::vector<std::uint16_t> narrowIndices_;
-    const Texture2D* texture_ = nullptr;
+    // The pending batch's textures by slot, and its program (never null while vertices are pending).
+    const Texture2D* textures_[shaders::kMaxBatchTextures] = {};
+    int textureCount_ = 0;
+    // Design points covered by the pending batch (overlaps counted twice), and by the whole view.
+    float pendingArea_ = 0;
+    float viewArea_ = 1;
     const ShaderProgram* program_ = nullptr;
     const ShaderProgram* override_ = nullptr;
     BlendFunc blend_{};

@@ -16,6 +16,7 @@ namespace {
 bool available = false;
 bool desktop = false;
 bool wideIndices = false;
+int units = 1;
 unsigned generation = 0;
 
 void* lookUp(const char* baseName) {
@@ -40,6 +41,9 @@ bool loadFunctions() {
     const char* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
     wideIndices = desktop || (extensions && std::strstr(extensions, "GL_OES_element_index_uint")) ||
                   (version && std::strncmp(version, "OpenGL ES 3", 11) == 0);
+    GLint textureUnitCount = 0;
+    GetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &textureUnitCount);
+    units = textureUnitCount > 0 ? textureUnitCount : 1;
     available = true;
     ++generation;
     return true;
@@ -49,6 +53,7 @@ bool isAvailable() { return available; }
 unsigned contextGeneration() { return generation; }
 void contextLost() { available = false; }
 bool hasWideIndices() { return wideIndices; }
+int textureUnits() { return units; }
 bool isDesktop() { return desktop; }
 void setDesktop(bool isDesktopGL) { desktop = isDesktopGL; }
 

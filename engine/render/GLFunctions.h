@@ -37,6 +37,7 @@ namespace engine::gl {
     X(DeleteShader, PFNGLDELETESHADERPROC)                              \
     X(DeleteTextures, PFNGLDELETETEXTURESPROC)                          \
     X(Disable, PFNGLDISABLEPROC)                                        \
+    X(DisableVertexAttribArray, PFNGLDISABLEVERTEXATTRIBARRAYPROC)      \
     X(DrawElements, PFNGLDRAWELEMENTSPROC)                              \
     X(Enable, PFNGLENABLEPROC)                                          \
     X(Finish, PFNGLFINISHPROC)                                          \
@@ -50,6 +51,7 @@ namespace engine::gl {
     X(GetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC)                    \
     X(GetProgramiv, PFNGLGETPROGRAMIVPROC)                              \
     X(GetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC)                      \
+    X(GetIntegerv, PFNGLGETINTEGERVPROC)                                \
     X(GetShaderiv, PFNGLGETSHADERIVPROC)                                \
     X(GetString, PFNGLGETSTRINGPROC)                                    \
     X(GetUniformLocation, PFNGLGETUNIFORMLOCATIONPROC)                  \
@@ -93,6 +95,9 @@ void contextLost();
 // Whether 32-bit element indices work (desktop GL, GLES 3, or the
 // OES_element_index_uint extension); else batches stay below 65536 vertices.
 bool hasWideIndices();
+
+// Texture units a fragment shader can sample from (GL_MAX_TEXTURE_IMAGE_UNITS; at least 8 on GLES 2.0).
+int textureUnits();
 
 // Whether the current context is desktop GL (shaders get a different prelude).
 bool isDesktop();

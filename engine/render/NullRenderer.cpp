@@ -1,5 +1,7 @@
 #include "engine/render/NullRenderer.h"
 
+#include "engine/render/ShaderProgram.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -26,12 +28,26 @@ void NullRenderer::submit(Submission submission) {
     submission.stencilDepth = static_cast<int>(stencils_.size());
     submission.writingStencilMask = !stencils_.empty() && stencils_.back().writingMask;
     submission.stencilInverted = !stencils_.empty() && stencils_.back().inverted;
-    const bool joins = batchOpen_ && !submissions_.empty() && submissions_.back().texture == submission.texture &&
-                       submissions_.back().program == submission.program &&
-                       submissions_.back().blend == submission.blend;
-    if (!joins) ++drawCalls_;
-    batchOpen_ = true;
+    if (!joinsBatch(submission)) {
+        ++drawCalls_;
+        batchOpen_ = true;
+        batchProgram_ = submission.program;
+        batchBlend_ = submission.blend;
+        batchTextures_.assign(1, submission.texture);
+    }
     submissions_.push_back(std::move(submission));
+}
+
+bool NullRenderer::joinsBatch(const Submission& submission) {
+    if (!batchOpen_ || submission.program != batchProgram_ || !(submission.blend == batchBlend_)) return false;
+    if (std::find(batchTextures_.begin(), batchTextures_.end(), submission.texture) != batchTextures_.end())
+        return true;
+    // The default program has a slot per texture unit; a custom one samples a single texture.
+    const std::size_t slots = submission.program ? static_cast<std::size_t>(submission.program->textureSlots())
+                                                 : static_cast<std::size_t>(shaders::kMaxBatchTextures);
+    if (batchTextures_.size() == slots) return false;
+    batchTextures_.push_back(submission.texture);
+    return true;
 }
 
 void NullRenderer::drawQuad(const Texture2D* texture, const ShaderProgram* program, BlendFunc blend,

@@ -47,6 +47,8 @@ public:
 
 private:
     void submit(Submission submission);
+    // Whether a submission can join the open batch, which it then does.
+    bool joinsBatch(const Submission& submission);
     // Clip state changes end the current batch.
     void breakBatch() { batchOpen_ = false; }
 
@@ -63,6 +65,10 @@ private:
     std::size_t framesDrawn_ = 0;
     bool inFrame_ = false;
     bool batchOpen_ = false;
+    // The open batch: its program and blend, and the distinct textures it draws from.
+    const ShaderProgram* batchProgram_ = nullptr;
+    BlendFunc batchBlend_;
+    std::vector<const Texture2D*> batchTextures_;
 };
 
 }  // namespace engine

@@ -82,7 +82,8 @@ public:
     virtual void endStencil() = 0;
 
     // Counters of the current (or last finished) frame: a draw call is one batch of consecutive
-    // submissions with the same texture, program, blend and clip state.
+    // submissions with the same program, blend and clip state, drawing from as many distinct
+    // textures as the program has slots (the default program: shaders::kMaxBatchTextures).
     virtual std::size_t drawCalls() const = 0;
     virtual std::size_t quads() const = 0;
 };

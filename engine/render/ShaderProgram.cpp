@@ -3,6 +3,7 @@
 #include "engine/render/GLFunctions.h"
 #include "engine/render/ShaderSources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -45,9 +46,12 @@ GLuint compile(GLenum kind, const std::string& source) {
 
 }  // namespace
 
-ShaderProgram* ShaderProgram::create(const std::string& vertexSource, const std::string& fragmentSource) {
-    return createAutoreleasedWith<ShaderProgram>(
-        [&](ShaderProgram& program) { return program.initWithSources(vertexSource, fragmentSource); });
+ShaderProgram* ShaderProgram::create(const std::string& vertexSource, const std::string& fragmentSource,
+                                     int textureSlots) {
+    return createAutoreleasedWith<ShaderProgram>([&](ShaderProgram& program) {
+        program.textureSlots_ = std::clamp(textureSlots, 1, shaders::kMaxBatchTextures);
+        return program.initWithSources(vertexSource, fragmentSource);
+    });
 }
 
 bool ShaderProgram::initWithSources(const std::string& vertexSource, const std::string& fragmentSource) {
@@ -79,6 +83,7 @@ bool ShaderProgram::build() const {
     gl::BindAttribLocation(program, kPosition, "a_position");
     gl::BindAttribLocation(program, kColor, "a_color");
     gl::BindAttribLocation(program, kTexCoord, "a_texCoord");
+    gl::BindAttribLocation(program, kTexSlot, "a_texSlot");
     gl::LinkProgram(program);
     gl::DeleteShader(vertex);
     gl::DeleteShader(fragment);
@@ -93,7 +98,10 @@ bool ShaderProgram::build() const {
     program_ = program;
     mvpLocation_ = gl::GetUniformLocation(program, "u_mvp");
     projectionLocation_ = gl::GetUniformLocation(program, "u_projection");
-    samplerLocation_ = gl::GetUniformLocation(program, "u_texture");
+    for (int unit = 0; unit < textureSlots_; ++unit) {
+        const std::string name = unit == 0 ? "u_texture" : "u_texture" + std::to_string(unit);
+        samplerLocations_[unit] = gl::GetUniformLocation(program, name.c_str());
+    }
     return true;
 }
 
@@ -108,7 +116,8 @@ bool ShaderProgram::use(const float projection[16]) const {
     gl::UseProgram(program_);
     if (mvpLocation_ >= 0) gl::UniformMatrix4fv(mvpLocation_, 1, GL_FALSE, projection);
     if (projectionLocation_ >= 0) gl::UniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection);
-    if (samplerLocation_ >= 0) gl::Uniform1i(samplerLocation_, 0);
+    for (int unit = 0; unit < textureSlots_; ++unit)
+        if (samplerLocations_[unit] >= 0) gl::Uniform1i(samplerLocations_[unit], unit);
     return true;
 }
 

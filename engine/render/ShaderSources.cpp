@@ -1,5 +1,7 @@
 #include "engine/render/ShaderSources.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 namespace engine::shaders {
@@ -10,13 +12,16 @@ namespace engine::shaders {
     "attribute vec4 a_position;\n"                 \
     "attribute vec4 a_color;\n"                    \
     "attribute vec2 a_texCoord;\n"                 \
+    "attribute vec2 a_texSlot;\n"                  \
     "uniform mat4 " MATRIX ";\n"                   \
     "varying vec4 v_fragmentColor;\n"              \
     "varying vec2 v_texCoord;\n"                   \
+    "varying vec2 v_texSlot;\n"                    \
     "void main() {\n"                              \
     "    gl_Position = " MATRIX " * a_position;\n" \
     "    v_fragmentColor = a_color;\n"             \
     "    v_texCoord = a_texCoord;\n"               \
+    "    v_texSlot = a_texSlot;\n"                 \
     "}\n"
 
 const char* const kPositionTextureColorVertex = ENGINE_TEXTURED_VERTEX("u_mvp");
@@ -32,6 +37,39 @@ void main() {
     gl_FragColor = v_fragmentColor * texture2D(u_texture, v_texCoord);
 }
 )";
+
+std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshold) {
+    slots = std::clamp(slots, 1, kMaxBatchTextures);
+    // Exactly the plain textured shader: software rasterisers have a fast path for it.
+    if (slots == 1 && !coverage && alphaThreshold < 0) return kPositionTextureColorFragment;
+    std::string out = "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying vec2 v_texSlot;\n"
+                      "uniform sampler2D u_texture;\n";
+    for (int unit = 1; unit < slots; ++unit)
+        out += "uniform sampler2D u_texture" + std::to_string(unit) + ";\n";
+    out += "void main() {\n    vec4 texel;\n";
+    // Slots arrive as whole numbers; comparing with the half-way points absorbs interpolation error.
+    for (int unit = 0; unit < slots; ++unit) {
+        const std::string sampler = unit == 0 ? "u_texture" : "u_texture" + std::to_string(unit);
+        const std::string sample = "texel = texture2D(" + sampler + ", v_texCoord);\n";
+        if (slots == 1)
+            out += "    " + sample;
+        else if (unit == 0)
+            out += "    if (v_texSlot.x < 0.5) " + sample;
+        else if (unit + 1 < slots)
+            out += "    else if (v_texSlot.x < " + std::to_string(unit) + ".5) " + sample;
+        else
+            out += "    else " + sample;
+    }
+    // A coverage-only texture samples as (0, 0, 0, coverage): lift it to white.
+    if (coverage) out += "    texel.rgb += vec3(v_texSlot.y);\n";
+    out += "    vec4 color = v_fragmentColor * texel;\n";
+    if (alphaThreshold >= 0) {
+        char threshold[32];
+        std::snprintf(threshold, sizeof threshold, "%.4f", static_cast<double>(alphaThreshold));
+        out += std::string("    if (color.a <= ") + threshold + ") discard;\n";
+    }
+    return out + "    gl_FragColor = color;\n}\n";
+}
 
 const char* const kPositionColorVertex = R"(
 attribute vec4 a_position;

@@ -11,8 +11,12 @@ namespace engine {
 Texture2D::Texture2D(int width, int height) : width_(width), height_(height) {}
 
 std::size_t Texture2D::byteSize() const {
-    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * bytesPerPixel();
 }
+
+namespace {
+GLenum glFormat(PixelFormat format) { return format == PixelFormat::Alpha8 ? GL_ALPHA : GL_RGBA; }
+}  // namespace
 
 Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
     return createWithDecodedImage(decodeImageFile(fullPath));
@@ -45,11 +49,12 @@ Texture2D* Texture2D::createWithDecodedImage(DecodedImage&& image) {
     return texture;
 }
 
-Texture2D* Texture2D::createWithPixels(const void* rgba, int width, int height) {
+Texture2D* Texture2D::createWithPixels(const void* pixels, int width, int height, PixelFormat format) {
     if (width < 1 || height < 1) return nullptr;
     auto* texture = new Texture2D(width, height);
-    if (rgba) {
-        const auto* bytesIn = static_cast<const std::uint8_t*>(rgba);
+    texture->format_ = format;
+    if (pixels) {
+        const auto* bytesIn = static_cast<const std::uint8_t*>(pixels);
         texture->pixels_.assign(bytesIn, bytesIn + texture->byteSize());
     } else {
         texture->pixels_.assign(texture->byteSize(), 0);
@@ -58,9 +63,10 @@ Texture2D* Texture2D::createWithPixels(const void* rgba, int width, int height) 
     return texture;
 }
 
-Texture2D* Texture2D::createWithSource(int width, int height, PixelSource source) {
+Texture2D* Texture2D::createWithSource(int width, int height, PixelSource source, PixelFormat format) {
     if (width < 1 || height < 1 || !source) return nullptr;
     auto* texture = new Texture2D(width, height);
+    texture->format_ = format;
     texture->source_ = std::move(source);
     texture->autorelease();
     return texture;
@@ -76,24 +82,24 @@ Texture2D* Texture2D::createRenderTarget(int width, int height) {
 
 bool Texture2D::isUploaded() const { return name_ != 0 && generation_ == gl::contextGeneration() && gl::isAvailable(); }
 
-bool Texture2D::updatePixels(int x, int y, int width, int height, const void* rgba) {
-    if (renderTarget_ || !path_.empty() || !rgba || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
+bool Texture2D::updatePixels(int x, int y, int width, int height, const void* pixels) {
+    if (renderTarget_ || !path_.empty() || !pixels || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
         y > height_ - height)
         return false;
-    const auto* source = static_cast<const std::uint8_t*>(rgba);
+    const auto* source = static_cast<const std::uint8_t*>(pixels);
     if (!pixels_.empty()) {
-        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel();
         for (int row = 0; row < height; ++row) {
             const std::size_t offset =
                 (static_cast<std::size_t>(y + row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) *
-                4;
+                bytesPerPixel();
             std::memcpy(pixels_.data() + offset, source + rowBytes * static_cast<std::size_t>(row), rowBytes);
         }
     }
     if (isUploaded()) {
         gl::BindTexture(GL_TEXTURE_2D, name_);
         gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl::TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        gl::TexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat(format_), GL_UNSIGNED_BYTE, pixels);
     }
     return true;
 }
@@ -121,7 +127,8 @@ unsigned Texture2D::getName() const {
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLenum format = glFormat(format_);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE, pixels);
     name_ = name;
     generation_ = gl::contextGeneration();
     // The GL copy is the only one now; a new context gets the pixels from the source again.

@@ -4,25 +4,12 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
 
 namespace engine {
-
-namespace {
-
-// Coverage rows [first, first + count) as white RGBA with the coverage in alpha.
-std::vector<std::uint8_t> whiteWithAlpha(const GlyphAtlas& atlas, int first, int count) {
-    const std::size_t begin = static_cast<std::size_t>(first) * static_cast<std::size_t>(atlas.width());
-    const std::size_t pixels = static_cast<std::size_t>(count) * static_cast<std::size_t>(atlas.width());
-    std::vector<std::uint8_t> rgba(pixels * 4, 255);
-    for (std::size_t i = 0; i < pixels; ++i)
-        rgba[i * 4 + 3] = atlas.coverage()[begin + i];
-    return rgba;
-}
-
-}  // namespace
 
 Texture2D* textureForAtlas(GlyphAtlas& atlas) {
     // Lives as long as the atlases (process-wide).
@@ -37,15 +24,19 @@ Texture2D* textureForAtlas(GlyphAtlas& atlas) {
             texture->retain();
             texture->autorelease();
         }
-        // Expanded from the coverage at each upload (also after a lost context), so no copy stays.
-        texture.reset(
-            Texture2D::createWithSource(atlas.width(), atlas.height(), [&atlas](std::vector<std::uint8_t>& rgba) {
-                rgba = whiteWithAlpha(atlas, 0, atlas.height());
+        const std::size_t bytes = static_cast<std::size_t>(atlas.width()) * static_cast<std::size_t>(atlas.height());
+        texture.reset(Texture2D::createWithSource(
+            atlas.width(), atlas.height(),
+            [&atlas, bytes](std::vector<std::uint8_t>& coverage) {
+                // The rows this texture was made for (the atlas may have grown since).
+                coverage.assign(atlas.coverage().begin(),
+                                atlas.coverage().begin() + static_cast<std::ptrdiff_t>(bytes));
                 return true;
-            }));
+            },
+            PixelFormat::Alpha8));
     } else if (dirty) {
-        const std::vector<std::uint8_t> rgba = whiteWithAlpha(atlas, first, count);
-        texture->updatePixels(0, first, atlas.width(), count, rgba.data());
+        const std::size_t firstByte = static_cast<std::size_t>(first) * static_cast<std::size_t>(atlas.width());
+        texture->updatePixels(0, first, atlas.width(), count, atlas.coverage().data() + firstByte);
     }
     return texture.get();
 }

@@ -71,6 +71,11 @@ TEST_F(ClippingPixels, AlphaThresholdKeepsTransparentStencilPixelsOutOfTheMask) 
         engine::Sprite* picture =
             engine::Sprite::createWithTexture(twoColours(32, 32, Color4B(255, 255, 255, 0), kWhite, true));
         picture->setPosition(32, 32);
+        // A second picture of another texture in the same mask: transparent at the bottom.
+        engine::Sprite* below =
+            engine::Sprite::createWithTexture(twoColours(16, 16, kWhite, Color4B(255, 255, 255, 0), false));
+        below->setPosition(8, 8);
+        picture->addChild(below);
         engine::ClippingNode* clip = engine::ClippingNode::create(picture);
         clip->setAlphaThreshold(c.threshold);
         clip->addChild(whiteLayer(kSize));
@@ -78,6 +83,8 @@ TEST_F(ClippingPixels, AlphaThresholdKeepsTransparentStencilPixelsOutOfTheMask) 
         drawFrame();
         EXPECT_EQ(pixel(24, 32), c.left);
         EXPECT_EQ(pixel(40, 32), c.right);
+        EXPECT_EQ(pixel(24, 28), kWhite);  // the second picture's opaque half
+        EXPECT_EQ(pixel(24, 20), c.left);  // its transparent half
         EXPECT_EQ(pixel(5, 5), kBlack);
     }
 }

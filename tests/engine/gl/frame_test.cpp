@@ -1,8 +1,9 @@
-// Whole frames on real GL: the fade through black, screen capture to PNG and
-// the batcher's draw-call counts.
+// Whole frames on real GL: the fade through black, screen capture to PNG, and
+// the batcher's draw-call counts and what each texture of a batch draws.
 #include "OffscreenFixture.h"
 
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
@@ -146,19 +147,68 @@ TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
     // Held here: each case restarts the Stage, which drains the autorelease pool.
     const engine::RefPtr<engine::Texture2D> red = twoColours(4, 4, kRed, kRed, true);
     const engine::RefPtr<engine::Texture2D> green = twoColours(4, 4, kGreen, kGreen, true);
+    const std::vector<std::uint8_t> halfCoverage(4 * 4, 128);
+    const engine::RefPtr<engine::Texture2D> coverage =
+        engine::Texture2D::createWithPixels(halfCoverage.data(), 4, 4, engine::PixelFormat::Alpha8);
+    std::vector<engine::RefPtr<engine::Texture2D>> distinct;
+    for (int i = 0; i <= engine::shaders::kMaxBatchTextures; ++i)
+        distinct.emplace_back(twoColours(4, 4, kRed, kRed, true));
+    // A one-slot program, as every custom fragment shader is.
+    const engine::RefPtr<engine::ShaderProgram> custom = engine::ShaderProgram::create(
+        engine::shaders::kPositionTextureColorVertex, engine::shaders::kPositionTextureColorFragment);
+    const auto sprite = [](engine::Scene& s, engine::Texture2D* texture) {
+        Sprite* added = Sprite::createWithTexture(texture);
+        s.addChild(added);
+        return added;
+    };
     const std::vector<Case> cases = {
         {"sprites of one texture",
          [&](engine::Scene& s) {
              for (int i = 0; i < 500; ++i)
-                 s.addChild(Sprite::createWithTexture(red.get()));
+                 sprite(s, red.get());
          },
          1, 500},
-        {"textures alternating",
+        {"two textures alternating share one batch",
          [&](engine::Scene& s) {
              for (int i = 0; i < 10; ++i)
-                 s.addChild(Sprite::createWithTexture((i % 2 ? red : green).get()));
+                 sprite(s, (i % 2 ? red : green).get());
          },
-         10, 10},
+         1, 10},
+        {"as many textures as units, twice over",
+         [&](engine::Scene& s) {
+             for (int round = 0; round < 2; ++round)
+                 for (int i = 0; i < engine::shaders::kMaxBatchTextures; ++i)
+                     sprite(s, distinct[static_cast<std::size_t>(i)].get());
+         },
+         1, 2 * engine::shaders::kMaxBatchTextures},
+        {"one texture more than units starts a second batch",
+         [&](engine::Scene& s) {
+             for (const auto& texture : distinct)
+                 sprite(s, texture.get());
+         },
+         2, distinct.size()},
+        {"a blend change breaks the batch",
+         [&](engine::Scene& s) {
+             sprite(s, red.get());
+             sprite(s, red.get())->setBlendFunc(engine::BlendFunc::ADDITIVE);
+             sprite(s, red.get());
+         },
+         3, 3},
+        {"a custom program samples one texture per draw call",
+         [&](engine::Scene& s) {
+             sprite(s, red.get());
+             for (int i = 0; i < 4; ++i)
+                 sprite(s, (i % 2 ? red : green).get())->setShaderProgram(custom.get());
+             sprite(s, green.get());
+         },
+         6, 6},
+        {"a one-channel texture batches with pictures",
+         [&](engine::Scene& s) {
+             sprite(s, red.get());
+             sprite(s, coverage.get());
+             sprite(s, green.get());
+         },
+         1, 3},
         {"a repeating sprite stays one batch",
          [&](engine::Scene& s) { s.addChild(Sprite::createWithTexture(red.get(), engine::Rect(0, 0, 12, 8))); }, 1, 6},
         {"thousands of discs",
@@ -169,11 +219,30 @@ TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
              s.addChild(discs);
          },
          1, 0},
-        {"a layer then sprites",
+        {"a layer covering the view keeps its batch to itself",
          [&](engine::Scene& s) {
              s.addChild(engine::ColorLayer::create(kBlue));
              for (int i = 0; i < 3; ++i)
-                 s.addChild(Sprite::createWithTexture(red.get()));
+                 sprite(s, red.get());
+         },
+         2, 4},
+        {"a small layer between sprites joins them",
+         [&](engine::Scene& s) {
+             sprite(s, red.get());
+             s.addChild(engine::ColorLayer::create(kBlue, 8, 8));
+             sprite(s, green.get());
+         },
+         1, 3},
+        {"a batch of many textures stops growing at its sampling budget",
+         [&](engine::Scene& s) {
+             sprite(s, red.get());
+             sprite(s, green.get());
+             // Half the view in each texture: 0.5 x 2 would fit, 1.0 x 2 is over budget.
+             for (int i = 0; i < 2; ++i) {
+                 Sprite* half = sprite(s, (i % 2 ? green : red).get());
+                 half->setScaleX(16);
+                 half->setScaleY(8);
+             }
          },
          2, 4},
         {"layers and shapes between them share the white texel",
@@ -194,6 +263,45 @@ TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
         EXPECT_EQ(host_->renderer().drawCalls(), c.drawCalls);
         EXPECT_EQ(host_->renderer().quads(), c.quads);
     }
+}
+
+TEST_F(FramePixels, EveryTextureOfABatchDrawsFromItsOwnUnit) {
+    // One texture more than a batch holds, each its own colour, in a row of 8 x 8 tiles; then
+    // coverage textures beside RGBA ones of the same alpha, which must come out the same.
+    constexpr int kTiles = engine::shaders::kMaxBatchTextures + 1;
+    std::vector<engine::Color4B> colours;
+    for (int i = 0; i < kTiles; ++i)
+        colours.emplace_back(static_cast<std::uint8_t>(40 + 25 * i), static_cast<std::uint8_t>(255 - 20 * i),
+                             static_cast<std::uint8_t>(i % 2 ? 200 : 30), 255);
+    const auto tile = [&](engine::Texture2D* texture, int column, int row) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setScale(2);
+        sprite->setPosition(4.0f + 8.0f * static_cast<float>(column % 8), 4.0f + 8.0f * static_cast<float>(row));
+        scene_->addChild(sprite);
+        return sprite;
+    };
+    for (int i = 0; i < kTiles; ++i)
+        tile(twoColours(4, 4, colours[static_cast<std::size_t>(i)], colours[static_cast<std::size_t>(i)], true), i,
+             i / 8);
+    const std::uint8_t alphas[] = {255, 128, 40};
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<std::uint8_t> coverage(16, alphas[i]);
+        tile(engine::Texture2D::createWithPixels(coverage.data(), 4, 4, engine::PixelFormat::Alpha8), 2 * i, 3)
+            ->setColor(engine::Color3B(250, 200, 100));
+        tile(twoColours(4, 4, engine::Color4B(255, 255, 255, alphas[i]), engine::Color4B(255, 255, 255, alphas[i]),
+                        true),
+             2 * i + 1, 3)
+            ->setColor(engine::Color3B(250, 200, 100));
+    }
+    drawFrame();
+    for (int i = 0; i < kTiles; ++i)
+        EXPECT_EQ(pixel(4 + 8 * (i % 8), 4 + 8 * (i / 8)), colours[static_cast<std::size_t>(i)]) << "tile " << i;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(static_cast<int>(alphas[i]));
+        EXPECT_EQ(pixel(4 + 16 * i, 28), pixel(12 + 16 * i, 28));
+        EXPECT_NE(pixel(4 + 16 * i, 28), kBlack);
+    }
+    EXPECT_EQ(pixel(4, 28), engine::Color4B(250, 200, 100, 255));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Quad.h"
+#include "engine/render/ShaderSources.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(NullRenderer, BatchesConsecutiveSubmissionsWithTheSameState) {
     r.beginFrame(FrameInfo{});
     quad(r, TEXTURE_A);
     quad(r, TEXTURE_A);                       // same batch
-    quad(r, TEXTURE_B);                       // texture change
+    quad(r, TEXTURE_B);                       // another texture joins
     quad(r, TEXTURE_B, BlendFunc::ADDITIVE);  // blend change
     r.pushScissor(Rect(0, 0, 100, 100));
     quad(r, TEXTURE_B, BlendFunc::ADDITIVE);  // clip change
@@ -41,7 +42,7 @@ TEST(NullRenderer, BatchesConsecutiveSubmissionsWithTheSameState) {
     r.endStencil();
     r.endFrame();
 
-    EXPECT_EQ(r.drawCalls(), 7u);
+    EXPECT_EQ(r.drawCalls(), 6u);
     EXPECT_EQ(r.quads(), 7u);
     const auto& s = r.submissions();
     ASSERT_EQ(s.size(), 8u);
@@ -58,6 +59,11 @@ TEST(NullRenderer, BatchesConsecutiveSubmissionsWithTheSameState) {
     r.beginFrame(FrameInfo{});
     EXPECT_EQ(r.drawCalls(), 0u);
     EXPECT_TRUE(r.submissions().empty());
+
+    // One distinct texture more than the default program has slots for starts a second batch.
+    for (std::uintptr_t t = 1; t <= shaders::kMaxBatchTextures + 1; ++t)
+        quad(r, reinterpret_cast<const Texture2D*>(t * 0x100));
+    EXPECT_EQ(r.drawCalls(), 2u);
 }
 
 TEST(Quad, CornersFollowTheTransformInDrawQuadOrder) {
