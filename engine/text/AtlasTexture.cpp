@@ -29,8 +29,11 @@ Texture2D* textureForAtlas(GlyphAtlas& atlas) {
             atlas.width(), atlas.height(),
             [&atlas, bytes](std::vector<std::uint8_t>& coverage) {
                 // The rows this texture was made for (the atlas may have grown since).
-                coverage.assign(atlas.coverage().begin(),
-                                atlas.coverage().begin() + static_cast<std::ptrdiff_t>(bytes));
+                const std::vector<std::uint8_t>& all = atlas.coverage();
+                if (all.size() < bytes)
+                    coverage.assign(bytes, 0);
+                else
+                    coverage.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(bytes));
                 return true;
             },
             PixelFormat::Alpha8));

@@ -6,8 +6,8 @@
 #include FT_STROKER_H
 
 #include <algorithm>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace engine {
@@ -33,7 +33,7 @@ struct FontFace::Handles {
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     std::unordered_map<char32_t, unsigned> indices;
-    std::unordered_map<char32_t, float> advances;  // loading a glyph is costly, layout asks often
+    std::unordered_map<char32_t, float> advances;       // loading a glyph is costly, layout asks often
     std::unordered_map<std::uint64_t, float> kernings;  // by (left << 32 | right)
     ~Handles() {
         if (stroker) FT_Stroker_Done(stroker);

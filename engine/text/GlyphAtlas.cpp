@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasWidth = 1024;
-constexpr int kInitialHeight = 256;
+// Small to start: most atlases hold one short text's glyphs; growing costs one upload of the page.
+constexpr int kInitialHeight = 64;
 constexpr int kMaxHeight = 4096;
 constexpr int kGutter = 1;  // empty pixels around each glyph so filtering never picks up a neighbour
 
@@ -39,8 +40,7 @@ GlyphAtlas* GlyphAtlas::shared(const std::string& fontPath, int pixelSize, int o
 }
 
 GlyphAtlas::GlyphAtlas(std::unique_ptr<FontFace> face, int outlinePixels)
-    : m_face(std::move(face)), m_outlinePixels(outlinePixels), m_packer(kAtlasWidth, kInitialHeight, kMaxHeight),
-      m_coverage(static_cast<std::size_t>(kAtlasWidth) * kInitialHeight, 0) {}
+    : m_face(std::move(face)), m_outlinePixels(outlinePixels), m_packer(kAtlasWidth, kInitialHeight, kMaxHeight) {}
 
 const AtlasGlyph* GlyphAtlas::glyph(char32_t codePoint, GlyphVariant variant, int blurRadius) {
     if (blurRadius < 0) blurRadius = 0;

@@ -40,7 +40,8 @@ public:
 
     int width() const { return m_packer.width(); }
     int height() const { return m_packer.height(); }
-    // Row-major coverage, width() x height(); rows below a growth are zero.
+    // Row-major coverage, width() x height(), rows below a growth zero; empty until a glyph with pixels
+    // is placed (an atlas used only for metrics holds no image).
     const std::vector<std::uint8_t>& coverage() const { return m_coverage; }
     // Changes whenever pixels were added, so a texture copy knows when to refresh.
     std::uint64_t revision() const { return m_revision; }

@@ -2,6 +2,9 @@
 // shadow lies at its offset, read back from one row of the drawn frame.
 #include "engine/gl/OffscreenFixture.h"
 
+#include "engine/render/Texture2D.h"
+#include "engine/text/AtlasTexture.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 
 #include <string>
@@ -111,6 +114,24 @@ TEST_F(LabelPixels, ALabelDrawnBeforeItsAtlasGrowsStillShows) {
     scene_->addChild(second);
     drawFrame();
     EXPECT_EQ(pattern(runsAlong(true, kSize / 2)), "kwk");
+}
+
+TEST_F(LabelPixels, AGlyphAtlasTakesOneByteAPixelAndNoCopyOnceDrawn) {
+    // A size no other test uses: a metrics atlas holds no image until a label draws from it.
+    Label* label = Label::create("Ag", kSans, 33);
+    engine::GlyphAtlas* atlas = engine::GlyphAtlas::shared(kSans, 33, 0);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_TRUE(atlas->coverage().empty());
+    label->setPosition(kSize / 2.0f, kSize / 2.0f);
+    scene_->addChild(label);
+    drawFrame();
+    engine::Texture2D* texture = engine::textureForAtlas(*atlas);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelFormat(), engine::PixelFormat::Alpha8);
+    EXPECT_EQ(texture->byteSize(),
+              static_cast<std::size_t>(atlas->width()) * static_cast<std::size_t>(atlas->height()));
+    EXPECT_EQ(texture->cpuBytes(), 0u);
+    EXPECT_EQ(atlas->coverage().size(), texture->byteSize());
 }
 
 }  // namespace
