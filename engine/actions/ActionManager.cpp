@@ -1,12 +1,17 @@
 #include "engine/actions/ActionManager.h"
 
 #include "engine/actions/Action.h"
+#include "engine/base/LinkedList.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+constexpr ListLinks<ActionRun> kOfTarget{&ActionRun::previousOfTarget, &ActionRun::nextOfTarget};
+}  // namespace
 
 ActionManager& ActionManager::getInstance() {
     static ActionManager manager;
@@ -26,9 +31,21 @@ ActionHandle ActionManager::addAction(Action* action, Node* target) {
     entry->id = nextId_++;
     entry->frameAdded = frame_;
     byId_[entry->id] = entry.get();
-    byTarget_[target].push_back(entry.get());
+    link(*entry);
     entries_.push_back(std::move(entry));
     return ActionHandle{entries_.back()->id};
+}
+
+void ActionManager::link(Entry& entry) {
+    Node::Registrations& runs = entry.target->registrations_;
+    kOfTarget.append(runs.firstAction, runs.lastAction, entry);
+    ++runs.actions;
+}
+
+void ActionManager::unlink(Entry& entry) {
+    Node::Registrations& runs = entry.target->registrations_;
+    kOfTarget.remove(runs.firstAction, runs.lastAction, entry);
+    --runs.actions;
 }
 
 void ActionManager::finish(Entry& entry) {
@@ -36,11 +53,7 @@ void ActionManager::finish(Entry& entry) {
     entry.removed = true;
     ++removedCount_;
     byId_.erase(entry.id);
-    auto targetEntries = byTarget_.find(entry.target);
-    if (targetEntries != byTarget_.end()) {
-        std::erase(targetEntries->second, &entry);
-        if (targetEntries->second.empty()) byTarget_.erase(targetEntries);
-    }
+    unlink(entry);
     // stop() may re-enter (a stopped sequence stops its current child); keep the action alive meanwhile.
     RefPtr<Action> action = entry.action;
     action->scheduled_ = false;
@@ -56,29 +69,32 @@ void ActionManager::compact() {
     removedCount_ = 0;
 }
 
-const std::vector<ActionManager::Entry*>* ActionManager::entriesOf(const Node* target) const {
-    auto found = byTarget_.find(target);
-    return found == byTarget_.end() ? nullptr : &found->second;
-}
-
 void ActionManager::removeAction(ActionHandle handle) {
     auto found = byId_.find(handle.id);
     if (found != byId_.end()) finish(*found->second);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    if (const auto* list = entriesOf(target))
-        for (Entry* e : *list)
-            if (e->action->getTag() == tag) return finish(*e);
+    if (target == nullptr) return;
+    for (Entry* e = target->registrations_.firstAction; e != nullptr; e = e->nextOfTarget)
+        if (e->action->getTag() == tag) return finish(*e);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    const auto* list = entriesOf(target);
-    if (list == nullptr) return;
+    if (target == nullptr || target->registrations_.actions == 0) return;
     ++updateDepth_;
-    // A copy: finishing edits the target's list, and stop() may start new actions on it.
-    for (Entry* e : std::vector<Entry*>(*list))
-        finish(*e);
+    // Entries stay in memory until compaction, which waits for this pass.
+    if (target->registrations_.actions == 1) {
+        finish(*target->registrations_.firstAction);
+    } else {
+        // A copy: stop() may start new actions on the target, which stay.
+        std::vector<Entry*> runs;
+        runs.reserve(target->registrations_.actions);
+        for (Entry* e = target->registrations_.firstAction; e != nullptr; e = e->nextOfTarget)
+            runs.push_back(e);
+        for (Entry* e : runs)
+            finish(*e);
+    }
     --updateDepth_;
     compact();
 }
@@ -89,15 +105,14 @@ bool ActionManager::isRunning(ActionHandle handle, const Node* target) const {
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (const auto* list = entriesOf(target))
-        for (const Entry* e : *list)
-            if (e->action->getTag() == tag) return e->action.get();
+    if (target == nullptr) return nullptr;
+    for (const Entry* e = target->registrations_.firstAction; e != nullptr; e = e->nextOfTarget)
+        if (e->action->getTag() == tag) return e->action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    const auto* list = entriesOf(target);
-    return list == nullptr ? 0 : list->size();
+    return target == nullptr ? 0 : target->registrations_.actions;
 }
 
 void ActionManager::beginFrame() { ++frame_; }

@@ -2,7 +2,7 @@
 // takes its first step in frame N+1 (beginFrame marks the frame boundary); actions of nodes that are
 // not running or are paused wait. Does not own nodes: a node removes its actions when cleaned up or
 // destroyed. Look-ups by handle and by target cost the target's own actions, not every action, so
-// tearing a large tree down stays linear.
+// tearing a large tree down stays linear: a target's runs are linked from the node itself.
 #pragma once
 
 #include "engine/actions/ActionHandle.h"
@@ -18,6 +18,18 @@ namespace engine {
 
 class Action;
 class Node;
+
+// One run of an action on a node; linked into its target's runs in start order.
+struct ActionRun {
+    RefPtr<Action> action;
+    Node* target = nullptr;
+    ActionRun* previousOfTarget = nullptr;
+    ActionRun* nextOfTarget = nullptr;
+    std::uint64_t id = 0;
+    std::uint64_t frameAdded = 0;
+    bool started = false;
+    bool removed = false;
+};
 
 class ActionManager {
 public:
@@ -38,25 +50,18 @@ public:
     void update(float dt);
 
 private:
-    struct Entry {
-        RefPtr<Action> action;
-        Node* target = nullptr;
-        std::uint64_t id = 0;
-        std::uint64_t frameAdded = 0;
-        bool started = false;
-        bool removed = false;
-    };
+    using Entry = ActionRun;
 
     ActionManager() = default;
     void finish(Entry& entry);
     // Drops finished entries once they are half the list (never during an update pass).
     void compact();
-    const std::vector<Entry*>* entriesOf(const Node* target) const;
+    static void link(Entry& entry);
+    static void unlink(Entry& entry);
 
     // In start order; entries keep their address until compacted away.
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<std::uint64_t, Entry*> byId_;
-    std::unordered_map<const Node*, std::vector<Entry*>> byTarget_;
     std::size_t removedCount_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/input/EventDispatcher.h"
 
+#include "engine/base/LinkedList.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Node.h"
 
@@ -33,32 +34,50 @@ EventDispatcher& EventDispatcher::getInstance() {
 
 bool EventDispatcher::addListener(EventListener* listener, Node* node) {
     if (listener == nullptr || node == nullptr || listener->isRegistered()) return false;
+    listener->retain();  // the node's list holds it
     listener->node_ = node;
-    byNode_[node].emplace_back(listener);
+    Node::Registrations& of = node->registrations_;
+    ofNode().append(of.firstListener, of.lastListener, *listener);
+    ++of.listeners;
+    ++registered_;
     listenersChanged();
     return true;
+}
+
+ListLinks<EventListener> EventDispatcher::ofNode() {
+    return {&EventListener::previousOfNode_, &EventListener::nextOfNode_};
+}
+
+void EventDispatcher::unlink(EventListener& listener) {
+    Node::Registrations& of = listener.node_->registrations_;
+    ofNode().remove(of.firstListener, of.lastListener, listener);
+    --of.listeners;
+    listener.node_ = nullptr;
 }
 
 void EventDispatcher::removeListener(EventListener* listener) {
     if (listener == nullptr || !listener->isRegistered()) return;
     // Deliveries in progress hold their own references.
     RefPtr<EventListener> keep(listener);
-    auto ofNode = byNode_.find(listener->getNode());
-    listener->node_ = nullptr;
+    unlink(*listener);
+    --registered_;
+    listener->release();
     listenersChanged();
-    if (ofNode == byNode_.end()) return;
-    std::erase_if(ofNode->second, [listener](const RefPtr<EventListener>& l) { return l.get() == listener; });
-    if (ofNode->second.empty()) byNode_.erase(ofNode);
 }
 
 void EventDispatcher::removeListenersForNode(Node* node) {
-    auto ofNode = byNode_.find(node);
-    if (ofNode == byNode_.end()) return;
-    const std::vector<RefPtr<EventListener>> leaving = std::move(ofNode->second);
-    byNode_.erase(ofNode);
-    for (const RefPtr<EventListener>& listener : leaving)
-        listener->node_ = nullptr;
+    if (node == nullptr || node->registrations_.listeners == 0) return;
+    // Released after the order is dropped, so a stale order never points at a freed listener.
+    std::vector<EventListener*> leaving;
+    leaving.reserve(node->registrations_.listeners);
+    while (EventListener* listener = node->registrations_.firstListener) {
+        unlink(*listener);
+        leaving.push_back(listener);
+    }
+    registered_ -= leaving.size();
     listenersChanged();
+    for (EventListener* listener : leaving)
+        listener->release();
 }
 
 void EventDispatcher::listenersChanged() {
@@ -70,10 +89,9 @@ void EventDispatcher::listenersChanged() {
 
 std::vector<EventListener*> EventDispatcher::getListenersForNode(const Node* node) const {
     std::vector<EventListener*> found;
-    auto ofNode = byNode_.find(node);
-    if (ofNode != byNode_.end())
-        for (const RefPtr<EventListener>& l : ofNode->second)
-            found.push_back(l.get());
+    if (node == nullptr) return found;
+    for (EventListener* l = node->registrations_.firstListener; l != nullptr; l = l->nextOfNode_)
+        found.push_back(l);
     return found;
 }
 
@@ -82,13 +100,13 @@ const std::vector<RefPtr<EventListener>>& EventDispatcher::listenersByPriority(N
         orderedListenersVersion_ == listenersVersion_)
         return ordered_;
     ordered_.clear();
-    if (root && !byNode_.empty()) {
+    if (root && registered_ != 0) {
         std::vector<const Node*> drawn;
         collectInDrawOrder(root, drawn);
         // Front-most node first; one node's listeners in registration order.
         for (auto node = drawn.rbegin(); node != drawn.rend(); ++node) {
-            auto ofNode = byNode_.find(*node);
-            if (ofNode != byNode_.end()) ordered_.insert(ordered_.end(), ofNode->second.begin(), ofNode->second.end());
+            for (EventListener* l = (*node)->registrations_.firstListener; l != nullptr; l = l->nextOfNode_)
+                ordered_.emplace_back(l);
         }
     }
     orderedRoot_ = root;

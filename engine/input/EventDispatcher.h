@@ -4,7 +4,8 @@
 // every active key listener. A wheel scroll goes down the priority order until a listener takes it.
 // Adding or removing listeners during a delivery is safe: a removed listener hears nothing more, an
 // added one hears from the next event on. The priority order is worked out again only when the tree
-// or the listeners change, and a node's listeners are found without a search.
+// or the listeners change, and a node's listeners are found without a search: they are linked from
+// the node itself, each holding one reference.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -14,13 +15,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class EventListener;
 class Node;
+template <class T> struct ListLinks;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
@@ -54,9 +55,11 @@ private:
     const std::vector<RefPtr<EventListener>>& listenersByPriority(Node* root);
     void beginTouch(Node* root, int touchId, const Vec2& point);
     void listenersChanged();
+    // The links of one node's listeners (private to the listener, so named here).
+    static ListLinks<EventListener> ofNode();
+    static void unlink(EventListener& listener);
 
-    // Each node's listeners in registration order; holds the references.
-    std::unordered_map<const Node*, std::vector<RefPtr<EventListener>>> byNode_;
+    std::size_t registered_ = 0;
     std::uint64_t listenersVersion_ = 0;
 
     // The last priority order and what it was worked out from.

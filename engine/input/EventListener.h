@@ -27,6 +27,9 @@ public:
 private:
     friend class EventDispatcher;
     Node* node_ = nullptr;
+    // The node's other listeners, kept by the dispatcher.
+    EventListener* previousOfNode_ = nullptr;
+    EventListener* nextOfNode_ = nullptr;
     bool enabled_ = true;
 };
 

@@ -21,9 +21,10 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
-    ActionManager::getInstance().removeAllActionsFromTarget(this);
-    Scheduler::getInstance().unscheduleUpdate(this);
-    EventDispatcher::getInstance().removeListenersForNode(this);
+    // Usually cleaned up already; then none of these has anything of it left.
+    if (registrations_.actions != 0) ActionManager::getInstance().removeAllActionsFromTarget(this);
+    if (registrations_.update) Scheduler::getInstance().unscheduleUpdate(this);
+    if (registrations_.listeners != 0) EventDispatcher::getInstance().removeListenersForNode(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -307,9 +308,9 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
-    unscheduleUpdate();
-    EventDispatcher::getInstance().removeListenersForNode(this);
+    if (registrations_.actions != 0) stopAllActions();
+    if (registrations_.update) unscheduleUpdate();
+    if (registrations_.listeners != 0) EventDispatcher::getInstance().removeListenersForNode(this);
     for (const RefPtr<Node>& child : retainedCopy(children_))
         child->cleanup();
 }
@@ -334,15 +335,13 @@ bool Node::isActionRunning(ActionHandle handle) const { return ActionManager::ge
 
 Action* Node::getActionByTag(int tag) const { return ActionManager::getInstance().getActionByTag(tag, this); }
 
-std::size_t Node::getNumberOfRunningActions() const {
-    return ActionManager::getInstance().getNumberOfRunningActionsInTarget(this);
-}
+std::size_t Node::getNumberOfRunningActions() const { return registrations_.actions; }
 
 void Node::scheduleUpdate() { Scheduler::getInstance().scheduleUpdate(this); }
 
 void Node::unscheduleUpdate() { Scheduler::getInstance().unscheduleUpdate(this); }
 
-bool Node::isUpdateScheduled() const { return Scheduler::getInstance().isScheduled(this); }
+bool Node::isUpdateScheduled() const { return registrations_.update; }
 
 void Node::update(float) {}
 

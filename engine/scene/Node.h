@@ -18,6 +18,8 @@
 namespace engine {
 
 class Action;
+struct ActionRun;
+class EventListener;
 class Renderer;
 class Touch;
 
@@ -182,6 +184,22 @@ protected:
     void propagateDisplayedColor();
 
 private:
+    friend class ActionManager;
+    friend class Scheduler;
+    friend class EventDispatcher;
+    // What those three hold for this node, kept by them, so that cleaning up or destroying a node
+    // that has none of it skips their look-ups.
+    struct Registrations {
+        std::uint32_t actions = 0;
+        std::uint32_t listeners = 0;
+        bool update = false;
+        // This node's action runs in start order, and its listeners in registration order.
+        ActionRun* firstAction = nullptr;
+        ActionRun* lastAction = nullptr;
+        EventListener* firstListener = nullptr;
+        EventListener* lastListener = nullptr;
+    };
+
     // What this node passes down as the parent's displayed values: its own when cascading, else neutral.
     std::uint8_t opacityForChildren() const { return cascadeOpacity_ ? displayedOpacity_ : 255; }
     Color3B colorForChildren() const { return cascadeColor_ ? displayedColor_ : Color3B::WHITE; }
@@ -221,6 +239,7 @@ private:
     bool running_ = false;
     bool transitionFinished_ = false;
     bool paused_ = false;
+    Registrations registrations_;
 };
 
 }  // namespace engine

@@ -13,14 +13,17 @@ Scheduler& Scheduler::getInstance() {
 }
 
 void Scheduler::scheduleUpdate(Node* node) {
-    if (node == nullptr || isScheduled(node)) return;
+    if (node == nullptr || node->registrations_.update) return;
     slots_[node] = nodes_.size();
     nodes_.push_back(node);
+    node->registrations_.update = true;
 }
 
 void Scheduler::unscheduleUpdate(Node* node) {
+    if (node == nullptr || !node->registrations_.update) return;
     auto found = slots_.find(node);
     if (found == slots_.end()) return;
+    node->registrations_.update = false;
     // A hole keeps indices stable (also for a pass in progress); holes are closed in bulk.
     nodes_[found->second] = nullptr;
     slots_.erase(found);
@@ -28,7 +31,7 @@ void Scheduler::unscheduleUpdate(Node* node) {
     if (!updating_) closeHoles();
 }
 
-bool Scheduler::isScheduled(const Node* node) const { return node && slots_.count(node) != 0; }
+bool Scheduler::isScheduled(const Node* node) const { return node && node->registrations_.update; }
 
 void Scheduler::closeHoles() {
     if (holes_ == 0 || holes_ * 2 < nodes_.size()) return;

@@ -185,6 +185,51 @@ TEST_F(NodeTree, DestroyedNodeTakesItsListenersActionsAndUpdateAlong) {
     frames(3);  // stale action or update entries would touch freed memory here (asan preset)
 }
 
+// A node keeps its action runs and listeners in start order; taking one out anywhere leaves the rest.
+TEST_F(NodeTree, RunsAndListenersTakenOutOfTheMiddleLeaveTheOthersInOrder) {
+    Scene* scene = runScene();
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<Action*> runs;
+    std::vector<ActionHandle> handles;
+    for (int tag : {1, 2, 3, 1}) {
+        runs.push_back(DelayTime::create(10));
+        runs.back()->setTag(tag);
+        handles.push_back(node->runAction(runs.back()));
+    }
+    node->stopActionByTag(2);
+    node->stopActionByTag(1);  // the first run tagged 1
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(node->getActionByTag(1), runs[3]);
+    EXPECT_EQ(node->getActionByTag(3), runs[2]);
+    node->stopAction(handles[3]);
+    EXPECT_EQ(node->getActionByTag(1), nullptr);
+    EXPECT_TRUE(node->isActionRunning(handles[2]));
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(static_cast<bool>(node->runAction(DelayTime::create(1))));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+
+    EventDispatcher& dispatcher = EventDispatcher::getInstance();
+    std::vector<RefPtr<KeyListener>> listeners;
+    for (int i = 0; i < 4; ++i) {
+        listeners.emplace_back(KeyListener::create());
+        if (i < 3) dispatcher.addListener(listeners.back().get(), node);
+    }
+    const auto registered = [&] { return dispatcher.getListenersForNode(node); };
+    dispatcher.removeListener(listeners[1].get());
+    EXPECT_EQ(registered(), (std::vector<EventListener*>{listeners[0].get(), listeners[2].get()}));
+    dispatcher.removeListener(listeners[0].get());
+    dispatcher.addListener(listeners[3].get(), node);
+    EXPECT_EQ(registered(), (std::vector<EventListener*>{listeners[2].get(), listeners[3].get()}));
+    dispatcher.removeListenersForNode(node);
+    EXPECT_TRUE(registered().empty());
+    for (const RefPtr<KeyListener>& listener : listeners)
+        EXPECT_FALSE(listener->isRegistered());
+    frames(1);  // the pool lets go of what create() handed it
+    EXPECT_EQ(listeners[1]->getReferenceCount(), 1u) << "the dispatcher let go of a removed listener";
+}
+
 TEST_F(NodeTree, ColorLayerSubmitsOneUntexturedQuad) {
     NullRenderer renderer;
     stage().setRenderer(&renderer);
