@@ -30,6 +30,8 @@ import tempfile
 import time
 
 TIMEOUT_SECONDS = 180
+# A case takes well under this; one that would run across midnight starts on the new day instead.
+MIDNIGHT_MARGIN_SECONDS = 90
 
 
 def read_expectations(path):
@@ -139,6 +141,15 @@ def write_ticket_given_today(data_dir, expectations):
         file.write("\n".join(lines) + "\n")
 
 
+def wait_out_midnight():
+    """The game reads today's date from the system clock, and the save says the free ticket was taken
+    today: a run that crossed midnight would meet the daily box in the middle of its story."""
+    now = time.localtime()
+    left = 86400 - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec)
+    if left <= MIDNIGHT_MARGIN_SECONDS:
+        time.sleep(left + 1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -148,6 +159,7 @@ def main():
 
     expectations = read_expectations(arguments.case + ".expect")
     seed = next((line.split()[1] for line in expectations if line.startswith("seed ")), arguments.seed)
+    wait_out_midnight()
     with tempfile.TemporaryDirectory(prefix="e2e-") as work:
         data_dir = os.path.join(work, "data")
         shots_dir = os.path.join(work, "shots")
