@@ -75,8 +75,13 @@ std::uint8_t GLBatcher::slotFor(const Texture2D* texture, const ShaderProgram* p
 
 void GLBatcher::append(const Vertex* vertices, std::size_t count, std::uint8_t slot) {
     const std::uint8_t coverage = textures_[slot]->getPixelFormat() == PixelFormat::Alpha8 ? 1 : 0;
-    for (std::size_t i = 0; i < count; ++i)
+    bool tinted = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color4B& c = vertices[i].color;
+        tinted |= (c.r & c.g & c.b & c.a) != 255;
         pending_.push_back(BatchVertex{vertices[i], slot, coverage});
+    }
+    tinted_ = tinted_ || tinted;
 }
 
 void GLBatcher::reserve(std::size_t vertexCount) {
@@ -188,9 +193,10 @@ void GLBatcher::flush() {
         return;
     }
     const ShaderProgram* program = ShaderCache::getInstance().forTextures(
-        program_, textureCount_, std::any_of(textures_, textures_ + textureCount_, [](const Texture2D* texture) {
-            return texture->getPixelFormat() == PixelFormat::Alpha8;
-        }));
+        program_, textureCount_,
+        std::any_of(textures_, textures_ + textureCount_,
+                    [](const Texture2D* texture) { return texture->getPixelFormat() == PixelFormat::Alpha8; }),
+        tinted_);
     if (!program) {
         clearPending();
         return;
@@ -334,7 +340,17 @@ void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& to
     }
     if (wide) {
         setMeshLayout(0);
-        gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
+        // A rasteriser on the CPU holds every binned triangle of a frame until it is flushed (some
+        // 350 bytes each): slices flushed in turn keep that bounded, and rasterising one slice
+        // overlaps binning the next. GPUs get the whole mesh at once, since a flush there may end
+        // the render pass.
+        const std::size_t total = mesh.indices().size();
+        const std::size_t slice = gl::rasterisesOnCpu() ? kSoftwareSliceTriangles * 3 : total;
+        for (std::size_t first = 0; first < total; first += slice) {
+            if (first > 0) gl::Flush();
+            gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(slice, total - first)), GL_UNSIGNED_INT,
+                             reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        }
         ++counters_.drawCalls;
     }
     for (std::size_t r = 0; !wide && r < mesh.runs().size(); ++r) {
@@ -354,6 +370,7 @@ void GLBatcher::clearPending() {
     pendingArea_ = 0;
     indices_.clear();
     quadsOnly_ = true;
+    tinted_ = false;
 }
 
 GLBatcher::~GLBatcher() {

@@ -40,6 +40,8 @@ public:
     // chain for every fragment), so a batch stops growing there and a picture covering the view
     // keeps a batch of its own.
     static constexpr float kSampledViewsPerBatch = 1.5f;
+    // Triangles of a static mesh binned at once by a rasteriser on the CPU.
+    static constexpr std::size_t kSoftwareSliceTriangles = 10000;
 
     GLBatcher() = default;
     GLBatcher(const GLBatcher&) = delete;
@@ -60,7 +62,8 @@ public:
                       size_t vertexCount, const std::uint16_t* indices, size_t indexCount);
 
     // Flushes, then draws the mesh from its own buffer (filled again only when it changed) through
-    // `toWorld` with the default program: one draw call (one per run without 32-bit indices).
+    // `toWorld` with the default program: one draw call (one per run without 32-bit indices), sent
+    // in slices of kSoftwareSliceTriangles when the rasteriser runs on the CPU.
     void drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, BlendFunc blend);
 
     // A program used instead of every submitted one until cleared with null
@@ -129,6 +132,8 @@ private:
     BlendFunc blend_{};
     // True while every pending vertex belongs to a quad: indices_ is then left empty.
     bool quadsOnly_ = true;
+    // True once a pending vertex is not opaque white: only then does the batch multiply by colour.
+    bool tinted_ = false;
     float projection_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     unsigned projectionVersion_ = 1;
     unsigned buffers_[3] = {0, 0, 0};  // vertices, indices, static quad indices

@@ -16,6 +16,7 @@ namespace {
 bool available = false;
 bool desktop = false;
 bool wideIndices = false;
+bool cpuRasteriser = false;
 int units = 1;
 unsigned generation = 0;
 
@@ -41,6 +42,9 @@ bool loadFunctions() {
     const char* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
     wideIndices = desktop || (extensions && std::strstr(extensions, "GL_OES_element_index_uint")) ||
                   (version && std::strncmp(version, "OpenGL ES 3", 11) == 0);
+    const char* renderer = reinterpret_cast<const char*>(GetString(GL_RENDERER));
+    cpuRasteriser = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                                 std::strstr(renderer, "SwiftShader"));
     GLint textureUnitCount = 0;
     GetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &textureUnitCount);
     units = textureUnitCount > 0 ? textureUnitCount : 1;
@@ -53,6 +57,7 @@ bool isAvailable() { return available; }
 unsigned contextGeneration() { return generation; }
 void contextLost() { available = false; }
 bool hasWideIndices() { return wideIndices; }
+bool rasterisesOnCpu() { return cpuRasteriser; }
 int textureUnits() { return units; }
 bool isDesktop() { return desktop; }
 void setDesktop(bool isDesktopGL) { desktop = isDesktopGL; }

@@ -41,6 +41,7 @@ namespace engine::gl {
     X(DrawElements, PFNGLDRAWELEMENTSPROC)                              \
     X(Enable, PFNGLENABLEPROC)                                          \
     X(Finish, PFNGLFINISHPROC)                                          \
+    X(Flush, PFNGLFLUSHPROC)                                            \
     X(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC)        \
     X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC)        \
     X(FramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC)              \
@@ -95,6 +96,10 @@ void contextLost();
 // Whether 32-bit element indices work (desktop GL, GLES 3, or the
 // OES_element_index_uint extension); else batches stay below 65536 vertices.
 bool hasWideIndices();
+
+// Whether the driver rasterises on the CPU (Mesa's llvmpipe or softpipe, SwiftShader), by its
+// GL_RENDERER: it then bins a frame's triangles in process memory until a flush.
+bool rasterisesOnCpu();
 
 // Texture units a fragment shader can sample from (GL_MAX_TEXTURE_IMAGE_UNITS; at least 8 on GLES 2.0).
 int textureUnits();

@@ -37,20 +37,22 @@ ShaderProgram* ShaderCache::createBatching(const char* vertex, float alphaThresh
     if (program) {
         Family& family = families_[program];
         family = Family{vertex, alphaThreshold, {}};
-        family.bySlots[slots - 1][1] = RefPtr<ShaderProgram>(program);
+        family.bySlots[slots - 1][1][1] = RefPtr<ShaderProgram>(program);
     }
     return program;
 }
 
-const ShaderProgram* ShaderCache::forTextures(const ShaderProgram* program, int textures, bool coverage) {
+const ShaderProgram* ShaderCache::forTextures(const ShaderProgram* program, int textures, bool coverage,
+                                              bool tinted) {
     if (!program || textures < 1 || textures > program->textureSlots()) return program;
     auto found = families_.find(program);
     if (found == families_.end()) return program;
     Family& family = found->second;
-    RefPtr<ShaderProgram>& member = family.bySlots[textures - 1][coverage ? 1 : 0];
+    RefPtr<ShaderProgram>& member = family.bySlots[textures - 1][coverage ? 1 : 0][tinted ? 1 : 0];
     if (!member)
         member = RefPtr<ShaderProgram>(ShaderProgram::create(
-            family.vertex, shaders::batchedTextureFragment(textures, coverage, family.alphaThreshold), textures));
+            family.vertex, shaders::batchedTextureFragment(textures, coverage, family.alphaThreshold, tinted),
+            textures));
     return member ? member.get() : program;
 }
 

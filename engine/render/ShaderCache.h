@@ -30,24 +30,25 @@ public:
     ShaderProgram* getAlphaTestProgram(float threshold);
     // The member of a batching program's family (the default or an alpha-test
     // program) that samples from exactly `textures` textures, lifting
-    // coverage-only ones to white only when `coverage`; made on first request.
-    // A batch then pays for no more samples per fragment than it uses
-    // (software rasterisers run every branch of the sampler chain, and have a
-    // fast path for the plain one-texture shader). Any other program gives
-    // `program` itself.
-    const ShaderProgram* forTextures(const ShaderProgram* program, int textures, bool coverage);
+    // coverage-only ones to white only when `coverage` and multiplying by the
+    // vertex colour only when `tinted`; made on first request. A batch then
+    // pays per fragment for no more than it uses (software rasterisers run
+    // every branch of the sampler chain and interpolate every varying read,
+    // and have a fast path for the plain one-texture shader). Any other
+    // program gives `program` itself.
+    const ShaderProgram* forTextures(const ShaderProgram* program, int textures, bool coverage, bool tinted = true);
     // Stores (retains) the program under the name, replacing any earlier one.
     void addProgram(const std::string& name, ShaderProgram* program);
     // Drops every program (built-ins come back on the next request).
     void clear();
 
 private:
-    // The programs of one batching family by their number of texture slots (index slots - 1) and
-    // whether they lift coverage.
+    // The programs of one batching family by their number of texture slots (index slots - 1),
+    // whether they lift coverage and whether they multiply by the vertex colour.
     struct Family {
         const char* vertex;
         float alphaThreshold;
-        RefPtr<ShaderProgram> bySlots[shaders::kMaxBatchTextures][2];
+        RefPtr<ShaderProgram> bySlots[shaders::kMaxBatchTextures][2][2];
     };
     ShaderProgram* createBatching(const char* vertex, float alphaThreshold);
 

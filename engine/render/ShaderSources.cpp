@@ -38,10 +38,23 @@ void main() {
 }
 )";
 
-std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshold) {
+namespace {
+// Untinted: the colour varying goes unread, so the linker drops it and the rasteriser never
+// interpolates it.
+const char* const kPositionTextureFragment = R"(
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+}  // namespace
+
+std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshold, bool tinted) {
     slots = std::clamp(slots, 1, kMaxBatchTextures);
-    // Exactly the plain textured shader: software rasterisers have a fast path for it.
-    if (slots == 1 && !coverage && alphaThreshold < 0) return kPositionTextureColorFragment;
+    // Exactly the plain textured shaders: software rasterisers have a fast path for them.
+    if (slots == 1 && !coverage && alphaThreshold < 0)
+        return tinted ? kPositionTextureColorFragment : kPositionTextureFragment;
     std::string out = "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying vec2 v_texSlot;\n"
                       "uniform sampler2D u_texture;\n";
     for (int unit = 1; unit < slots; ++unit)
@@ -62,7 +75,7 @@ std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshol
     }
     // A coverage-only texture samples as (0, 0, 0, coverage): lift it to white.
     if (coverage) out += "    texel.rgb += vec3(v_texSlot.y);\n";
-    out += "    vec4 color = v_fragmentColor * texel;\n";
+    out += tinted ? "    vec4 color = v_fragmentColor * texel;\n" : "    vec4 color = texel;\n";
     if (alphaThreshold >= 0) {
         char threshold[32];
         std::snprintf(threshold, sizeof threshold, "%.4f", static_cast<double>(alphaThreshold));

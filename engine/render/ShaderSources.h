@@ -38,7 +38,8 @@ constexpr int kMaxBatchTextures = 8;
 // v_texSlot.x with a chain of constant-index samples (GLSL ES 1.00 cannot index samplers). With
 // `coverage`, a coverage-only texture (v_texSlot.y = 1) reads as white with its coverage as alpha.
 // With `alphaThreshold` >= 0, fragments whose alpha is at or below it are discarded (stencil masks).
-std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshold = -1);
+// Without `tinted` the sample is not multiplied by the colour (for vertices all opaque white).
+std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshold = -1, bool tinted = true);
 // Untextured: position and colour.
 extern const char* const kPositionColorVertex;
 extern const char* const kPositionColorFragment;

@@ -2,6 +2,7 @@
 // the batcher's draw-call counts and what each texture of a batch draws.
 #include "OffscreenFixture.h"
 
+#include "engine/render/GLBatcher.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/scene/ClippingRectangleNode.h"
@@ -136,6 +137,41 @@ TEST_F(FramePixels, ABigMeshFollowsItsNodeAndItsEditsAcrossFrames) {
     disc->setOpacity(0);
     drawFrame();
     EXPECT_EQ(pixel(48, 32), kBlue);
+}
+
+TEST_F(FramePixels, AMeshOfManySlicesDrawsEveryOne) {
+    // Far more triangles than one slice: the discs drawn first and last must both show.
+    engine::DrawNode* discs = engine::DrawNode::create();
+    const std::size_t discsWanted = 2 * engine::GLBatcher::kSoftwareSliceTriangles / 1000 + 2;
+    for (std::size_t i = 0; i + 1 < discsWanted; ++i)
+        discs->drawSolidCircle(engine::Vec2(16, 16), 6, 1000, engine::Color4F(1, 0, 0, 1));
+    discs->drawSolidCircle(engine::Vec2(48, 48), 6, 1000, engine::Color4F(0, 1, 0, 1));
+    // A fan of n vertices is n - 2 triangles.
+    ASSERT_GT(discs->getVertexCount() - 2 * discsWanted, 2 * engine::GLBatcher::kSoftwareSliceTriangles);
+    scene_->addChild(discs);
+    drawFrame();
+    EXPECT_EQ(pixel(16, 16), kRed);
+    EXPECT_EQ(pixel(48, 48), kGreen);
+    EXPECT_EQ(pixel(48, 16), kBlack);
+}
+
+TEST_F(FramePixels, PlainAndTintedSpritesShareABatchAndKeepTheirColours) {
+    // The plain sprite first: the batch must still multiply by colour once a tinted one joins.
+    const engine::RefPtr<engine::Texture2D> white = twoColours(8, 8, kWhite, kWhite, true);
+    const auto sprite = [&](float x, float y) {
+        Sprite* added = Sprite::createWithTexture(white.get());
+        added->setPosition(x, y);
+        scene_->addChild(added);
+        return added;
+    };
+    sprite(8, 8);
+    sprite(24, 8)->setColor(engine::Color3B(0, 255, 0));
+    sprite(40, 8)->setOpacity(128);
+    drawFrame();
+    EXPECT_EQ(host_->renderer().drawCalls(), 1u);
+    EXPECT_EQ(pixel(8, 8), kWhite);
+    EXPECT_EQ(pixel(24, 8), kGreen);
+    EXPECT_TRUE(near(pixel(40, 8), engine::Color4B(128, 128, 128, 255))) << pixel(40, 8);
 }
 
 TEST_F(FramePixels, BatchesConsecutiveDrawsThatShareState) {
