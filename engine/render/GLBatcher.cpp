@@ -342,15 +342,26 @@ void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& to
         setMeshLayout(0);
         // A rasteriser on the CPU holds every binned triangle of a frame until it is flushed (some
         // 350 bytes each): slices flushed in turn keep that bounded, and rasterising one slice
-        // overlaps binning the next. GPUs get the whole mesh at once, since a flush there may end
-        // the render pass.
+        // overlaps binning the next. Waiting for the slice before last keeps two in flight, not
+        // as many as the driver would queue (each costs it memory it keeps). GPUs get the whole
+        // mesh at once, since a flush there may end the render pass.
         const std::size_t total = mesh.indices().size();
         const std::size_t slice = gl::rasterisesOnCpu() ? kSoftwareSliceTriangles * 3 : total;
+        gl::Fence beforeLast = nullptr;
         for (std::size_t first = 0; first < total; first += slice) {
-            if (first > 0) gl::Flush();
+            if (first > 0) {
+                gl::Fence last = gl::FenceSync ? gl::FenceSync(gl::kSyncGpuCommandsComplete, 0) : nullptr;
+                gl::Flush();
+                if (beforeLast) {
+                    gl::ClientWaitSync(beforeLast, 0, kSliceWaitNanoseconds);
+                    gl::DeleteSync(beforeLast);
+                }
+                beforeLast = last;
+            }
             gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::min(slice, total - first)), GL_UNSIGNED_INT,
                              reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         }
+        if (beforeLast) gl::DeleteSync(beforeLast);
         ++counters_.drawCalls;
     }
     for (std::size_t r = 0; !wide && r < mesh.runs().size(); ++r) {

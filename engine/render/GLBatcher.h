@@ -41,7 +41,9 @@ public:
     // keeps a batch of its own.
     static constexpr float kSampledViewsPerBatch = 1.5f;
     // Triangles of a static mesh binned at once by a rasteriser on the CPU.
-    static constexpr std::size_t kSoftwareSliceTriangles = 10000;
+    static constexpr std::size_t kSoftwareSliceTriangles = 8000;
+    // The longest wait for a slice before last (a second): past it the next slice goes anyway.
+    static constexpr std::uint64_t kSliceWaitNanoseconds = 1'000'000'000;
 
     GLBatcher() = default;
     GLBatcher(const GLBatcher&) = delete;

@@ -11,6 +11,9 @@ namespace engine::gl {
 #define ENGINE_GL_DEFINE(name, type) type name = nullptr;
 ENGINE_GL_FUNCTIONS(ENGINE_GL_DEFINE)
 #undef ENGINE_GL_DEFINE
+Fence (*FenceSync)(GLenum, GLbitfield) = nullptr;
+GLenum (*ClientWaitSync)(Fence, GLbitfield, std::uint64_t) = nullptr;
+void (*DeleteSync)(Fence) = nullptr;
 
 namespace {
 bool available = false;
@@ -38,6 +41,10 @@ bool loadFunctions() {
     }
     ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)
 #undef ENGINE_GL_LOAD
+    FenceSync = reinterpret_cast<decltype(FenceSync)>(lookUp("FenceSync"));
+    ClientWaitSync = reinterpret_cast<decltype(ClientWaitSync)>(lookUp("ClientWaitSync"));
+    DeleteSync = reinterpret_cast<decltype(DeleteSync)>(lookUp("DeleteSync"));
+    if (!FenceSync || !ClientWaitSync || !DeleteSync) FenceSync = nullptr;
     const char* extensions = reinterpret_cast<const char*>(GetString(GL_EXTENSIONS));
     const char* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
     wideIndices = desktop || (extensions && std::strstr(extensions, "GL_OES_element_index_uint")) ||

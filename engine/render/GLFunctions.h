@@ -8,6 +8,8 @@
 #endif
 #include <GLES2/gl2.h>
 
+#include <cstdint>
+
 namespace engine::gl {
 
 // X-list of every GL function the renderer calls: X(NameWithoutGlPrefix, PFN type).
@@ -78,6 +80,15 @@ namespace engine::gl {
 #define ENGINE_GL_DECLARE(name, type) extern type name;
 ENGINE_GL_FUNCTIONS(ENGINE_GL_DECLARE)
 #undef ENGINE_GL_DECLARE
+
+// Fences (GLES 3.0, desktop GL 3.2): optional, so null where the context lacks them. A fence is
+// an opaque pointer, as GLsync is.
+using Fence = void*;
+extern Fence (*FenceSync)(GLenum condition, GLbitfield flags);
+extern GLenum (*ClientWaitSync)(Fence fence, GLbitfield flags, std::uint64_t timeoutNanoseconds);
+extern void (*DeleteSync)(Fence fence);
+constexpr GLenum kSyncGpuCommandsComplete = 0x9117;
+constexpr GLbitfield kSyncFlushCommands = 0x1;
 
 // Fills every pointer through SDL_GL_GetProcAddress for the current context
 // (framebuffer calls fall back to their EXT names on old desktop drivers).
