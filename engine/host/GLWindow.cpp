@@ -77,19 +77,20 @@ bool GLWindow::restoreContext() {
         context_ = current;
         if (gl::loadFunctions()) return true;
     }
-    if (context_) SDL_GL_DeleteContext(context_);
-    context_ = nullptr;
+    dropContext();
     if (createContext(!desktopGL_)) return true;
     std::printf("HOST: no context after the old one was lost: %s\n", SDL_GetError());
     return false;
 }
 
+void GLWindow::dropContext() {
+    gl::contextLost();
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+}
+
 void GLWindow::close() {
-    if (context_) {
-        gl::contextLost();
-        SDL_GL_DeleteContext(context_);
-        context_ = nullptr;
-    }
+    if (context_) dropContext();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (initialisedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -48,6 +48,8 @@ public:
 
 private:
     bool createContext(bool gles);
+    // Marks GL unavailable and deletes the context, if any.
+    void dropContext();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

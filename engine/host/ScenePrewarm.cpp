@@ -2,7 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -14,9 +13,7 @@ void ScenePrewarm::start(Node* scene) {
 
 void ScenePrewarm::collect(Node& node) {
     if (!node.isVisible()) return;
-    std::vector<Node*> children = node.getChildren();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    const std::vector<Node*>& children = node.getChildrenInDrawOrder();
     auto child = children.begin();
     for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
         collect(**child);

@@ -60,9 +60,8 @@ std::uint8_t GLBatcher::slotFor(const Texture2D* texture, const ShaderProgram* p
     // Every fragment of a batch runs the whole sampler chain on software rasterisers: a batch stops
     // growing once its area times its textures would pass the budget.
     const int textures = known ? textureCount_ : textureCount_ + 1;
-    const bool overBudget = textureCount_ > 0 &&
-                            (pendingArea_ + area) * static_cast<float>(textures) > kSampledViewsPerBatch * viewArea_ &&
-                            textures > 1;
+    const bool overBudget =
+        textures > 1 && (pendingArea_ + area) * static_cast<float>(textures) > kSampledViewsPerBatch * viewArea_;
     if (known && !overBudget) {
         pendingArea_ += area;
         return static_cast<std::uint8_t>(slot);
@@ -75,6 +74,7 @@ std::uint8_t GLBatcher::slotFor(const Texture2D* texture, const ShaderProgram* p
 
 void GLBatcher::append(const Vertex* vertices, std::size_t count, std::uint8_t slot) {
     const std::uint8_t coverage = textures_[slot]->getPixelFormat() == PixelFormat::Alpha8 ? 1 : 0;
+    coverage_ = coverage_ || coverage;
     bool tinted = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Color4B& c = vertices[i].color;
@@ -192,11 +192,7 @@ void GLBatcher::flush() {
         clearPending();
         return;
     }
-    const ShaderProgram* program = ShaderCache::getInstance().forTextures(
-        program_, textureCount_,
-        std::any_of(textures_, textures_ + textureCount_,
-                    [](const Texture2D* texture) { return texture->getPixelFormat() == PixelFormat::Alpha8; }),
-        tinted_);
+    const ShaderProgram* program = ShaderCache::getInstance().forTextures(program_, textureCount_, coverage_, tinted_);
     if (!program) {
         clearPending();
         return;
@@ -255,36 +251,28 @@ void GLBatcher::flush() {
     clearPending();
 }
 
-void GLBatcher::setBatchLayout() {
-    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
-    const auto at = [](std::size_t member) { return reinterpret_cast<const void*>(member); };
+void GLBatcher::pointVertexAttributes(std::size_t stride, std::size_t vertexAt) {
+    const auto at = [&](std::size_t member) { return reinterpret_cast<const void*>(vertexAt + member); };
+    const auto size = static_cast<GLsizei>(stride);
     gl::EnableVertexAttribArray(ShaderProgram::kPosition);
     gl::EnableVertexAttribArray(ShaderProgram::kColor);
     gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, size, at(offsetof(Vertex, x)));
+    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, size, at(offsetof(Vertex, color)));
+    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, size, at(offsetof(Vertex, u)));
+}
+
+void GLBatcher::setBatchLayout() {
+    pointVertexAttributes(sizeof(BatchVertex), offsetof(BatchVertex, vertex));
     gl::EnableVertexAttribArray(ShaderProgram::kTexSlot);
-    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, x)));
-    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, color)));
-    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                            at(offsetof(BatchVertex, vertex) + offsetof(Vertex, u)));
-    gl::VertexAttribPointer(ShaderProgram::kTexSlot, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                            at(offsetof(BatchVertex, slot)));
+    gl::VertexAttribPointer(ShaderProgram::kTexSlot, 2, GL_UNSIGNED_BYTE, GL_FALSE, static_cast<GLsizei>(sizeof(BatchVertex)),
+                            reinterpret_cast<const void*>(offsetof(BatchVertex, slot)));
 }
 
 void GLBatcher::setMeshLayout(std::size_t firstVertex) {
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto at = [&](std::size_t member) {
-        return reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + member);
-    };
-    gl::EnableVertexAttribArray(ShaderProgram::kPosition);
-    gl::EnableVertexAttribArray(ShaderProgram::kColor);
-    gl::EnableVertexAttribArray(ShaderProgram::kTexCoord);
+    pointVertexAttributes(sizeof(Vertex), firstVertex * sizeof(Vertex));
     // A disabled attribute reads its current value, (0, 0, 0, 1) unless set: slot 0, not coverage.
     gl::DisableVertexAttribArray(ShaderProgram::kTexSlot);
-    gl::VertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
-    gl::VertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
-    gl::VertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
 }
 
 void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& toWorld, BlendFunc blend) {
@@ -301,7 +289,8 @@ void GLBatcher::drawStaticMesh(const StaticMesh& mesh, const AffineTransform& to
                 sum += projection_[k * 4 + row] * model[column * 4 + k];
             mvp[column * 4 + row] = sum;
         }
-    const ShaderProgram* program = defaultProgram();
+    // The plain member of the default family: a mesh samples only the white texel, tinted.
+    const ShaderProgram* program = ShaderCache::getInstance().forTextures(defaultProgram(), 1, false, true);
     applied_.program = nullptr;  // the next batch sets the plain projection again
     if (!program || !program->use(mvp)) return;
     gl::ActiveTexture(GL_TEXTURE0);
@@ -381,6 +370,7 @@ void GLBatcher::clearPending() {
     pendingArea_ = 0;
     indices_.clear();
     quadsOnly_ = true;
+    coverage_ = false;
     tinted_ = false;
 }
 

@@ -110,6 +110,9 @@ private:
     const Texture2D* whiteTexel();
     const ShaderProgram* defaultProgram();
     void prepareBuffers();
+    // Points position, colour and texture coordinate at the bound buffer's Vertex fields, each
+    // `stride` bytes apart from byte `vertexAt` on.
+    void pointVertexAttributes(std::size_t stride, std::size_t vertexAt);
     // Points the attributes at the bound buffer of batch vertices.
     void setBatchLayout();
     // Points the attributes at the bound buffer of plain vertices, from its vertex `firstVertex` on;
@@ -134,6 +137,8 @@ private:
     BlendFunc blend_{};
     // True while every pending vertex belongs to a quad: indices_ is then left empty.
     bool quadsOnly_ = true;
+    // True once a pending vertex samples a coverage-only texture: only then does the batch lift it.
+    bool coverage_ = false;
     // True once a pending vertex is not opaque white: only then does the batch multiply by colour.
     bool tinted_ = false;
     float projection_[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};

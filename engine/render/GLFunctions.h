@@ -88,7 +88,6 @@ extern Fence (*FenceSync)(GLenum condition, GLbitfield flags);
 extern GLenum (*ClientWaitSync)(Fence fence, GLbitfield flags, std::uint64_t timeoutNanoseconds);
 extern void (*DeleteSync)(Fence fence);
 constexpr GLenum kSyncGpuCommandsComplete = 0x9117;
-constexpr GLbitfield kSyncFlushCommands = 0x1;
 
 // Fills every pointer through SDL_GL_GetProcAddress for the current context
 // (framebuffer calls fall back to their EXT names on old desktop drivers).

@@ -4,7 +4,6 @@
 #include "engine/render/ShaderSources.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace engine {
 
@@ -75,9 +74,7 @@ ShaderProgram* ShaderCache::getProgram(const std::string& name) {
 }
 
 ShaderProgram* ShaderCache::getAlphaTestProgram(float threshold) {
-    char value[32];
-    std::snprintf(value, sizeof value, "%.4f", static_cast<double>(threshold));
-    const std::string name = std::string("AlphaTest:") + value;
+    const std::string name = "AlphaTest:" + shaders::formatThreshold(threshold);
     if (auto found = programs_.find(name); found != programs_.end()) return found->second.get();
     ShaderProgram* program = createBatching(shaders::kPositionTextureColorNoMvpVertex, threshold);
     if (program) addProgram(name, program);

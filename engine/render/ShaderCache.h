@@ -36,7 +36,7 @@ public:
     // every branch of the sampler chain and interpolate every varying read,
     // and have a fast path for the plain one-texture shader). Any other
     // program gives `program` itself.
-    const ShaderProgram* forTextures(const ShaderProgram* program, int textures, bool coverage, bool tinted = true);
+    const ShaderProgram* forTextures(const ShaderProgram* program, int textures, bool coverage, bool tinted);
     // Stores (retains) the program under the name, replacing any earlier one.
     void addProgram(const std::string& name, ShaderProgram* program);
     // Drops every program (built-ins come back on the next request).

@@ -98,10 +98,8 @@ bool ShaderProgram::build() const {
     program_ = program;
     mvpLocation_ = gl::GetUniformLocation(program, "u_mvp");
     projectionLocation_ = gl::GetUniformLocation(program, "u_projection");
-    for (int unit = 0; unit < textureSlots_; ++unit) {
-        const std::string name = unit == 0 ? "u_texture" : "u_texture" + std::to_string(unit);
-        samplerLocations_[unit] = gl::GetUniformLocation(program, name.c_str());
-    }
+    for (int unit = 0; unit < textureSlots_; ++unit)
+        samplerLocations_[unit] = gl::GetUniformLocation(program, shaders::samplerName(unit).c_str());
     return true;
 }
 

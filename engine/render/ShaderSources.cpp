@@ -50,6 +50,14 @@ void main() {
 )";
 }  // namespace
 
+std::string samplerName(int unit) { return unit == 0 ? "u_texture" : "u_texture" + std::to_string(unit); }
+
+std::string formatThreshold(float alphaThreshold) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", static_cast<double>(alphaThreshold));
+    return text;
+}
+
 std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshold, bool tinted) {
     slots = std::clamp(slots, 1, kMaxBatchTextures);
     // Exactly the plain textured shaders: software rasterisers have a fast path for them.
@@ -58,12 +66,11 @@ std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshol
     std::string out = "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying vec2 v_texSlot;\n"
                       "uniform sampler2D u_texture;\n";
     for (int unit = 1; unit < slots; ++unit)
-        out += "uniform sampler2D u_texture" + std::to_string(unit) + ";\n";
+        out += "uniform sampler2D " + samplerName(unit) + ";\n";
     out += "void main() {\n    vec4 texel;\n";
     // Slots arrive as whole numbers; comparing with the half-way points absorbs interpolation error.
     for (int unit = 0; unit < slots; ++unit) {
-        const std::string sampler = unit == 0 ? "u_texture" : "u_texture" + std::to_string(unit);
-        const std::string sample = "texel = texture2D(" + sampler + ", v_texCoord);\n";
+        const std::string sample = "texel = texture2D(" + samplerName(unit) + ", v_texCoord);\n";
         if (slots == 1)
             out += "    " + sample;
         else if (unit == 0)
@@ -76,11 +83,7 @@ std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshol
     // A coverage-only texture samples as (0, 0, 0, coverage): lift it to white.
     if (coverage) out += "    texel.rgb += vec3(v_texSlot.y);\n";
     out += tinted ? "    vec4 color = v_fragmentColor * texel;\n" : "    vec4 color = texel;\n";
-    if (alphaThreshold >= 0) {
-        char threshold[32];
-        std::snprintf(threshold, sizeof threshold, "%.4f", static_cast<double>(alphaThreshold));
-        out += std::string("    if (color.a <= ") + threshold + ") discard;\n";
-    }
+    if (alphaThreshold >= 0) out += "    if (color.a <= " + formatThreshold(alphaThreshold) + ") discard;\n";
     return out + "    gl_FragColor = color;\n}\n";
 }
 

@@ -44,6 +44,11 @@ std::string batchedTextureFragment(int slots, bool coverage, float alphaThreshol
 extern const char* const kPositionColorVertex;
 extern const char* const kPositionColorFragment;
 
+// The sampler uniform of texture unit `unit`: u_texture, then u_texture1 ... u_texture7.
+std::string samplerName(int unit);
+// An alpha threshold as written into a shader (and into the name of its program).
+std::string formatThreshold(float alphaThreshold);
+
 enum class Stage { Vertex, Fragment };
 
 // The source as handed to the driver: prelude first, the source's own

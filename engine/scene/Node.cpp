@@ -22,9 +22,7 @@ Node::Node() = default;
 
 Node::~Node() {
     // Usually cleaned up already; then none of these has anything of it left.
-    if (registrations_.actions != 0) ActionManager::getInstance().removeAllActionsFromTarget(this);
-    if (registrations_.update) Scheduler::getInstance().unscheduleUpdate(this);
-    if (registrations_.listeners != 0) EventDispatcher::getInstance().removeListenersForNode(this);
+    dropRegistrations();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -307,10 +305,15 @@ void Node::onExit() {
         if (child->parent_ == this && child->running_) child->onExit();
 }
 
-void Node::cleanup() {
-    if (registrations_.actions != 0) stopAllActions();
-    if (registrations_.update) unscheduleUpdate();
+void Node::dropRegistrations() {
+    // Only what the node holds: a node freed at exit must not reach a manager already gone.
+    if (registrations_.actions != 0) ActionManager::getInstance().removeAllActionsFromTarget(this);
+    if (registrations_.update) Scheduler::getInstance().unscheduleUpdate(this);
     if (registrations_.listeners != 0) EventDispatcher::getInstance().removeListenersForNode(this);
+}
+
+void Node::cleanup() {
+    dropRegistrations();
     for (const RefPtr<Node>& child : retainedCopy(children_))
         child->cleanup();
 }
@@ -335,13 +338,15 @@ bool Node::isActionRunning(ActionHandle handle) const { return ActionManager::ge
 
 Action* Node::getActionByTag(int tag) const { return ActionManager::getInstance().getActionByTag(tag, this); }
 
-std::size_t Node::getNumberOfRunningActions() const { return registrations_.actions; }
+std::size_t Node::getNumberOfRunningActions() const {
+    return ActionManager::getInstance().getNumberOfRunningActionsInTarget(this);
+}
 
 void Node::scheduleUpdate() { Scheduler::getInstance().scheduleUpdate(this); }
 
 void Node::unscheduleUpdate() { Scheduler::getInstance().unscheduleUpdate(this); }
 
-bool Node::isUpdateScheduled() const { return registrations_.update; }
+bool Node::isUpdateScheduled() const { return Scheduler::getInstance().isScheduled(this); }
 
 void Node::update(float) {}
 

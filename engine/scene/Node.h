@@ -204,6 +204,8 @@ private:
     std::uint8_t opacityForChildren() const { return cascadeOpacity_ ? displayedOpacity_ : 255; }
     Color3B colorForChildren() const { return cascadeColor_ ? displayedColor_ : Color3B::WHITE; }
     void detachChild(Node* child, bool cleanup);
+    // Its actions stopped, its update unscheduled and its listeners removed.
+    void dropRegistrations();
     void sortChildrenIfNeeded() const;
     void transformChanged() { toParentDirty_ = true; }
 

@@ -118,8 +118,10 @@ void Sprite::setTextureRect(const Rect& rectInPixels) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
-    if (!frame || !frame->getTexture()) return;
-    texture_ = frame->getTexture();
+    // A page's texture is looked up in the texture cache: once.
+    Texture2D* texture = frame ? frame->getTexture() : nullptr;
+    if (!texture) return;
+    texture_ = texture;
     if (frame->isPicture()) {
         picture_ = frame;
         setTextureRect(Rect(Vec2(), frame->getRect().size));

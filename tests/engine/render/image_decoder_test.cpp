@@ -2,13 +2,12 @@
 // straight-alpha RGBA rows, top first; a damaged file fails with its name in the reason.
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/PngFile.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -38,8 +37,7 @@ TEST(ImageDecoder, PngAndBmpOfOnePictureDecodeAlikeAndDamagedFilesFail) {
         EXPECT_EQ(image.pixels, pixels);
     }
 
-    std::ifstream in(png, std::ios::binary);
-    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string whole = readFile(png);
     const std::string truncated = folder.write("truncated.png", whole.substr(0, whole.size() / 2));
     for (const std::string& path : {truncated, folder.path() + "missing.png", std::string()}) {
         SCOPED_TRACE(path);

@@ -1,6 +1,7 @@
 // Atlas packing: placements that never overlap and keep their padding, pictures too large for
 // a page left out, the same result every time, and composed pages whose borders repeat each
 // picture's edge pixels.
+#include "ArtPictures.h"
 #include "core/AtlasPages.h"
 #include "core/ShelfPacker.h"
 
@@ -15,6 +16,7 @@
 namespace {
 
 using artgen::PackSize;
+using arttest::pixelAt;
 
 TEST(ShelfPacker, PlacesWithoutOverlapInsideThePagesAndLeavesOutWhatCannotFit) {
     struct Case {
@@ -72,11 +74,6 @@ TEST(ShelfPacker, PlacesWithoutOverlapInsideThePagesAndLeavesOutWhatCannotFit) {
             EXPECT_EQ(again.placements[i].y, packed.placements[i].y);
         }
     }
-}
-
-std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {
-    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                  y * cairo_image_surface_get_stride(surface))[x];
 }
 
 // A picture whose every pixel differs, so a copy from the wrong place shows.

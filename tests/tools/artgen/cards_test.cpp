@@ -18,7 +18,9 @@ namespace {
 
 using artgen::kSizeClasses;
 using arttest::pictureNamed;
+using arttest::over;
 using arttest::pixelAt;
+using arttest::Rgb;
 
 // Master points of a card and of the framed panel a court figure stands in.
 constexpr double kCardW = 120, kCardH = 168;
@@ -26,17 +28,6 @@ constexpr double kPanelX0 = 31, kPanelY0 = 22, kPanelX1 = 89, kPanelY1 = 146;
 
 constexpr std::array<const char*, 4> kSuits{"club", "diamond", "heart", "spade"};
 constexpr std::array<const char*, 2> kSets{"", "altCards/"};
-
-struct Rgb {
-    double r, g, b;
-};
-
-// A premultiplied pixel laid over an opaque backdrop.
-Rgb over(std::uint32_t pixel, const Rgb& backdrop) {
-    const double a = (pixel >> 24) / 255.0;
-    return {((pixel >> 16) & 0xFF) / 255.0 + backdrop.r * (1 - a), ((pixel >> 8) & 0xFF) / 255.0 + backdrop.g * (1 - a),
-            (pixel & 0xFF) / 255.0 + backdrop.b * (1 - a)};
-}
 
 constexpr Rgb kWhite{1, 1, 1};
 

@@ -16,11 +16,9 @@ namespace {
 
 using artgen::kSizeClasses;
 using arttest::pictureNamed;
+using arttest::over;
 using arttest::pixelAt;
-
-struct Rgb {
-    double r, g, b;
-};
+using arttest::Rgb;
 
 double luminance(const Rgb& c) {
     const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -32,12 +30,6 @@ double contrast(const Rgb& a, const Rgb& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// A premultiplied pixel laid over an opaque backdrop.
-Rgb over(std::uint32_t pixel, const Rgb& backdrop) {
-    const double a = (pixel >> 24) / 255.0;
-    return {((pixel >> 16) & 0xFF) / 255.0 + backdrop.r * (1 - a), ((pixel >> 8) & 0xFF) / 255.0 + backdrop.g * (1 - a),
-            (pixel & 0xFF) / 255.0 + backdrop.b * (1 - a)};
-}
 
 // The table's felt, under pictures with see-through parts.
 constexpr Rgb kFelt{18 / 255.0, 104 / 255.0, 58 / 255.0};

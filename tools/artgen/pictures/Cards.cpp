@@ -135,7 +135,9 @@ void drawAce(cairo_t* cr, Suit suit, const CardStyle& style) {
 }
 
 void drawCourt(cairo_t* cr, int court, Suit suit, const CardStyle& style) {
-    constexpr double x = 31, y = 22, w = kCardWidth - 62, h = kCardHeight - 44;
+    // The figure's panel: its half-extent around the card's centre, so the figure fills it.
+    constexpr double x = kCardWidth / 2 - kCourtHalfWidth, y = kCardHeight / 2 - kCourtHalfHeight;
+    constexpr double w = kCardWidth - 2 * x, h = kCardHeight - 2 * y;
     roundedRect(cr, x, y, w, h, 5);
     setVertical(cr, y, y + h, palette::cream.mix(palette::goldLight, 0.4), palette::cream);
     cairo_fill_preserve(cr);
