@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -11,19 +12,17 @@ namespace engine {
 
 namespace {
 
-bool startsLikePng(const std::string& path) {
+bool startsLikePng(std::FILE* file) {
     png_byte signature[8] = {};
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
     const bool read = std::fread(signature, 1, sizeof signature, file) == sizeof signature;
-    std::fclose(file);
+    std::rewind(file);
     return read && png_sig_cmp(signature, 0, sizeof signature) == 0;
 }
 
-void decodePng(DecodedImage& image) {
+void decodePng(DecodedImage& image, std::FILE* file) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&png, image.path.c_str())) {
+    if (png_image_begin_read_from_stdio(&png, file)) {
         png.format = PNG_FORMAT_RGBA;
         image.pixels.resize(PNG_IMAGE_SIZE(png));
         if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
@@ -37,8 +36,11 @@ void decodePng(DecodedImage& image) {
     png_image_free(&png);
 }
 
-void decodeOther(DecodedImage& image) {
-    SDL_Surface* loaded = image.path.empty() ? nullptr : IMG_Load(image.path.c_str());
+// Other formats through SDL_image, which closes `file`.
+void decodeOther(DecodedImage& image, std::FILE* file) {
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_TRUE);
+    if (!stream) std::fclose(file);
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!loaded) {
         image.error = "cannot load image '" + image.path + "': " + IMG_GetError();
         return;
@@ -68,10 +70,16 @@ void decodeOther(DecodedImage& image) {
 DecodedImage decodeImageFile(const std::string& fullPath) {
     DecodedImage image;
     image.path = fullPath;
-    if (startsLikePng(fullPath))
-        decodePng(image);
-    else
-        decodeOther(image);
+    // One open for the signature and the decode.
+    std::FILE* file = fullPath.empty() ? nullptr : std::fopen(fullPath.c_str(), "rb");
+    if (!file) {
+        image.error = "cannot load image '" + fullPath + "': " + std::strerror(fullPath.empty() ? ENOENT : errno);
+    } else if (startsLikePng(file)) {
+        decodePng(image, file);
+        std::fclose(file);
+    } else {
+        decodeOther(image, file);
+    }
     return image;
 }
 
