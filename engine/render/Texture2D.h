@@ -7,6 +7,7 @@
 // Sprite splits wide rectangles into quads instead.
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/ImageDecoder.h"
 
@@ -50,6 +51,8 @@ public:
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
+    // The whole texture, (0, 0) to its size in pixels.
+    Rect getPixelRect() const { return {0, 0, static_cast<float>(width_), static_cast<float>(height_)}; }
     // The file the pixels come from; "" for textures made in code.
     const std::string& getPath() const { return path_; }
     bool isRenderTarget() const { return renderTarget_; }

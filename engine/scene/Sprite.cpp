@@ -36,8 +36,7 @@ std::vector<Span> splitAtTextureEdges(float start, float length, float extent) {
 
 // The texture's whole pixel rectangle; empty without a texture.
 Rect wholeTexture(const Texture2D* texture) {
-    if (!texture) return {};
-    return {0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh())};
+    return texture ? texture->getPixelRect() : Rect();
 }
 
 }  // namespace

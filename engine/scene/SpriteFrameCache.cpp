@@ -80,9 +80,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile, cons
     if (fullList.empty()) return fail(error, "no frame list " + listFile);
     Texture2D* texture = TextureCache::getInstance().addImage(textureFile);
     if (!texture) return fail(error, "no picture " + textureFile);
-    const Size size(static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
     ParsedFrames parsed;
-    if (!parseFrameList(FileUtils::getInstance().getStringFromFile(fullList), listFile, size, parsed, error))
+    if (!parseFrameList(FileUtils::getInstance().getStringFromFile(fullList), listFile, texture->getPixelRect().size,
+                        parsed, error))
         return false;
     for (const auto& [name, rect] : parsed)
         frames_[name] = SpriteFrame::create(texture, rect);
@@ -155,8 +155,7 @@ SpriteFrame* SpriteFrameCache::getPictureFileFrame(const std::string& fileName) 
     if (path.empty()) return nullptr;
     Texture2D* texture = TextureCache::getInstance().addImage(path);
     if (!texture) return nullptr;
-    const Rect whole(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
-    return SpriteFrame::createPicture(texture, whole, path);
+    return SpriteFrame::createPicture(texture, texture->getPixelRect(), path);
 }
 
 }  // namespace engine

@@ -53,11 +53,17 @@ std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) c
 void GWModuleFramework::initializeResourcePaths() {
     const int size = GWHelperFunctions::getResourceSizeForScreen();
     engine::FileUtils::getInstance().setSearchPaths(resourcePathsFor(size));
+    screenPictures.clear();
     // The folders' small pictures share atlas pages, so pictures drawn together share a texture.
     engine::SpriteFrameCache::getInstance().loadPictureAtlases();
 }
 
 void GWModuleFramework::preloadScreenPictures() const {
+    if (screenPictures.empty()) screenPictures = listScreenPictures();
+    engine::SpriteFrameCache::getInstance().preloadPictures(screenPictures);
+}
+
+std::vector<std::string> GWModuleFramework::listScreenPictures() const {
     const engine::FileUtils& files = engine::FileUtils::getInstance();
     std::vector<std::string> pictures;
     // A name in an earlier folder hides the same name further on, as in every look-up; atlas pages are
@@ -70,5 +76,5 @@ void GWModuleFramework::preloadScreenPictures() const {
             const bool page = name.rfind(engine::SpriteFrameCache::ATLAS_PREFIX, 0) == 0;
             if (page || names.insert(name).second) pictures.push_back(path);
         }
-    engine::SpriteFrameCache::getInstance().preloadPictures(pictures);
+    return pictures;
 }

@@ -73,7 +73,14 @@ public:
     void clearModules() { modules.clear(); }
 
 private:
+    // Every picture file of the search paths' folders, a name in an earlier folder hiding the same
+    // name further on; atlas pages by their full paths.
+    std::vector<std::string> listScreenPictures() const;
+
     GWModuleGame* gameModule = nullptr;
     GWModuleList<GWModuleMiniGame> miniGames;
     GWModuleList<GWModule> modules;
+    // The pictures of the search paths' folders, listed on the first preload after the paths were
+    // set (packaged files do not change while the game runs).
+    mutable std::vector<std::string> screenPictures;
 };

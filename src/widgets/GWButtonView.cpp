@@ -22,8 +22,7 @@ namespace {
 // The whole texture as a frame; null for no texture.
 engine::RefPtr<engine::SpriteFrame> wholeTexture(engine::Texture2D* texture) {
     if (texture == nullptr) return nullptr;
-    return engine::SpriteFrame::create(texture, engine::Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
-                                                             static_cast<float>(texture->getPixelsHigh())));
+    return engine::SpriteFrame::create(texture, texture->getPixelRect());
 }
 
 }  // namespace

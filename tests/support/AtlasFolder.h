@@ -1,9 +1,13 @@
-// A folder with one picture file and an atlas page that carries the same picture at an
-// offset, its edge pixels repeated twice around it and a magenta neighbour beyond, so a
-// sprite that samples outside its frame shows it. Pictures are opaque (engine::writePng).
+// Atlas test support: a folder with one picture file and an atlas page that carries the same
+// picture at an offset, its edge pixels repeated twice around it and a magenta neighbour beyond,
+// so a sprite that samples outside its frame shows it (pictures are opaque, engine::writePng);
+// and forgetPictures, which undoes what such a test set up.
 #pragma once
 
+#include "engine/files/FileUtils.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -55,3 +59,10 @@ struct AtlasFolder {
 private:
     std::string name_;
 };
+
+// Forgets every atlas page, texture and search path a test set up, so the next starts bare.
+inline void forgetPictures() {
+    engine::SpriteFrameCache::getInstance().removeAllPictureAtlases();
+    engine::TextureCache::getInstance().removeAllTextures();
+    engine::FileUtils::getInstance().setSearchPaths({});
+}

@@ -26,9 +26,7 @@ using engine::SpriteFrameCache;
 class PictureAtlas : public ::testing::Test {
 protected:
     void TearDown() override {
-        SpriteFrameCache::getInstance().removeAllPictureAtlases();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::FileUtils::getInstance().setSearchPaths({});
+        forgetPictures();
         engine::AutoreleasePool::getInstance().drain();
     }
 

@@ -18,9 +18,7 @@ using engine::Sprite;
 class AtlasPixels : public OffscreenFixture {
 protected:
     void TearDown() override {
-        engine::SpriteFrameCache::getInstance().removeAllPictureAtlases();
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::FileUtils::getInstance().setSearchPaths({});
+        forgetPictures();
         OffscreenFixture::TearDown();
     }
 

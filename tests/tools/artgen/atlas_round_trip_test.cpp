@@ -6,9 +6,9 @@
 #include "core/Render.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/files/FileUtils.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/AtlasFolder.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 
@@ -61,9 +61,7 @@ TEST(AtlasRoundTrip, TheEngineDrawsEachPackedPictureFromItsPlaceOnThePage) {
             EXPECT_EQ(frame->getRect(), listed.at(picture->name));
         }
     }
-    frames.removeAllPictureAtlases();
-    engine::TextureCache::getInstance().removeAllTextures();
-    engine::FileUtils::getInstance().setSearchPaths({});
+    forgetPictures();
     engine::AutoreleasePool::getInstance().drain();
 }
 
