@@ -37,15 +37,11 @@ ActionHandle ActionManager::addAction(Action* action, Node* target) {
 }
 
 void ActionManager::link(Entry& entry) {
-    Node::Registrations& runs = entry.target->registrations_;
-    kOfTarget.append(runs.firstAction, runs.lastAction, entry);
-    ++runs.actions;
+    kOfTarget.append(entry.target->registrations_.actions, entry);
 }
 
 void ActionManager::unlink(Entry& entry) {
-    Node::Registrations& runs = entry.target->registrations_;
-    kOfTarget.remove(runs.firstAction, runs.lastAction, entry);
-    --runs.actions;
+    kOfTarget.remove(entry.target->registrations_.actions, entry);
 }
 
 void ActionManager::finish(Entry& entry) {
@@ -76,21 +72,21 @@ void ActionManager::removeAction(ActionHandle handle) {
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     if (target == nullptr) return;
-    for (Entry* e = target->registrations_.firstAction; e != nullptr; e = e->nextOfTarget)
+    for (Entry* e = target->registrations_.actions.first; e != nullptr; e = e->nextOfTarget)
         if (e->action->getTag() == tag) return finish(*e);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (target == nullptr || target->registrations_.actions == 0) return;
+    if (target == nullptr || target->registrations_.actions.count == 0) return;
     ++updateDepth_;
     // Entries stay in memory until compaction, which waits for this pass.
-    if (target->registrations_.actions == 1) {
-        finish(*target->registrations_.firstAction);
+    if (target->registrations_.actions.count == 1) {
+        finish(*target->registrations_.actions.first);
     } else {
         // A copy: stop() may start new actions on the target, which stay.
         std::vector<Entry*> runs;
-        runs.reserve(target->registrations_.actions);
-        for (Entry* e = target->registrations_.firstAction; e != nullptr; e = e->nextOfTarget)
+        runs.reserve(target->registrations_.actions.count);
+        for (Entry* e = target->registrations_.actions.first; e != nullptr; e = e->nextOfTarget)
             runs.push_back(e);
         for (Entry* e : runs)
             finish(*e);
@@ -106,13 +102,13 @@ bool ActionManager::isRunning(ActionHandle handle, const Node* target) const {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (target == nullptr) return nullptr;
-    for (const Entry* e = target->registrations_.firstAction; e != nullptr; e = e->nextOfTarget)
+    for (const Entry* e = target->registrations_.actions.first; e != nullptr; e = e->nextOfTarget)
         if (e->action->getTag() == tag) return e->action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return target == nullptr ? 0 : target->registrations_.actions;
+    return target == nullptr ? 0 : target->registrations_.actions.count;
 }
 
 void ActionManager::beginFrame() { ++frame_; }

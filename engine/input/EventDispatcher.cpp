@@ -36,9 +36,7 @@ bool EventDispatcher::addListener(EventListener* listener, Node* node) {
     if (listener == nullptr || node == nullptr || listener->isRegistered()) return false;
     listener->retain();  // the node's list holds it
     listener->node_ = node;
-    Node::Registrations& of = node->registrations_;
-    ofNode().append(of.firstListener, of.lastListener, *listener);
-    ++of.listeners;
+    ofNode().append(node->registrations_.listeners, *listener);
     ++registered_;
     listenersChanged();
     return true;
@@ -49,9 +47,7 @@ ListLinks<EventListener> EventDispatcher::ofNode() {
 }
 
 void EventDispatcher::unlink(EventListener& listener) {
-    Node::Registrations& of = listener.node_->registrations_;
-    ofNode().remove(of.firstListener, of.lastListener, listener);
-    --of.listeners;
+    ofNode().remove(listener.node_->registrations_.listeners, listener);
     listener.node_ = nullptr;
 }
 
@@ -66,11 +62,11 @@ void EventDispatcher::removeListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeListenersForNode(Node* node) {
-    if (node == nullptr || node->registrations_.listeners == 0) return;
+    if (node == nullptr || node->registrations_.listeners.count == 0) return;
     // Released after the order is dropped, so a stale order never points at a freed listener.
     std::vector<EventListener*> leaving;
-    leaving.reserve(node->registrations_.listeners);
-    while (EventListener* listener = node->registrations_.firstListener) {
+    leaving.reserve(node->registrations_.listeners.count);
+    while (EventListener* listener = node->registrations_.listeners.first) {
         unlink(*listener);
         leaving.push_back(listener);
     }
@@ -90,7 +86,7 @@ void EventDispatcher::listenersChanged() {
 std::vector<EventListener*> EventDispatcher::getListenersForNode(const Node* node) const {
     std::vector<EventListener*> found;
     if (node == nullptr) return found;
-    for (EventListener* l = node->registrations_.firstListener; l != nullptr; l = l->nextOfNode_)
+    for (EventListener* l = node->registrations_.listeners.first; l != nullptr; l = l->nextOfNode_)
         found.push_back(l);
     return found;
 }
@@ -105,7 +101,7 @@ const std::vector<RefPtr<EventListener>>& EventDispatcher::listenersByPriority(N
         collectInDrawOrder(root, drawn);
         // Front-most node first; one node's listeners in registration order.
         for (auto node = drawn.rbegin(); node != drawn.rend(); ++node) {
-            for (EventListener* l = (*node)->registrations_.firstListener; l != nullptr; l = l->nextOfNode_)
+            for (EventListener* l = (*node)->registrations_.listeners.first; l != nullptr; l = l->nextOfNode_)
                 ordered_.emplace_back(l);
         }
     }

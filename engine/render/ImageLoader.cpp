@@ -6,6 +6,12 @@
 
 namespace engine {
 
+namespace {
+auto ofPath(const std::string& fullPath) {
+    return [&fullPath](const DecodedImage& image) { return image.path == fullPath; };
+}
+}  // namespace
+
 ImageLoader::ImageLoader(unsigned workers) : workerCount_(std::max(1u, workers)) {}
 
 ImageLoader::~ImageLoader() {
@@ -31,9 +37,7 @@ void ImageLoader::startWorkers() {
 void ImageLoader::load(const std::string& fullPath) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_ || std::find(queue_.begin(), queue_.end(), fullPath) != queue_.end() ||
-            decoding_.count(fullPath) || done_.count(fullPath))
-            return;
+        if (stopping_ || knownLocked(fullPath)) return;
         queue_.push_back(fullPath);
         startWorkers();
     }
@@ -42,8 +46,23 @@ void ImageLoader::load(const std::string& fullPath) {
 
 bool ImageLoader::has(const std::string& fullPath) const {
     std::lock_guard<std::mutex> lock(mutex_);
+    return knownLocked(fullPath);
+}
+
+bool ImageLoader::knownLocked(const std::string& fullPath) const {
     return std::find(queue_.begin(), queue_.end(), fullPath) != queue_.end() || decoding_.count(fullPath) ||
-           done_.count(fullPath);
+           std::any_of(done_.begin(), done_.end(), ofPath(fullPath));
+}
+
+DecodedImage ImageLoader::decodeUnlocked(std::unique_lock<std::mutex>& lock, const std::string& fullPath) {
+    decoding_.insert(fullPath);
+    lock.unlock();
+    DecodedImage image = decodeImageFile(fullPath);
+    lock.lock();
+    decoding_.erase(fullPath);
+    // Waiters wake once the lock is let go, by when a kept result is in done_.
+    finished_.notify_all();
+    return image;
 }
 
 std::optional<DecodedImage> ImageLoader::take(const std::string& fullPath) {
@@ -51,20 +70,13 @@ std::optional<DecodedImage> ImageLoader::take(const std::string& fullPath) {
     const auto inQueue = std::find(queue_.begin(), queue_.end(), fullPath);
     if (inQueue != queue_.end()) {
         queue_.erase(inQueue);
-        decoding_.insert(fullPath);
-        lock.unlock();
-        DecodedImage image = decodeImageFile(fullPath);
-        lock.lock();
-        decoding_.erase(fullPath);
-        finished_.notify_all();
-        return image;
+        return decodeUnlocked(lock, fullPath);
     }
     finished_.wait(lock, [&] { return !decoding_.count(fullPath); });
-    const auto found = done_.find(fullPath);
+    const auto found = std::find_if(done_.begin(), done_.end(), ofPath(fullPath));
     if (found == done_.end()) return std::nullopt;
-    DecodedImage image = std::move(found->second);
+    DecodedImage image = std::move(*found);
     done_.erase(found);
-    doneOrder_.erase(std::find(doneOrder_.begin(), doneOrder_.end(), fullPath));
     return image;
 }
 
@@ -72,14 +84,12 @@ std::vector<DecodedImage> ImageLoader::takeFinished(std::size_t maxBytes) {
     std::vector<DecodedImage> taken;
     std::size_t bytes = 0;
     std::lock_guard<std::mutex> lock(mutex_);
-    while (!doneOrder_.empty()) {
-        const auto found = done_.find(doneOrder_.front());
-        const std::size_t size = found->second.pixels.size();
+    while (!done_.empty()) {
+        const std::size_t size = done_.front().pixels.size();
         if (!taken.empty() && bytes + size > maxBytes) break;
         bytes += size;
-        taken.push_back(std::move(found->second));
-        done_.erase(found);
-        doneOrder_.pop_front();
+        taken.push_back(std::move(done_.front()));
+        done_.pop_front();
     }
     return taken;
 }
@@ -93,7 +103,6 @@ void ImageLoader::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.clear();
     done_.clear();
-    doneOrder_.clear();
     ++generation_;
 }
 
@@ -104,17 +113,9 @@ void ImageLoader::work() {
         if (stopping_) return;
         std::string path = std::move(queue_.front());
         queue_.pop_front();
-        decoding_.insert(path);
         const unsigned generation = generation_;
-        lock.unlock();
-        DecodedImage image = decodeImageFile(path);
-        lock.lock();
-        decoding_.erase(path);
-        if (generation == generation_ && !stopping_) {
-            doneOrder_.push_back(path);
-            done_.emplace(path, std::move(image));
-        }
-        finished_.notify_all();
+        DecodedImage image = decodeUnlocked(lock, path);
+        if (generation == generation_ && !stopping_) done_.push_back(std::move(image));
     }
 }
 

@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -47,6 +46,10 @@ public:
 private:
     void work();
     void startWorkers();
+    // Whether the path is queued, being decoded or done (the lock held).
+    bool knownLocked(const std::string& fullPath) const;
+    // Decodes with the lock let go, the path marked as being decoded meanwhile; wakes the waiters.
+    DecodedImage decodeUnlocked(std::unique_lock<std::mutex>& lock, const std::string& fullPath);
 
     const unsigned workerCount_;
     mutable std::mutex mutex_;
@@ -54,9 +57,8 @@ private:
     std::condition_variable finished_;
     std::deque<std::string> queue_;
     std::set<std::string> decoding_;
-    // Finished images and the order they finished in.
-    std::map<std::string, DecodedImage> done_;
-    std::deque<std::string> doneOrder_;
+    // Finished images, in the order they finished (each knows its path).
+    std::deque<DecodedImage> done_;
     // Raised by clear(): a decode that started before it is not kept.
     unsigned generation_ = 0;
     bool stopping_ = false;

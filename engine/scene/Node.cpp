@@ -307,9 +307,9 @@ void Node::onExit() {
 
 void Node::dropRegistrations() {
     // Only what the node holds: a node freed at exit must not reach a manager already gone.
-    if (registrations_.actions != 0) ActionManager::getInstance().removeAllActionsFromTarget(this);
+    if (registrations_.actions.count != 0) ActionManager::getInstance().removeAllActionsFromTarget(this);
     if (registrations_.update) Scheduler::getInstance().unscheduleUpdate(this);
-    if (registrations_.listeners != 0) EventDispatcher::getInstance().removeListenersForNode(this);
+    if (registrations_.listeners.count != 0) EventDispatcher::getInstance().removeListenersForNode(this);
 }
 
 void Node::cleanup() {

@@ -9,6 +9,7 @@
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/LinkedList.h"
 #include "engine/base/Ref.h"
 
 #include <cstdint>
@@ -190,14 +191,10 @@ private:
     // What those three hold for this node, kept by them, so that cleaning up or destroying a node
     // that has none of it skips their look-ups.
     struct Registrations {
-        std::uint32_t actions = 0;
-        std::uint32_t listeners = 0;
-        bool update = false;
         // This node's action runs in start order, and its listeners in registration order.
-        ActionRun* firstAction = nullptr;
-        ActionRun* lastAction = nullptr;
-        EventListener* firstListener = nullptr;
-        EventListener* lastListener = nullptr;
+        LinkedChain<ActionRun> actions;
+        LinkedChain<EventListener> listeners;
+        bool update = false;
     };
 
     // What this node passes down as the parent's displayed values: its own when cascading, else neutral.
