@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/DrawNode.h"
+#include "support/DrawOnce.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ class DrawNodeTest : public ::testing::Test {
 protected:
     void TearDown() override { engine::AutoreleasePool::getInstance().drain(); }
     void draw(engine::Node& node) {
-        renderer_.beginFrame(engine::FrameInfo{});
-        node.visit(renderer_, engine::AffineTransform::identity());
-        renderer_.endFrame();
+        drawOnce(renderer_, node);
     }
     engine::NullRenderer renderer_;
 };

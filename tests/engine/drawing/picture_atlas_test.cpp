@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/AtlasFolder.h"
+#include "support/DrawOnce.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,7 @@ protected:
     }
 
     std::vector<engine::NullRenderer::Submission> draw(engine::Node& node) {
-        renderer_.beginFrame(engine::FrameInfo{});
-        node.visit(renderer_, engine::AffineTransform::identity());
-        renderer_.endFrame();
-        return renderer_.submissions();
+        return drawOnce(renderer_, node);
     }
 
     engine::NullRenderer renderer_;

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/DrawOnce.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,7 @@ protected:
 
     // The submissions of one frame that draws only `node`.
     const std::vector<NullRenderer::Submission>& draw(engine::Node& node) {
-        renderer_.beginFrame(engine::FrameInfo{});
-        node.visit(renderer_, engine::AffineTransform::identity());
-        renderer_.endFrame();
-        return renderer_.submissions();
+        return drawOnce(renderer_, node);
     }
 
     // A sprite with its bottom-left corner at the origin.

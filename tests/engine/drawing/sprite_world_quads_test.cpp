@@ -4,6 +4,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Sprite.h"
+#include "support/DrawOnce.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,8 @@ protected:
     }
 
     std::vector<engine::Vertex> draw(Node& root) {
-        renderer_.beginFrame(engine::FrameInfo{});
-        root.visit(renderer_, engine::AffineTransform::identity());
-        renderer_.endFrame();
         std::vector<engine::Vertex> vertices;
-        for (const NullRenderer::Submission& submission : renderer_.submissions())
+        for (const NullRenderer::Submission& submission : drawOnce(renderer_, root))
             vertices.insert(vertices.end(), submission.vertices.begin(), submission.vertices.end());
         return vertices;
     }
@@ -125,10 +123,8 @@ TEST_F(SpriteWorldQuads, AnUnchangedSpriteSubmitsTheSameQuadEveryFrame) {
     ASSERT_EQ(first.size(), 4u);
     expectSame(draw(*tree.root), first, "second frame");
     // Drawn under another transform (a render texture, a second pass) and back.
-    renderer_.beginFrame(engine::FrameInfo{});
-    tree.root->visit(renderer_, engine::AffineTransform::translation(5, 5));
-    renderer_.endFrame();
-    EXPECT_FLOAT_EQ(renderer_.submissions().at(0).vertices[0].x, first[0].x + 5);
+    EXPECT_FLOAT_EQ(drawOnce(renderer_, *tree.root, engine::AffineTransform::translation(5, 5)).at(0).vertices[0].x,
+                    first[0].x + 5);
     expectSame(draw(*tree.root), first, "back under the identity");
 }
 
