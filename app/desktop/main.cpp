@@ -1,7 +1,8 @@
 // The desktop game: the phone's GameApplication in a resizable window through the engine's SDL host.
 // Every host flag works, the script player included; --data-dir DIR moves the save folder (as
 // ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's platform
-// does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
+// does, so the game redeems it once the main menu is up; --language CODE plays in that language whatever
+// the system's. Headless with a --screenshot folder and no
 // script, it writes the splash and the main menu.
 #include "GamePrints.h"
 #include "StartPictures.h"
@@ -15,6 +16,7 @@
 #include "engine/host/Stage.h"
 #include "framework/GameApplication.h"
 #include "platform/GWForegroundChecks.h"
+#include "platform/LanguageChoice.h"
 #include "shell/GWUserData.h"
 
 #include <string>
@@ -24,12 +26,15 @@ namespace {
 constexpr const char* WINDOW_TITLE = "Baccarat";
 constexpr const char* DATA_DIR_FLAG = "--data-dir";
 constexpr const char* REDEEM_FLAG = "--redeem";
+constexpr const char* LANGUAGE_FLAG = "--language";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::HostOptions::addProgramFlag(DATA_DIR_FLAG, true, "DIR  the folder of the save and the other game files");
     engine::HostOptions::addProgramFlag(REDEEM_FLAG, true, "CODE  redeem a promotional code once the main menu is up");
+    engine::HostOptions::addProgramFlag(LANGUAGE_FLAG, true,
+                                        "CODE  play in this language (en, zh-Hans) instead of the system's");
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
     if (!toFolder) return 2;
     if (const auto dataDir = options.programFlag(DATA_DIR_FLAG))
         engine::FileUtils::getInstance().setWritablePath(*dataDir);
+    if (const auto language = options.programFlag(LANGUAGE_FLAG)) LanguageChoice::force(*language);
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;

@@ -6,7 +6,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "framework/GWModuleFramework.h"
+#include "framework/GameFonts.h"
 #include "platform/GWForegroundChecks.h"
+#include "platform/LanguageChoice.h"
 #include "shell/GWUserDataSave.h"
 
 GameApplication* GameApplication::getInstance() {
@@ -19,6 +21,9 @@ bool GameApplication::applicationDidFinishLaunching() {
                                    PACKAGE_ID);
     engine::Stage& stage = engine::Stage::getInstance();
     if (!stage.hasSurface() && !stage.createSurface(SURFACE_TITLE)) return false;
+    // The language picks the texts and the lettered pictures' folders, so it comes before the first screen.
+    LanguageChoice::apply();
+    GameFonts::installFontFallbacks();
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     framework->startGame(Baccarat::BaccaratModuleGame::create(), true);
     // After the splash is handed over, so the menu it opens shows the loaded balance.
