@@ -52,6 +52,13 @@ const char* chineseFor(const std::vector<std::string>& parts) {
 
 }  // namespace
 
+std::vector<std::string> GameLanguage::shippedCodes() {
+    std::vector<std::string> codes;
+    for (const Shipped& shipped : SHIPPED)
+        codes.emplace_back(shipped.code);
+    return codes;
+}
+
 const char* GameLanguage::findShipped(std::string_view code) {
     std::string wanted = lower(code);
     std::replace(wanted.begin(), wanted.end(), '_', '-');

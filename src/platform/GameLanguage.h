@@ -8,12 +8,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace GameLanguage {
 
 inline constexpr const char* ENGLISH = "en";
 inline constexpr const char* SIMPLIFIED_CHINESE = "zh-Hans";
 
+// The codes of the shipped languages, English first.
+std::vector<std::string> shippedCodes();
 // The shipped language with this code (letter case and "_" for "-" ignored), or nothing.
 const char* findShipped(std::string_view code);
 // The shipped language a locale name or language tag asks for ("zh_CN.UTF-8", "zh-Hans", "en_GB",
