@@ -10,7 +10,10 @@ namespace {
 
 // The paragraphs' keys; the texts are in the localisation files like the titles.
 constexpr const char* GAME_FLOW_TEXTS[] = {".RULES_FLOW_BETS", ".RULES_FLOW_SCORE", ".RULES_FLOW_THIRD",
-                                           ".RULES_FLOW_PAYOUTS", ".RULES_FLOW_DECKS"};
+                                           ".RULES_FLOW_PAYOUTS"};
+
+// Says how the table's shoe is made up; its own key, since the text depends on the shoe.
+constexpr const char* DECK_NOTE_KEY = ".RULES_DECK_NOTE_SINGLE";
 
 constexpr const char* THIRD_CARD_TEXTS[] = {".RULES_THIRD_INTRO", ".RULES_THIRD_NATURAL", ".RULES_THIRD_PLAYER",
                                             ".RULES_THIRD_BANKER_STANDS", ".RULES_THIRD_BANKER_CHART"};
@@ -24,6 +27,7 @@ bool BaccaratRulesPopup::init() {
     addTitleElement(LocalizedString(".GameFlow"));
     for (const char* text : GAME_FLOW_TEXTS)
         addTextElement(LocalizedString(text));
+    addTextElement(LocalizedString(DECK_NOTE_KEY));
     addTitleElement(LocalizedString(".TheThirdCard"));
     for (const char* text : THIRD_CARD_TEXTS)
         addTextElement(LocalizedString(text));

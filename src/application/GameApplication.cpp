@@ -1,4 +1,4 @@
-#include "framework/GameApplication.h"
+#include "application/GameApplication.h"
 
 #include "audio/AudioManager.h"
 #include "baccarat/BaccaratModuleGame.h"
@@ -7,9 +7,11 @@
 #include "engine/host/Stage.h"
 #include "framework/GWModuleFramework.h"
 #include "framework/GameFonts.h"
-#include "platform/GWForegroundChecks.h"
+#include "framework/SplashScreen.h"
 #include "platform/LanguageChoice.h"
+#include "shell/GWForegroundChecks.h"
 #include "shell/GWUserDataSave.h"
+#include "shell/MainMenuScene.h"
 
 GameApplication* GameApplication::getInstance() {
     static GameApplication* const application = new GameApplication();
@@ -24,6 +26,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     // The language picks the texts and the lettered pictures' folders, so it comes before the first screen.
     LanguageChoice::apply();
     GameFonts::installFontFallbacks();
+    SplashScreenScene::setNextScene([] { return MainMenuScene::create(true); });
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     framework->startGame(Baccarat::BaccaratModuleGame::create(), true);
     // After the splash is handed over, so the menu it opens shows the loaded balance.
