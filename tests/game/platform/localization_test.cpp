@@ -134,13 +134,42 @@ TEST_F(LocalizedStringFile, AMissingLanguageFileReadsEnglish) {
     SetLocalizationLanguage(std::string("en"));
 }
 
+// At launch: the player's setting file in the save folder, then the device's locale; the forced code beats both.
+TEST_F(LocalizedStringFile, TheLaunchChoiceReadsTheSettingFileThenTheSystem) {
+    TempDir saves;
+    engine::FileUtils::getInstance().setWritablePath(saves.path());
+    saves.write(LanguageChoice::SETTING_FILE, "zh-Hans\nanything after the first line\n");
+    LanguageChoice::apply();
+    EXPECT_EQ(GetLocalizationLanguageCode(), "zh-Hans");
+    LanguageChoice::force("en");
+    LanguageChoice::apply();
+    EXPECT_EQ(GetLocalizationLanguageCode(), "en");
+    LanguageChoice::force("");
+    saves.write(LanguageChoice::SETTING_FILE, "\n");
+    LanguageChoice::apply();
+    EXPECT_EQ(GetLocalizationLanguageCode(), "en") << "the suites run in the C locale";
+}
+
 TEST(GameLanguage, ALocaleChoosesAShippedLanguage) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh_CN.UTF-8", "zh-Hans"}, {"zh_SG", "zh-Hans"},    {"zh", "zh-Hans"},       {"zh-Hans", "zh-Hans"},
-        {"zh-Hans-CN", "zh-Hans"},  {"ZH_cn.gb18030", "zh-Hans"},
-        {"zh_TW", "en"},            {"zh_HK.UTF-8", "en"},   {"zh-Hant", "en"},        {"zh-Hant-TW", "en"},
-        {"en_GB", "en"},            {"en_US.UTF-8@euro", "en"}, {"fr_FR.UTF-8", "en"}, {"C", "en"},
-        {"POSIX", "en"},            {"", "en"},              {"garbage", "en"},       {"\xFF\xFE_/.", "en"},
+        {"zh_CN.UTF-8", "zh-Hans"},
+        {"zh_SG", "zh-Hans"},
+        {"zh", "zh-Hans"},
+        {"zh-Hans", "zh-Hans"},
+        {"zh-Hans-CN", "zh-Hans"},
+        {"ZH_cn.gb18030", "zh-Hans"},
+        {"zh_TW", "en"},
+        {"zh_HK.UTF-8", "en"},
+        {"zh-Hant", "en"},
+        {"zh-Hant-TW", "en"},
+        {"en_GB", "en"},
+        {"en_US.UTF-8@euro", "en"},
+        {"fr_FR.UTF-8", "en"},
+        {"C", "en"},
+        {"POSIX", "en"},
+        {"", "en"},
+        {"garbage", "en"},
+        {"\xFF\xFE_/.", "en"},
     };
     for (const auto& [locale, code] : cases)
         EXPECT_STREQ(GameLanguage::fromLocale(locale), code) << locale;
@@ -154,8 +183,12 @@ TEST(LanguageChoice, TheFlagBeatsTheSettingWhichBeatsTheSystem) {
         const char* chosen;
     };
     const Case cases[] = {
-        {"", "", "zh_CN.UTF-8", "zh-Hans"}, {"", "zh-Hans\n", "en_GB", "zh-Hans"}, {"en", "zh-Hans", "zh_CN", "en"},
-        {"zh-Hans", "", "C", "zh-Hans"},    {"  ", " \n", "", "en"},               {"klingon", "", "zh_CN", "en"},
+        {"", "", "zh_CN.UTF-8", "zh-Hans"},
+        {"", "zh-Hans\n", "en_GB", "zh-Hans"},
+        {"en", "zh-Hans", "zh_CN", "en"},
+        {"zh-Hans", "", "C", "zh-Hans"},
+        {"  ", " \n", "", "en"},
+        {"klingon", "", "zh_CN", "en"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageChoice::choose(c.forced, c.setting, c.system), c.chosen)
