@@ -1,22 +1,22 @@
 // The desktop game: the phone's GameApplication in a resizable window through the engine's SDL host.
 // Every host flag works, the script player included; --assets DIR names the asset folder (as
-// ENGINE_ASSET_PATH=DIR does; by default the one beside the program); --data-dir DIR moves the save folder (as
-// ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's platform
-// does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
+// ENGINE_ASSET_PATH=DIR does; by default the one beside the program); --data-dir DIR moves the save
+// folder (as ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's
+// platform does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
 // script, it writes the splash and the main menu.
 #include "AssetCheck.h"
 #include "GamePrints.h"
 #include "StartPictures.h"
 #include "TablePrints.h"
 
+#include "application/GameApplication.h"
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/ScreenshotTarget.h"
 #include "engine/host/SdlHost.h"
 #include "engine/host/Stage.h"
-#include "framework/GameApplication.h"
-#include "platform/GWForegroundChecks.h"
+#include "shell/GWForegroundChecks.h"
 #include "shell/GWUserData.h"
 
 #include <string>
