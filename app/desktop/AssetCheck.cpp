@@ -17,8 +17,11 @@ namespace {
 
 // One file of each kind the build puts there: the texts, a font, a shader, a picture and a sound.
 constexpr const char* REQUIRED_FILES[] = {
-    "languages/Localized_en",          "fonts/OpenSans-Regular.ttf", "shaders/Shadow.fsh",
-    "FrameworkResources/Medium/DMCsplash.png", "GameResources/sfx/chipsHandle1.wav",
+    "languages/Localized_en",
+    "fonts/OpenSans-Regular.ttf",
+    "shaders/Shadow.fsh",
+    "FrameworkResources/Medium/DMCsplash.png",
+    "GameResources/sfx/chipsHandle1.wav",
 };
 
 // "" when the file gives at least one byte; else why not.

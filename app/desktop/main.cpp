@@ -33,7 +33,8 @@ constexpr const char* REDEEM_FLAG = "--redeem";
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::HostOptions::addProgramFlag(ASSETS_FLAG, true, "DIR  the folder of the game's pictures, sounds, fonts and texts");
+    engine::HostOptions::addProgramFlag(ASSETS_FLAG, true,
+                                        "DIR  the folder of the game's pictures, sounds, fonts and texts");
     engine::HostOptions::addProgramFlag(DATA_DIR_FLAG, true, "DIR  the folder of the save and the other game files");
     engine::HostOptions::addProgramFlag(REDEEM_FLAG, true, "CODE  redeem a promotional code once the main menu is up");
     engine::HostOptions options;

@@ -22,9 +22,7 @@ protected:
     }
 };
 
-std::string programFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/";
-}
+std::string programFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/"; }
 
 // The tests run from the build's bin/ folder, beside the build's assets/ folder.
 TEST_F(AssetLocation, TheBuildTreesFolderThenTheInstalledOneBesideTheProgram) {
