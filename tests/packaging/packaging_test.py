@@ -11,6 +11,8 @@
   validators        the desktop entry passes desktop-file-validate without a hint, the metainfo
                     appstreamcli validate --no-net --pedantic
   manual-page       the manual page lists exactly the flags --help lists
+  window-icon       in a window on a real X server (Xvfb), the program's window carries the icon
+                    artgen drew (_NET_WM_ICON, read with xprop)
 """
 import argparse
 import gzip
@@ -21,6 +23,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT_SECONDS = 240
@@ -230,8 +233,60 @@ def check_manual_page(arguments, work):
                       f"the manual page lists {sorted(documented - listed)} that --help does not")
 
 
+def start_x_server(work):
+    """Xvfb on a display number it picks itself; (process, ":N")."""
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              cwd=work, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    number = server.stdout.readline().strip()
+    if not number.isdigit():
+        server.kill()
+        raise Failure("Xvfb did not start")
+    return server, ":" + number
+
+
+def window_ids(display, title):
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], env=dict(os.environ, DISPLAY=display),
+                          capture_output=True, text=True, timeout=30).stdout
+    return re.findall(rf"^\s*(0x[0-9a-f]+) \"{re.escape(title)}\"", tree, re.MULTILINE)
+
+
+def check_window_icon(arguments, work):
+    server, display = start_x_server(work)
+    environment = dict(quiet_environment(work), DISPLAY=display, SDL_VIDEODRIVER="x11")
+    # Runs in real time: long enough to be looked at, and it ends by itself.
+    game = subprocess.Popen([arguments.program, "--window", "640x480", "--frames", "1200"], cwd=work,
+                            env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        icon = ""
+        deadline = time.monotonic() + 60
+        while not icon and game.poll() is None and time.monotonic() < deadline:
+            for window in window_ids(display, "Baccarat"):
+                answer = subprocess.run(["xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON"],
+                                        env=environment, capture_output=True, text=True, timeout=30).stdout
+                if "=" in answer:
+                    icon = answer
+            time.sleep(0.2)
+        if not icon:
+            raise Failure(f"no window with an icon appeared (exit {game.poll()}): {game.stderr.read() if game.poll() is not None else ''}")
+        values = [int(value) for value in icon.split("=", 1)[1].replace(",", " ").split()]
+        expected = png_size(os.path.join(arguments.build, "assets", "icons", "app-128.png"))
+        if tuple(values[:2]) != expected or len(values) != 2 + expected[0] * expected[1]:
+            raise Failure(f"the window's icon is {values[:2]} with {len(values) - 2} pixels, expected {expected}")
+        # The middle of the icon is drawn and opaque (the cards), its corner outside the tile is clear.
+        width = expected[0]
+        middle = values[2 + (width // 2) * width + width // 2]
+        corner = values[2]
+        if middle >> 24 != 0xFF or corner >> 24 != 0:
+            raise Failure(f"the window's icon is not the program's: middle {middle:08x}, corner {corner:08x}")
+    finally:
+        game.kill()
+        game.wait()
+        server.kill()
+        server.wait()
+
+
 CHECKS = {"install": check_install, "package": check_package, "missing-assets": check_missing_assets,
-          "validators": check_validators, "manual-page": check_manual_page}
+          "validators": check_validators, "manual-page": check_manual_page, "window-icon": check_window_icon}
 
 
 def main():
