@@ -106,7 +106,8 @@ def drawn_by_line(frame_log):
     try:
         with open(frame_log, encoding="utf-8") as lines:
             for line in lines:
-                if not line.startswith("#"):
+                # A killed run's last line may be cut short.
+                if not line.startswith("#") and line.endswith("\n"):
                     fields = line.split(" ")
                     drawn[int(fields[6])] = drawn.get(int(fields[6]), 0) + int(fields[7])
     except OSError:
