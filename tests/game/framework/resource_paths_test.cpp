@@ -100,9 +100,8 @@ TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
 TEST_F(ResourcePaths, PreloadingTakesWhatALookUpFindsAndEveryFoldersAtlasPagesButTheSplashArt) {
     TempDir assets;
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, 200);
-    for (const char* file :
-         {"A/atlas0.png", "A/piece.png", "A/shared.png", "B/atlas0.png", "B/shared.png", "B/only-b.png",
-          "B/DMCsplash.png"}) {
+    for (const char* file : {"A/atlas0.png", "A/piece.png", "A/shared.png", "B/atlas0.png", "B/shared.png",
+                             "B/only-b.png", "B/DMCsplash.png"}) {
         assets.write(file, "");
         ASSERT_TRUE(engine::writePng(assets.path() + file, pixels.data(), 8, 8, engine::RowOrder::TopFirst));
     }
