@@ -1,6 +1,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames
 void SpriteFrameCache::removeAllSpriteFrames() { frames_.clear(); }
 
 std::size_t SpriteFrameCache::loadPictureAtlases() {
-    atlasPictures_.clear();
+    removeAllPictureAtlases();
     const FileUtils& files = FileUtils::getInstance();
     std::set<std::string> seen;
     for (const std::string& entry : files.getSearchPaths()) {
@@ -121,6 +122,7 @@ std::size_t SpriteFrameCache::loadPictureAtlases() {
             for (const auto& [name, rect] : parsed) {
                 const std::string picture = folder + name;
                 atlasPictures_[picture] = SpriteFrame::createAtlasPiece(pagePath, rect, picture);
+                if (!files.isFileExist(picture)) pageOnlyNames_.insert(name), pageOnlyPaths_.insert(picture);
             }
         }
     }
@@ -128,11 +130,10 @@ std::size_t SpriteFrameCache::loadPictureAtlases() {
 }
 
 void SpriteFrameCache::preloadPictures(const std::vector<std::string>& fileNames) const {
-    const FileUtils& files = FileUtils::getInstance();
     std::vector<std::string> sources;
     std::set<std::string> seen;
     for (const std::string& fileName : fileNames) {
-        std::string path = files.fullPathForFilename(fileName);
+        std::string path = resolvePicture(fileName);
         if (const auto found = atlasPictures_.find(path); found != atlasPictures_.end())
             path = found->second->getPagePath();
         if (!path.empty() && seen.insert(path).second) sources.push_back(path);
@@ -140,10 +141,53 @@ void SpriteFrameCache::preloadPictures(const std::vector<std::string>& fileNames
     TextureCache::getInstance().preloadImages(sources);
 }
 
-void SpriteFrameCache::removeAllPictureAtlases() { atlasPictures_.clear(); }
+void SpriteFrameCache::removeAllPictureAtlases() {
+    atlasPictures_.clear();
+    pageOnlyNames_.clear();
+    pageOnlyPaths_.clear();
+}
+
+std::string SpriteFrameCache::resolvePicture(const std::string& fileName) const {
+    const FileUtils& files = FileUtils::getInstance();
+    // Every other name resolves as any file does (and FileUtils remembers it).
+    if (!pageOnlyNames_.contains(fileName)) return files.fullPathForFilename(fileName);
+    for (const std::string& entry : files.getSearchPaths()) {
+        const std::string candidate = files.resolveSearchEntry(entry) + fileName;
+        if (pageOnlyPaths_.contains(candidate) || files.isFileExist(candidate)) return candidate;
+    }
+    return files.fullPathForFilename(fileName);
+}
+
+Texture2D* SpriteFrameCache::pageOnlyPictureTexture(const std::string& path) const {
+    TextureCache& textures = TextureCache::getInstance();
+    if (Texture2D* cut = textures.getTextureForKey(path)) return cut;
+    const SpriteFrame& piece = *atlasPictures_.at(path);
+    const std::string pagePath = piece.getPagePath();
+    const Rect rect = piece.getRect();
+    const int width = static_cast<int>(rect.size.width), height = static_cast<int>(rect.size.height);
+    // Decoded again from the page after a lost context, like a picture from its own file.
+    Texture2D* cut =
+        Texture2D::createWithSource(width, height, [pagePath, rect, width, height](std::vector<std::uint8_t>& pixels) {
+            const DecodedImage page = decodeImageFile(pagePath);
+            if (!page.ok() || rect.getMaxX() > page.width || rect.getMaxY() > page.height) return false;
+            pixels.resize(4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+            const std::size_t rowBytes = 4 * static_cast<std::size_t>(width);
+            for (int row = 0; row < height; ++row) {
+                const std::size_t from =
+                    4 * ((static_cast<std::size_t>(rect.origin.y) + static_cast<std::size_t>(row)) *
+                             static_cast<std::size_t>(page.width) +
+                         static_cast<std::size_t>(rect.origin.x));
+                std::copy_n(page.pixels.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
+                            pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes));
+            }
+            return true;
+        });
+    if (cut) textures.addTexture(path, cut);
+    return cut;
+}
 
 SpriteFrame* SpriteFrameCache::getPictureFrame(const std::string& fileName) {
-    const std::string path = FileUtils::getInstance().fullPathForFilename(fileName);
+    const std::string path = resolvePicture(fileName);
     if (path.empty()) return nullptr;
     if (auto found = atlasPictures_.find(path); found != atlasPictures_.end() && found->second->getTexture())
         return found->second.get();
@@ -151,9 +195,10 @@ SpriteFrame* SpriteFrameCache::getPictureFrame(const std::string& fileName) {
 }
 
 SpriteFrame* SpriteFrameCache::getPictureFileFrame(const std::string& fileName) {
-    const std::string path = FileUtils::getInstance().fullPathForFilename(fileName);
+    const std::string path = resolvePicture(fileName);
     if (path.empty()) return nullptr;
-    Texture2D* texture = TextureCache::getInstance().addImage(path);
+    Texture2D* texture =
+        pageOnlyPaths_.contains(path) ? pageOnlyPictureTexture(path) : TextureCache::getInstance().addImage(path);
     if (!texture) return nullptr;
     return SpriteFrame::createPicture(texture, texture->getPixelRect(), path);
 }

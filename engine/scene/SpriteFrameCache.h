@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class SpriteFrameCache {
 public:
     // In each search path folder, the frame lists atlas0.txt, atlas1.txt, ... (until one is
     // missing) over the pages atlas0.png, atlas1.png, ...; NAME is a picture file name in
-    // that folder.
+    // that folder. A picture on a page needs no file of its own: it counts as in the folder
+    // for the search paths' order, and its page piece stands in where its whole file is asked for.
     static constexpr const char* ATLAS_PREFIX = "atlas";
 
     static SpriteFrameCache& getInstance();
@@ -50,15 +52,24 @@ public:
     // the texture cache. Null when neither can be loaded.
     SpriteFrame* getPictureFrame(const std::string& fileName);
     // The whole picture file, never its atlas piece (for drawing that samples beyond the
-    // picture). Null when it cannot be loaded.
+    // picture); for a picture only a page holds, a texture of its own cut from the page. Null
+    // when it cannot be loaded.
     SpriteFrame* getPictureFileFrame(const std::string& fileName);
     // Starts decoding, on worker threads, the files these pictures are drawn from (their atlas pages,
     // or their own files), so showing them later waits for no decode (TextureCache::preloadImages).
     void preloadPictures(const std::vector<std::string>& fileNames) const;
 
 private:
+    // The path a picture name resolves to: the first search folder holding its file or listing it
+    // on a page. Empty when neither is found.
+    std::string resolvePicture(const std::string& fileName) const;
+    // A texture of its own for a picture only a page holds, cut from the page.
+    Texture2D* pageOnlyPictureTexture(const std::string& path) const;
+
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, RefPtr<SpriteFrame>> atlasPictures_;  // by resolved picture path
+    std::set<std::string> pageOnlyNames_;                       // pictures some page holds without a file
+    std::set<std::string> pageOnlyPaths_;
 };
 
 }  // namespace engine

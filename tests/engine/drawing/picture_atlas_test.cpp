@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -140,6 +141,27 @@ TEST_F(PictureAtlas, NamesResolveInSearchOrderAndBrokenAtlasesFallBackToTheFiles
         EXPECT_EQ(sprite->getTexture()->getPath(), folder.picturePath());
         EXPECT_EQ(sprite->getContentSize(), engine::Size(AtlasFolder::kWidth, AtlasFolder::kHeight));
     }
+}
+
+TEST_F(PictureAtlas, APictureOnlyAPageHoldsCountsAsInItsFolder) {
+    // A language's folder in front holds its lettered picture on a page only; the shared file comes later.
+    const AtlasFolder lettered, shared("a.png", false);
+    std::filesystem::remove(lettered.picturePath());
+    ASSERT_EQ(useFolders({lettered.dir.path(), shared.dir.path()}), 1u);
+    Sprite* sprite = Sprite::create("a.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTexture()->getPath(), lettered.dir.path() + "atlas0.png") << "the first folder wins";
+    EXPECT_EQ(sprite->getPictureFile(), lettered.picturePath());
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(AtlasFolder::kWidth, AtlasFolder::kHeight));
+    // Its whole picture, as a shader needs it, is cut from the page at the picture's size.
+    const engine::RefPtr<engine::ShaderProgram> program(engine::ShaderProgram::create(
+        engine::shaders::kPositionTextureColorVertex, engine::shaders::kPositionTextureColorFragment));
+    sprite->setShaderProgram(program.get());
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), AtlasFolder::kWidth);
+    EXPECT_EQ(sprite->getTexture()->getPixelsHigh(), AtlasFolder::kHeight);
+    EXPECT_EQ(sprite->getPictureFile(), lettered.picturePath());
+    ASSERT_EQ(useFolders({shared.dir.path(), lettered.dir.path()}), 1u);
+    EXPECT_EQ(Sprite::create("a.png")->getTexture()->getPath(), shared.picturePath());
 }
 
 TEST_F(PictureAtlas, ASpriteWithAShaderOfItsOwnDrawsThePictureFromItsFile) {

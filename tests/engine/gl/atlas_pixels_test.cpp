@@ -4,11 +4,13 @@
 #include "OffscreenFixture.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/AtlasFolder.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -24,16 +26,24 @@ protected:
 
     // Every pixel of the frame drawn with one sprite from `make`, from the file or the page.
     std::vector<engine::Color4B> frameOf(const std::function<Sprite*()>& make, bool fromPage) {
+        Sprite* sprite = spriteFrom(make, fromPage);
+        EXPECT_NE(sprite, nullptr);
+        if (!sprite) return {};
+        EXPECT_EQ(sprite->getTexture()->getPixelsWide(), fromPage ? AtlasFolder::kPageWidth : AtlasFolder::kWidth);
+        return framePixels(sprite);
+    }
+
+    Sprite* spriteFrom(const std::function<Sprite*()>& make, bool fromPage) {
         engine::FileUtils::getInstance().setSearchPaths({folder_.dir.path()});
         if (fromPage)
             EXPECT_EQ(engine::SpriteFrameCache::getInstance().loadPictureAtlases(), 1u);
         else
             engine::SpriteFrameCache::getInstance().removeAllPictureAtlases();
         useDesignSize(kSize);
-        Sprite* sprite = make();
-        EXPECT_NE(sprite, nullptr);
-        if (!sprite) return {};
-        EXPECT_EQ(sprite->getTexture()->getPixelsWide(), fromPage ? AtlasFolder::kPageWidth : AtlasFolder::kWidth);
+        return make();
+    }
+
+    std::vector<engine::Color4B> framePixels(Sprite* sprite) {
         sprite->setPosition(32, 32);
         scene_->addChild(sprite);
         drawFrame();
@@ -96,6 +106,33 @@ TEST_F(AtlasPixels, APictureFromItsPageLooksLikeItsFile) {
         EXPECT_EQ(differing, 0);
         EXPECT_EQ(magenta, 0);
     }
+}
+
+TEST_F(AtlasPixels, APictureOnlyItsPageHoldsDrawsThroughAShaderAsItsFileWould) {
+    // The shader wants the whole picture: without a file it is cut from the page, the same pixels.
+    const engine::RefPtr<engine::ShaderProgram> program(engine::ShaderProgram::create(
+        engine::shaders::kPositionTextureColorVertex, engine::shaders::kPositionTextureColorFragment));
+    const auto make = [&program] {
+        Sprite* s = Sprite::create("a.png");
+        if (!s) return s;
+        s->setScale(4.5f);
+        s->setShaderProgram(program.get());
+        return s;
+    };
+    const std::vector<engine::Color4B> file = framePixels(spriteFrom(make, false));
+    std::filesystem::remove(folder_.picturePath());
+    Sprite* cut = spriteFrom(make, true);
+    ASSERT_NE(cut, nullptr);
+    ASSERT_EQ(cut->getTexture()->getPixelsWide(), AtlasFolder::kWidth);
+    const std::vector<engine::Color4B> page = framePixels(cut);
+    ASSERT_EQ(file.size(), page.size());
+    int differing = 0, drawn = 0;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        drawn += !near(file[i], kBlack, 0);
+        differing += !near(file[i], page[i], 0);
+    }
+    EXPECT_GT(drawn, 20) << "the picture is on screen";
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -68,10 +69,16 @@ TEST_F(WrittenAssets, TwoRunsWriteTheSamePngsAtTheClassSizes) {
         const fs::path relative = fs::relative(entry.path(), base_ / "first");
         EXPECT_EQ(readFile(entry.path()), readFile(base_ / "second" / relative)) << relative;
     }
-    EXPECT_EQ(files, allPictures().size() * kSizeClasses.size());
+    std::size_t ownFiles = 0;
+    for (const artgen::Picture& picture : allPictures())
+        for (const artgen::SizeClass& size : kSizeClasses)
+            ownFiles += artgen::hasOwnFile(picture, size);
+    EXPECT_EQ(files, ownFiles);
+    EXPECT_LT(ownFiles, allPictures().size() * kSizeClasses.size()) << "a language's small pictures are on pages only";
     EXPECT_GT(atlasFiles, 0u);
     for (const artgen::Picture& picture : allPictures())
         for (const artgen::SizeClass& size : kSizeClasses) {
+            if (!artgen::hasOwnFile(picture, size)) continue;
             const fs::path relative = fs::path(picture.module) / size.folder / picture.name;
             const std::string bytes = readFile(base_ / "first" / relative);
             ASSERT_GE(bytes.size(), 24u) << relative;
@@ -85,13 +92,16 @@ TEST_F(WrittenAssets, TwoRunsWriteTheSamePngsAtTheClassSizes) {
 }
 
 // Each folder's pages hold every picture that belongs on one, exactly once, each frame the
-// picture file's very pixels.
+// picture file's very pixels (or, for a picture only a page holds, its rendering's).
 TEST_F(WrittenAssets, AtlasFramesAreTheirPictureFiles) {
     ASSERT_TRUE(firstOk_);
     for (const artgen::SizeClass& size : kSizeClasses) {
         std::set<std::string> listed, expected;
-        for (const artgen::Picture& picture : allPictures())
+        std::map<std::string, const artgen::Picture*> pageOnly;
+        for (const artgen::Picture& picture : allPictures()) {
             if (artgen::belongsOnAtlasPage(picture, size)) expected.insert(picture.module + "/" + picture.name);
+            if (!artgen::hasOwnFile(picture, size)) pageOnly[picture.module + "/" + picture.name] = &picture;
+        }
         for (const auto& entry : fs::recursive_directory_iterator(base_ / "first")) {
             if (entry.path().extension() != ".txt" || entry.path().parent_path().filename() != size.folder) continue;
             const fs::path folder = entry.path().parent_path();
@@ -104,7 +114,11 @@ TEST_F(WrittenAssets, AtlasFramesAreTheirPictureFiles) {
             int x = 0, y = 0, w = 0, h = 0;
             while (lines >> name >> x >> y >> w >> h) {
                 EXPECT_TRUE(listed.insert(module + "/" + name).second) << name << " on two pages";
-                artgen::Surface file(cairo_image_surface_create_from_png((folder / name).c_str()));
+                const auto rendered = pageOnly.find(module + "/" + name);
+                artgen::Surface file =
+                    rendered != pageOnly.end()
+                        ? artgen::renderPicture(*rendered->second, size)
+                        : artgen::Surface(cairo_image_surface_create_from_png((folder / name).c_str()));
                 ASSERT_EQ(cairo_image_surface_get_width(file.get()), w) << name;
                 ASSERT_EQ(cairo_image_surface_get_height(file.get()), h) << name;
                 int differing = 0;
@@ -171,34 +185,46 @@ const artgen::Picture& pictureNamed(const std::string& name) {
 }
 
 TEST(WritePng, DecodesBackToTheRenderedPixels) {
-    // Opaque, translucent and fully transparent pixels, and a sub-folder name.
+    // Opaque, translucent and fully transparent pixels, few colours and many, and a sub-folder name.
     const TempDir folder;
     const fs::path dir = folder.path();
+    const auto pixelAt = [](cairo_surface_t* s, int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                      y * cairo_image_surface_get_stride(s))[x];
+    };
+    int indexed = 0;
     for (const char* name : {"background.png", "cardShadow.png", "mainGame_betZoneMiddleSelected.png",
-                             "altCards/heartQ.png", "blank.png"}) {
+                             "altCards/heartQ.png", "blank.png", "luckyScratch_scratchZoneWords.png"}) {
         SCOPED_TRACE(name);
         artgen::Surface rendered = artgen::renderPicture(pictureNamed(name), kSizeClasses[1]);
-        ASSERT_TRUE(artgen::writePng(rendered.get(), dir / name));
-        artgen::Surface decoded(cairo_image_surface_create_from_png((dir / name).c_str()));
+        const fs::path quick = dir / "quick" / name, compact = dir / "compact" / name;
+        ASSERT_TRUE(artgen::writePng(rendered.get(), quick));
+        ASSERT_TRUE(artgen::writePng(rendered.get(), compact, artgen::PngPacking::Compact));
+        EXPECT_LE(fs::file_size(compact), fs::file_size(quick));
+        indexed += readFile(compact)[25] == 3;
+        artgen::Surface decoded(cairo_image_surface_create_from_png(quick.c_str()));
+        artgen::Surface decodedCompact(cairo_image_surface_create_from_png(compact.c_str()));
         ASSERT_EQ(cairo_surface_status(decoded.get()), CAIRO_STATUS_SUCCESS);
+        ASSERT_EQ(cairo_surface_status(decodedCompact.get()), CAIRO_STATUS_SUCCESS);
         const int w = cairo_image_surface_get_width(rendered.get()), h = cairo_image_surface_get_height(rendered.get());
         ASSERT_EQ(cairo_image_surface_get_width(decoded.get()), w);
         ASSERT_EQ(cairo_image_surface_get_height(decoded.get()), h);
-        int worst = 0;
+        ASSERT_EQ(cairo_image_surface_get_width(decodedCompact.get()), w);
+        ASSERT_EQ(cairo_image_surface_get_height(decodedCompact.get()), h);
+        int worst = 0, notAsQuick = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const auto pixelAt = [x, y](cairo_surface_t* s) {
-                    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s) +
-                                                                  y * cairo_image_surface_get_stride(s))[x];
-                };
-                const std::uint32_t a = pixelAt(rendered.get()), b = pixelAt(decoded.get());
+                const std::uint32_t a = pixelAt(rendered.get(), x, y), b = pixelAt(decoded.get(), x, y);
                 for (int shift = 0; shift < 32; shift += 8)
                     worst = std::max(
                         worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+                notAsQuick += pixelAt(decodedCompact.get(), x, y) != b;
             }
         // Straight alpha in the file, premultiplied in memory: at most one step of rounding.
         EXPECT_LE(worst, 1);
+        EXPECT_EQ(notAsQuick, 0) << "the compact form is lossless";
     }
+    EXPECT_GT(indexed, 0) << "a picture of few colours gets a palette";
 }
 
 struct Coverage {

@@ -67,11 +67,11 @@ std::vector<AtlasPage> composeAtlasPages(const std::vector<AtlasEntry>& entries)
     return pages;
 }
 
-bool writeAtlasPages(const std::vector<AtlasPage>& pages, const std::filesystem::path& folder) {
+bool writeAtlasPages(const std::vector<AtlasPage>& pages, const std::filesystem::path& folder, PngPacking packing) {
     bool ok = true;
     int number = 0;
     for (const AtlasPage& page : pages) {
-        ok = writePng(page.image.get(), folder / atlasPageName(number)) && ok;
+        ok = writePng(page.image.get(), folder / atlasPageName(number), packing) && ok;
         const auto* text = reinterpret_cast<const std::uint8_t*>(page.frameList.data());
         ok = writeBinaryFile(folder / atlasFrameListName(number), std::span(text, page.frameList.size())) && ok;
         ++number;

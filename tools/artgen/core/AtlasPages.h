@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/Picture.h"
+#include "core/PngFile.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
 
@@ -46,6 +47,7 @@ std::vector<AtlasPage> composeAtlasPages(const std::vector<AtlasEntry>& entries)
 
 // Writes pages as atlas0.. into the folder and removes higher-numbered pages an earlier run
 // left there. False, with a line printed, when a file cannot be written.
-bool writeAtlasPages(const std::vector<AtlasPage>& pages, const std::filesystem::path& folder);
+bool writeAtlasPages(const std::vector<AtlasPage>& pages, const std::filesystem::path& folder,
+                     PngPacking packing = PngPacking::Quick);
 
 }  // namespace artgen

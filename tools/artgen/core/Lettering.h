@@ -18,6 +18,9 @@ inline constexpr std::array<Language, 2> kLanguages{Language::English, Language:
 // "" for English, "zh-Hans/" for Simplified Chinese: the folder in front of the module's.
 std::string languageFolder(Language language);
 
+// Whether the module folder is one of a language's ("zh-Hans/GameResources"), not a shared one.
+bool isLanguageModule(const std::string& module);
+
 // One text in every language.
 struct Words {
     const char* english;

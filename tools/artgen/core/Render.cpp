@@ -31,8 +31,8 @@ Surface renderPicture(const Picture& picture, const SizeClass& size) {
     return surface;
 }
 
-bool writePng(cairo_surface_t* surface, const std::filesystem::path& file) {
-    const std::vector<std::uint8_t> png = encodePng(surface);
+bool writePng(cairo_surface_t* surface, const std::filesystem::path& file, PngPacking packing) {
+    const std::vector<std::uint8_t> png = encodePng(surface, packing);
     if (png.empty()) {
         std::fprintf(stderr, "artgen: cannot encode %s\n", file.c_str());
         return false;
@@ -62,7 +62,15 @@ std::string subFolderOf(const std::string& name) {
     return slash == std::string::npos ? "" : name.substr(0, slash + 1);
 }
 
+PngPacking packingFor(const std::string& module) {
+    return isLanguageModule(module) ? PngPacking::Compact : PngPacking::Quick;
+}
+
 }  // namespace
+
+bool hasOwnFile(const Picture& picture, const SizeClass& size) {
+    return !isLanguageModule(picture.module) || !belongsOnAtlasPage(picture, size);
+}
 
 bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {
     const Pictures& pictures = allPictures();
@@ -82,7 +90,12 @@ bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {
         const SizeClass& size = kSizeClasses[job % sizes];
         const Picture& picture = pictures[job / sizes];
         Surface surface = renderPicture(picture, size);
-        if (!writePng(surface.get(), assetRoot / picture.module / size.folder / picture.name)) ok = false;
+        // A language's pictures are few but add to every download: packed tightly, and stored once. One
+        // on a page gets no file of its own, as the engine cuts it from the page where the file is asked for.
+        if (hasOwnFile(picture, size) &&
+            !writePng(surface.get(), assetRoot / picture.module / size.folder / picture.name,
+                      packingFor(picture.module)))
+            ok = false;
         if (belongsOnAtlasPage(picture, size)) kept[job] = std::move(surface);
     });
 
@@ -104,7 +117,8 @@ bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {
             std::vector<AtlasPage> own = composeAtlasPages(entries);
             std::move(own.begin(), own.end(), std::back_inserter(pages));
         }
-        if (!writeAtlasPages(pages, assetRoot / key.first / kSizeClasses[key.second].folder)) ok = false;
+        if (!writeAtlasPages(pages, assetRoot / key.first / kSizeClasses[key.second].folder, packingFor(key.first)))
+            ok = false;
     });
     return ok;
 }

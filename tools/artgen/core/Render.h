@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Picture.h"
+#include "core/PngFile.h"
 #include "core/SizeClass.h"
 
 #include <cairo.h>
@@ -25,13 +26,18 @@ int scaledLength(int masterPoints, const SizeClass& size);
 Surface renderPicture(const Picture& picture, const SizeClass& size);
 
 // Writes a surface as PNG, creating parent folders. Prints a line and returns false on failure.
-bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);
+bool writePng(cairo_surface_t* surface, const std::filesystem::path& file, PngPacking packing = PngPacking::Quick);
+
+// Whether writePictures gives the picture a file of its own at the size class: all but a
+// language's pictures that go on a page.
+bool hasOwnFile(const Picture& picture, const SizeClass& size);
 
 // Renders every picture of the catalogue at every size class into the asset root (a language's
 // folders emptied first, so they hold only this run's lettered pictures), spread
 // over `threads` threads (0: the machine's cores, at most 4), then packs the small ones of
-// each folder onto atlas pages beside them (AtlasPages.h). Returns false if any file could
-// not be written.
+// each folder onto atlas pages beside them (AtlasPages.h). A language's small pictures are on
+// its pages only, without files of their own, and its files are packed compactly (PngFile.h).
+// Returns false if any file could not be written.
 bool writePictures(const std::filesystem::path& assetRoot, unsigned threads = 0);
 
 }  // namespace artgen
