@@ -5,7 +5,9 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
+#include "framework/SplashScreenView.h"
 #include "platform/GWScreenSize.h"
+#include "platform/LocalizedString.h"
 
 #include <set>
 
@@ -47,6 +49,14 @@ std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) c
         addFolders(*miniGame);
     for (const GWModule* module : getModules())
         addFolders(*module);
+    // A language's lettered pictures replace the shared ones of the same name: its picture folders first.
+    const std::string language = GetLocalizationPictureFolder();
+    if (language.empty() || size.empty()) return paths;
+    std::vector<std::string> lettered;
+    for (const std::string& path : paths)
+        if (path.size() >= size.size() && path.compare(path.size() - size.size(), size.size(), size) == 0)
+            lettered.push_back(language + path);
+    paths.insert(paths.begin(), lettered.begin(), lettered.end());
     return paths;
 }
 
@@ -74,6 +84,7 @@ std::vector<std::string> GWModuleFramework::listScreenPictures() const {
             const std::string name = path.substr(path.rfind('/') + 1);
             if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
             const bool page = name.rfind(engine::SpriteFrameCache::ATLAS_PREFIX, 0) == 0;
+            if (name == SplashScreenView::SPLASH || name == SplashScreenView::SPLASH_LOGO) continue;
             if (page || names.insert(name).second) pictures.push_back(path);
         }
     return pictures;

@@ -13,6 +13,7 @@
 #include "widgets/GWButton.h"
 #include "widgets/OVBlockLayerColor.h"
 #include "widgets/OVLabel.h"
+#include "platform/LocalizedString.h"
 
 #include <cstdio>
 
@@ -27,6 +28,9 @@ constexpr int TAB_LABEL_TAG = 103;
 engine::Size windowSize() { return engine::Stage::getInstance().getWinSize(); }
 
 // A sprite whose picture repeats across the window's width.
+// Share of the bottom frame picture, from its top, that is plain white above the gold trim.
+constexpr float BOTTOM_FRAME_WHITE_SHARE = 0.78f;
+
 engine::Sprite* makeFrameEdge(const char* picture) {
     engine::Sprite* edge = engine::Sprite::create(picture);
     if (edge != nullptr) {
@@ -118,8 +122,10 @@ bool HeaderPopup::init() {
     close->setPosition(frame.width * 0.95f, frame.height * 0.575f);
     topFrame->addChild(close);
 
+    // The frame's picture is white down to its trim: that part lies inside the body, behind the
+    // content, so the trim starts right at the body's bottom edge.
     bottomFrame->setAnchorPoint(engine::Vec2(0, 1));
-    bottomFrame->setPosition(0, 0);
+    bottomFrame->setPosition(0, BOTTOM_FRAME_WHITE_SHARE * bottomFrame->getContentSize().height);
     body->addChild(bottomFrame);
 
     tabHeight = 0;
@@ -143,7 +149,8 @@ void HeaderPopup::removeWithCleanup() {
 
 void HeaderPopup::setTitle(const char* name) {
     popupName = name != nullptr ? name : "";
-    titleLabel->setString(popupName);
+    // Shown in the player's language; analytics keep the name as given.
+    titleLabel->setString(LocalizedString(popupName.c_str()));
     char event[512];
     std::snprintf(event, sizeof event, "Popup Opened: %s", popupName.empty() ? "DEFAULT" : popupName.c_str());
     GWHelperFunctions::trackEvent(event);
@@ -205,7 +212,7 @@ void HeaderPopup::addTab(const char* text, const char* iconFile) {
     engine::ColorLayer* colour = engine::ColorLayer::create(engine::Color4B(255, 255, 255, 255));
     engine::Sprite* icon = engine::Sprite::create(iconFile != nullptr ? iconFile : "");
     OVLabel* label =
-        OVLabel::createWithTTF(text != nullptr ? text : "", GameFonts::headerFont(), GameFonts::scaledFontSize(38),
+        OVLabel::createWithTTF(text != nullptr ? LocalizedString(text) : "", GameFonts::headerFont(), GameFonts::scaledFontSize(38),
                                engine::Size(), engine::TextHAlign::Center, engine::TextVAlign::Top);
     if (tab == nullptr || colour == nullptr || label == nullptr) {
         return;

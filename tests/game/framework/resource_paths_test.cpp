@@ -14,6 +14,7 @@
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
 #include "platform/GWScreenSize.h"
+#include "platform/LocalizedString.h"
 #include "support/TempDir.h"
 
 #include <thread>
@@ -69,6 +70,23 @@ TEST_F(ResourcePaths, GameFirstAndLastThenFrameworkBareMiniGamesAndModules) {
     EXPECT_EQ(framework.resourcePathsFor(1), expected);
 }
 
+// In Chinese the lettered pictures' folders come first, in the same order; the rest is as in English.
+TEST_F(ResourcePaths, ALanguagesPictureFoldersComeFirst) {
+    framework.startGame(&game, false);
+    const std::vector<std::string> english = framework.resourcePathsFor(1);
+    SetLocalizationLanguage(std::string("zh-Hans"));
+    const std::vector<std::string> chinese = framework.resourcePathsFor(1);
+    SetLocalizationLanguage(std::string("en"));
+    const std::vector<std::string> lettered = {
+        "zh-Hans/GameResources/Medium",         "zh-Hans/FrameworkResources/Medium",   "zh-Hans/Medium",
+        "zh-Hans/SpinTheWheelResources/Medium", "zh-Hans/ScratchCardResources/Medium", "zh-Hans/CardResources/Medium",
+        "zh-Hans/GameResources/Medium",
+    };
+    ASSERT_EQ(chinese.size(), lettered.size() + english.size());
+    EXPECT_EQ(std::vector<std::string>(chinese.begin(), chinese.begin() + 7), lettered);
+    EXPECT_EQ(std::vector<std::string>(chinese.begin() + 7, chinese.end()), english);
+}
+
 TEST_F(ResourcePaths, AnUnknownSizeGivesBarePrefixes) {
     const std::vector<std::string> paths = framework.resourcePathsFor(9);
     ASSERT_EQ(paths.size(), 15u);  // no game module yet
@@ -97,11 +115,11 @@ TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
     EXPECT_STREQ(shown->getSceneName(), "Splash Screen");
 }
 
-TEST_F(ResourcePaths, PreloadingTakesWhatALookUpFindsAndEveryFoldersAtlasPages) {
+TEST_F(ResourcePaths, PreloadingTakesWhatALookUpFindsAndEveryFoldersAtlasPagesButTheSplashArt) {
     TempDir assets;
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, 200);
-    for (const char* file :
-         {"A/atlas0.png", "A/piece.png", "A/shared.png", "B/atlas0.png", "B/shared.png", "B/only-b.png"}) {
+    for (const char* file : {"A/atlas0.png", "A/piece.png", "A/shared.png", "B/atlas0.png", "B/shared.png",
+                             "B/only-b.png", "B/DMCsplash.png"}) {
         assets.write(file, "");
         ASSERT_TRUE(engine::writePng(assets.path() + file, pixels.data(), 8, 8, engine::RowOrder::TopFirst));
     }
@@ -120,8 +138,8 @@ TEST_F(ResourcePaths, PreloadingTakesWhatALookUpFindsAndEveryFoldersAtlasPages) 
     EXPECT_EQ(textures.adoptPreloaded(~std::size_t{0}), 4u);
     for (const char* file : {"A/atlas0.png", "B/atlas0.png", "A/shared.png", "B/only-b.png"})
         EXPECT_NE(textures.getTextureForKey(assets.path() + file), nullptr) << file;
-    // Drawn from its page; hidden by A's file of the same name.
-    for (const char* file : {"A/piece.png", "B/shared.png"})
+    // Drawn from its page; hidden by A's file of the same name; shown by the splash alone, once.
+    for (const char* file : {"A/piece.png", "B/shared.png", "B/DMCsplash.png"})
         EXPECT_EQ(textures.getTextureForKey(assets.path() + file), nullptr) << file;
 
     engine::SpriteFrameCache::getInstance().removeAllPictureAtlases();
