@@ -7,6 +7,7 @@ second script, played by the program started again on the same data folder once 
 (its output follows the first's). NAME.expect's lines are:
   given PATH LINE          before the run, LINE is appended to the data folder's file PATH
   seed N                   the run's --seed (default 1)
+  window WxH               the run's --window (default the program's own)
   daily ticket due         the run starts without a save that had today's free daily ticket
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
   print NAME VALUE...      standard output has the line "NAME VALUE..." (in the order given)
@@ -147,7 +148,7 @@ def check(expectations, output_lines, data_dir, shots_dir, status, commands, ope
             count = drawn.get(line, 0)
             if (wanted == "none") != (count == 0):
                 problems.append(f"{count} frame(s) drawn while script line {line} ran, wanted {wanted}")
-        elif kind not in ("given", "via", "seed", "daily"):
+        elif kind not in ("given", "via", "seed", "daily", "window"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
@@ -184,6 +185,7 @@ def main():
 
     expectations = read_expectations(arguments.case + ".expect")
     seed = next((line.split()[1] for line in expectations if line.startswith("seed ")), arguments.seed)
+    window = [flag for line in expectations if line.startswith("window ") for flag in ("--window", line.split()[1])]
     wait_out_midnight()
     with tempfile.TemporaryDirectory(prefix="e2e-") as work:
         data_dir = os.path.join(work, "data")
@@ -213,7 +215,7 @@ def main():
         frame_log = os.path.join(work, "frames.log")
         for script in scripts:
             command = [arguments.program, "--headless", "--seed", seed, "--script", script,
-                       "--screenshot", shots_dir] + data_flags
+                       "--screenshot", shots_dir] + window + data_flags
             if script == scripts[0]:
                 command += ["--frame-log", frame_log]
             try:
