@@ -76,6 +76,8 @@ def check_layout(root, application_id, program_name):
     expected = [f"bin/{program_name}", f"share/{program_name}/languages/Localized_en",
                 f"share/{program_name}/fonts/OpenSans-Regular.ttf", f"share/{program_name}/shaders/Shadow.fsh",
                 f"share/{program_name}/GameResources/Medium/background.png",
+                f"share/{program_name}/languages/Localized_zh-Hans", f"share/{program_name}/fonts/NotoSansSC-Bold.otf",
+                f"share/{program_name}/zh-Hans/GameResources/Medium/gameLogo.png",
                 f"share/applications/{application_id}.desktop", f"share/metainfo/{application_id}.metainfo.xml",
                 f"share/man/man6/{program_name}.6.gz"]
     expected += [f"share/icons/hicolor/{n}x{n}/apps/{application_id}.png" for n in ICON_SIZES]
