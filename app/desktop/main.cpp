@@ -2,10 +2,12 @@
 // Every host flag works, the script player included; --data-dir DIR moves the save folder (as
 // ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's platform
 // does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
-// script, it writes the splash and the main menu.
+// script, it writes the splash and the main menu. A headless run that names no data folder plays in a
+// throwaway one, never the player's save. --verbose (or ENGINE_VERBOSE=1) prints the diagnostic lines.
 #include "GamePrints.h"
 #include "StartPictures.h"
 #include "TablePrints.h"
+#include "ThrowawayDataFolder.h"
 
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
@@ -30,6 +32,7 @@ constexpr const char* REDEEM_FLAG = "--redeem";
 int main(int argc, char** argv) {
     engine::HostOptions::addProgramFlag(DATA_DIR_FLAG, true, "DIR  the folder of the save and the other game files");
     engine::HostOptions::addProgramFlag(REDEEM_FLAG, true, "CODE  redeem a promotional code once the main menu is up");
+    engine::HostOptions::setProgramVersion(GAME_VERSION);
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
@@ -37,6 +40,12 @@ int main(int argc, char** argv) {
     if (!toFolder) return 2;
     if (const auto dataDir = options.programFlag(DATA_DIR_FLAG))
         engine::FileUtils::getInstance().setWritablePath(*dataDir);
+    // Declared before the host, so the folder outlives everything that writes into it.
+    desktop::ThrowawayDataFolder throwaway;
+    if (options.headless && !desktop::dataFolderNamed(options.hasProgramFlag(DATA_DIR_FLAG))) {
+        if (!throwaway.make()) return 1;
+        engine::FileUtils::getInstance().setWritablePath(throwaway.path());
+    }
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;

@@ -9,6 +9,7 @@
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/Log.h"
 
 #include <SDL.h>
 
@@ -91,7 +92,7 @@ int SdlHost::run(ApplicationDelegate* delegate) {
     }
     delegate_ = delegate;
     if (delegate_ && !delegate_->applicationDidFinishLaunching()) {
-        std::printf("HOST: the application did not launch\n");
+        logWarning("HOST", "the application did not launch");
         return 1;
     }
     // The application may have opened the window itself; otherwise it gets the default title.

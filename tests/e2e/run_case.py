@@ -14,6 +14,7 @@ second script, played by the program started again on the same data folder once 
   shot NAME                the script wrote NAME.png
   opened TEXT              the program asked the browser to open an address containing TEXT
   exit CODE                the program's exit status (default 0)
+  only prints              standard output holds nothing but the answers of the scripts' print lines
 Blank lines and lines starting with # are skipped. The browser is a stand-in xdg-open on PATH that
 only notes the address, so no case opens a real one. A print expectation that fails names the script
 lines whose print gave another value.
@@ -122,6 +123,10 @@ def check(expectations, output_lines, data_dir, shots_dir, status, commands, ope
                 problems.append(f"no address with '{rest}' was opened")
         elif kind == "exit":
             wanted_status = int(rest)
+        elif expectation == "only prints":
+            names = {name for _, name in commands}
+            problems += [f"standard output has '{line}', which no print answered"
+                         for line in output_lines if line.partition(" ")[0] not in names]
         elif kind not in ("given", "via", "seed", "daily"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:

@@ -133,8 +133,9 @@ TEST(GalleryScript, AWindowWhereNothingCanBeSeenIsRefusedInOneLine) {
     // The suite runs on the offscreen driver: a window there would run unseen for ever.
     const Outcome outcome = runGallery(dir, "--frames 5", false);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.out, "HOST: no display to show the window on (SDL video driver \"offscreen\"); use --headless "
+    EXPECT_EQ(outcome.err, "HOST: no display to show the window on (SDL video driver \"offscreen\"); use --headless "
                            "to run without a window\n");
+    EXPECT_EQ(outcome.out, "");
 }
 
 TEST(GalleryScript, UnknownFlagsAreRefusedByNameAndHelpListsTheFlags) {
