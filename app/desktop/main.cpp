@@ -9,14 +9,14 @@
 #include "TablePrints.h"
 #include "ThrowawayDataFolder.h"
 
+#include "application/GameApplication.h"
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/ScreenshotTarget.h"
 #include "engine/host/SdlHost.h"
 #include "engine/host/Stage.h"
-#include "framework/GameApplication.h"
-#include "platform/GWForegroundChecks.h"
+#include "shell/GWForegroundChecks.h"
 #include "shell/GWUserData.h"
 
 #include <string>

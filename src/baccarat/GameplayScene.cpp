@@ -17,15 +17,15 @@
 #include "framework/GameFonts.h"
 #include "minigames/WinPopupMessage.h"
 #include "platform/GWNumberFormat.h"
-#include "platform/GWPlatformCalls.h"
 #include "platform/GWScreenSize.h"
 #include "platform/LocalizedString.h"
-#include "platform/ShareHelper.h"
+#include "shell/GWPlatformCalls.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MainMenuView.h"
+#include "shell/ShareHelper.h"
 #include "widgets/GWButton.h"
 #include "widgets/GWDramaticSprite.h"
 #include "widgets/OVButtonBar.h"
@@ -466,11 +466,14 @@ void GameplayScene::showResults() {
     if (hand.state() != eTableState::DEALING) return;
     winner = hand.round().outcome;
     updateHandValueLabels();
+    // A tie hands a Player or Banker stake back: that stake reads as returned, not crossed out.
+    const bool pushed = winner == BET_ZONE_TIE && selectedZone != BET_ZONE_TIE;
     for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
         tableNotes[i]->setVisible(i != winner);
         winNotes[i]->setVisible(i == winner);
-        xTags[i]->setVisible(i != winner);
+        xTags[i]->setVisible(i != winner && !(pushed && i == selectedZone));
     }
+    if (pushed) betLabel->setString(LocalizedString(".PUSH"));
     if (winner != BET_ZONE_TIE) {
         winnerTag->stopAllActions();
         winnerTag->setScale(1);

@@ -1,7 +1,7 @@
 #include "deals/OVDeals.h"
 
-#include "framework/TellListeners.h"
 #include "engine/platform/Log.h"
+#include "platform/TellListeners.h"
 
 #include <algorithm>
 #include <cstdio>
