@@ -13,6 +13,7 @@
 #include "widgets/GWButton.h"
 #include "widgets/OVBlockLayerColor.h"
 #include "widgets/OVLabel.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <cstdio>
 
@@ -117,6 +118,10 @@ bool HeaderPopup::init() {
     close->setScale(1.5f);
     close->setPosition(frame.width * 0.95f, frame.height * 0.575f);
     topFrame->addChild(close);
+    // Modal for keys as for touches; the back key closes the popup as its close button does.
+    KeyboardFocus* keys = KeyboardFocus::attach(this, true);
+    if (keys == nullptr) return false;
+    keys->setBackAction([this] { onCloseButtonPressed(); });
 
     bottomFrame->setAnchorPoint(engine::Vec2(0, 1));
     bottomFrame->setPosition(0, 0);
