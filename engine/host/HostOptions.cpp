@@ -25,14 +25,10 @@ const std::vector<FlagInfo>& hostFlags() {
         {"--script", true, "FILE  play a script of input and checks (headless: quit when it ends)"},
         {"--seed", true, "N  seed every random generator with N, so runs repeat"},
         {"--frame-log", true, "FILE  write one line of timings and counts per frame (for bench/play)"},
-<<<<<<< HEAD
+        {"--real-time", false, "headless frames follow the clock as a window's do, sleeping while nothing is due"},
         {"--verbose", false, "print diagnostic lines (analytics calls, service answers) on standard output"},
         {"--version", false, "print the program's version and quit"},
         {"--help", false, "list the flags and quit (also -h)"},
-=======
-        {"--real-time", false, "headless frames follow the clock as a window's do, sleeping while nothing is due"},
-        {"--help", false, "list the flags and quit"},
->>>>>>> main
     };
     return flags;
 }
@@ -125,15 +121,12 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, st
             parsed.headless = true;
         } else if (flag == "--help") {
             parsed.help = true;
-<<<<<<< HEAD
+        } else if (flag == "--real-time") {
+            parsed.realTime = true;
         } else if (flag == "--version") {
             parsed.version = true;
         } else if (flag == "--verbose") {
             parsed.verbose = true;
-=======
-        } else if (flag == "--real-time") {
-            parsed.realTime = true;
->>>>>>> main
         } else if (flag == "--window") {
             if (!parseSize(value, parsed.windowWidth, parsed.windowHeight))
                 return fail(error, "--window wants WIDTHxHEIGHT, got '" + value + "'");

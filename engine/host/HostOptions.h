@@ -1,10 +1,6 @@
 // Command-line flags. Every host understands --window WxH, --headless,
 // --frames N, --screenshot PATH, --script FILE, --seed N, --frame-log FILE,
-<<<<<<< HEAD
-// --verbose, --version and --help (or -h); a
-=======
-// --real-time and --help; a
->>>>>>> main
+// --real-time, --verbose, --version and --help (or -h); a
 // program declares its own with addProgramFlag before parsing. An unknown
 // flag is an error that names it. Does not open windows, read the script or
 // check that paths exist.

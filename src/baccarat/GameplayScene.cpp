@@ -50,13 +50,8 @@ constexpr const char* WIN_NOTE_PICTURES[GameplayScene::NUMBER_OF_ZONES] = {
     "mainGame_tableNotePlayerWin.png", "mainGame_tableNoteTieWin.png", "mainGame_tableNoteBankerWin.png"};
 const engine::Color4B WON_TOTAL_COLOUR(107, 4, 42, 255);
 
-<<<<<<< HEAD
-=======
-// Taps made for keys use their own touch id, apart from the mouse's and the fingers'.
 // Clear space between a zone highlight and the header's tab, as a share of the window's height.
 constexpr float HIGHLIGHT_GAP = 0.01f;
-constexpr int KEYBOARD_TOUCH_ID = 1000;
->>>>>>> main
 // The desktop host passes printable keys as their character codes.
 constexpr char ZONE_KEYS[GameplayScene::NUMBER_OF_ZONES] = {'1', '2', '3'};
 constexpr char CHIP_KEYS[DMCBettingBar::NUMBER_OF_BET_BUTTONS] = {'q', 'w', 'e', 'r'};
