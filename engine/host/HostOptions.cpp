@@ -18,7 +18,7 @@ struct FlagInfo {
 
 const std::vector<FlagInfo>& hostFlags() {
     static const std::vector<FlagInfo> flags = {
-        {"--window", true, "WxH  window size in pixels (default 1024x768)"},
+        {"--window", true, "WxH  window size in pixels (default: the largest 4:3 that fits, up to 1024x768)"},
         {"--headless", false, "run without a visible window, in fixed 1/60 s steps"},
         {"--frames", true, "N  frames to run before quitting"},
         {"--screenshot", true, "PATH  PNG of the last frame, or the folder for several pictures"},
@@ -130,6 +130,7 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, st
         } else if (flag == "--window") {
             if (!parseSize(value, parsed.windowWidth, parsed.windowHeight))
                 return fail(error, "--window wants WIDTHxHEIGHT, got '" + value + "'");
+            parsed.windowGiven = true;
         } else if (flag == "--frames") {
             if (!parsePositive(value, parsed.frames))
                 return fail(error, "--frames wants a positive count, got '" + value + "'");

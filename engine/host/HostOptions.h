@@ -16,6 +16,8 @@ namespace engine {
 struct HostOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
+    // --window was given: that size is used as it is, and the window's place is not remembered.
+    bool windowGiven = false;
     bool headless = false;
     // Headless frames follow the real clock as a window's do, sleeping while nothing is due (for
     // measuring a program at rest); otherwise headless frames are fixed steps run back to back.

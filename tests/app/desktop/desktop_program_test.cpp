@@ -1,34 +1,22 @@
 // The desktop program's own command line and start: a headless run that names no data folder plays
 // in a throwaway one (the player's save under the home folder is never made or touched, and nothing is
 // left in the temporary folder), the start-up pictures print nothing, and --version names the version.
-#include "support/ReadFile.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = CommandOutcome;
 
 // Runs the game with `arguments` under `environment` (assignments put before the command).
 Outcome runGame(const TempDir& dir, const std::string& environment, const std::string& arguments) {
-    const std::string command = "env -u ENGINE_WRITABLE_PATH -u XDG_DATA_HOME " + environment + " " + GAME_PROGRAM +
-                                " " + arguments + " >" + dir.path() + "out.txt 2>" + dir.path() + "err.txt";
-    const int raw = std::system(command.c_str());
-    Outcome outcome;
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = readFile(dir.path() + "out.txt");
-    outcome.err = readFile(dir.path() + "err.txt");
-    return outcome;
+    return runCommand(dir, "env -u ENGINE_WRITABLE_PATH -u XDG_DATA_HOME " + environment + " " + GAME_PROGRAM + " " +
+                               arguments);
 }
 
 bool isEmptyFolder(const std::string& path) {

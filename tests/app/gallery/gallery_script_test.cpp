@@ -2,6 +2,7 @@
 // writes pictures, the same pictures again under the same seed, a bad line
 // that stops it with status 2, and its command line (unknown flags, --help).
 #include "support/ReadFile.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,12 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = CommandOutcome;
 
 // Runs the gallery (headless unless told otherwise) with `arguments`, collecting its output.
 Outcome runGallery(const TempDir& dir, const std::string& arguments, bool headless = true) {
-    const std::string command = std::string(GALLERY_PROGRAM) + (headless ? " --headless" : "") + " --window 400x300 " +
-                                arguments + " >" + dir.path() + "out.txt 2>" + dir.path() + "err.txt";
-    const int raw = std::system(command.c_str());
-    Outcome outcome;
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = readFile(dir.path() + "out.txt");
-    outcome.err = readFile(dir.path() + "err.txt");
-    return outcome;
+    return runCommand(dir, std::string(GALLERY_PROGRAM) + (headless ? " --headless" : "") + " --window 400x300 " +
+                               arguments);
 }
 
 // The lines of `out` that start with `prefix`.
