@@ -1,9 +1,11 @@
 // The desktop game: the phone's GameApplication in a resizable window through the engine's SDL host.
-// Every host flag works, the script player included; --data-dir DIR moves the save folder (as
-// ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's platform
-// does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
+// Every host flag works, the script player included; --assets DIR names the asset folder (as
+// ENGINE_ASSET_PATH=DIR does; by default the one beside the program); --data-dir DIR moves the save
+// folder (as ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's
+// platform does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
 // script, it writes the splash and the main menu. A headless run that names no data folder plays in a
 // throwaway one, never the player's save. --verbose (or ENGINE_VERBOSE=1) prints the diagnostic lines.
+#include "AssetCheck.h"
 #include "GamePrints.h"
 #include "StartPictures.h"
 #include "TablePrints.h"
@@ -24,12 +26,17 @@
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Baccarat";
+constexpr const char* ASSETS_FLAG = "--assets";
 constexpr const char* DATA_DIR_FLAG = "--data-dir";
+// The window's icon, drawn by the build beside the desktop icons.
+constexpr const char* WINDOW_ICON = "icons/app-128.png";
 constexpr const char* REDEEM_FLAG = "--redeem";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::HostOptions::addProgramFlag(ASSETS_FLAG, true,
+                                        "DIR  the folder of the game's pictures, sounds, fonts and texts");
     engine::HostOptions::addProgramFlag(DATA_DIR_FLAG, true, "DIR  the folder of the save and the other game files");
     engine::HostOptions::addProgramFlag(REDEEM_FLAG, true, "CODE  redeem a promotional code once the main menu is up");
     engine::HostOptions::setProgramVersion(GAME_VERSION);
@@ -38,6 +45,8 @@ int main(int argc, char** argv) {
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
     const std::optional<bool> toFolder = engine::screenshotsIntoFolder("baccarat", options.screenshot);
     if (!toFolder) return 2;
+    // Before any window: a game without its assets would show a black one.
+    if (!desktop::prepareAssets(options.programFlag(ASSETS_FLAG))) return 1;
     if (const auto dataDir = options.programFlag(DATA_DIR_FLAG))
         engine::FileUtils::getInstance().setWritablePath(*dataDir);
     // Declared before the host, so the folder outlives everything that writes into it.
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
+    host.window().setIcon(engine::FileUtils::getInstance().fullPathForFilename(WINDOW_ICON));
     desktop::registerGamePrints();
     desktop::registerTablePrints();
     GWHelperFunctions::installGameChecks();

@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 
+#include "engine/files/AssetLocation.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifndef ENGINE_ASSET_ROOT
-#define ENGINE_ASSET_ROOT "assets/"
-#endif
 #ifndef ENGINE_DATA_FOLDER
 #define ENGINE_DATA_FOLDER "baccarat"
 #endif
@@ -128,7 +126,7 @@ FileUtils::FileUtils() { reset(); }
 
 void FileUtils::reset() {
     searchPaths_.clear();
-    assetRoot_ = withSeparator(ENGINE_ASSET_ROOT);
+    assetRoot_ = defaultAssetRoot();
     writablePath_.clear();
     environmentValue_.clear();
     environmentPath_.clear();

@@ -36,7 +36,7 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
     // The folder a search path entry stands for: under the asset root unless absolute, ending in "/".
     std::string resolveSearchEntry(const std::string& entry) const;
-    // The packaged asset folder (default ENGINE_ASSET_ROOT), itself searched after the list.
+    // The packaged asset folder (by default the one AssetLocation.h finds), itself searched after the list.
     void setAssetRoot(const std::string& path);
     const std::string& getAssetRoot() const { return assetRoot_; }
 
