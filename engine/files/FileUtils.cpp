@@ -297,7 +297,9 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view da
     const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) return false;
     struct stat existing {};
-    bool ok = ::stat(target.c_str(), &existing) != 0 || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    // The owner can always read and write what is written, whatever an earlier file's mode took away.
+    bool ok = ::stat(target.c_str(), &existing) != 0 ||
+              ::fchmod(fd, (existing.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
     ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && renameDurably(temporary, target);

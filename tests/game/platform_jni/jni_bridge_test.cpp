@@ -20,6 +20,9 @@
 #include <functional>
 #include <thread>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 using wendle::jni::Helper;
@@ -62,6 +65,15 @@ protected:
 
     JNIEnv* jni = nullptr;
 };
+
+TEST_F(JniBridge, TheTestJvmLeavesNoPerformanceFile) {
+    // The JVM names its file after the user and the process, in /tmp whatever TMPDIR says.
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::filesystem::path perfFile =
+        std::filesystem::path("/tmp") / ("hsperfdata_" + std::string(user->pw_name)) / std::to_string(getpid());
+    EXPECT_FALSE(std::filesystem::exists(perfFile)) << perfFile;
+}
 
 TEST_F(JniBridge, EachWrapperCallsItsActivityMethodWithItsArguments) {
     const struct {
