@@ -14,6 +14,7 @@ second script, played by the program started again on the same data folder once 
   seed N                   the run's --seed (default 1)
   daily ticket due         the run starts without a save that had today's free daily ticket
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
+  language CODE            the run's --language (by default the locale decides, pinned to C here)
   print NAME VALUE...      standard output has the line "NAME VALUE..." (in the order given)
   file PATH contains TEXT  the data folder's file PATH contains TEXT
   shot NAME                the script wrote NAME.png
@@ -163,7 +164,7 @@ def check(expectations, output_lines, error_lines, data_dir, shots_dir, status, 
             count = drawn.get(line, 0)
             if (wanted == "none") != (count == 0):
                 problems.append(f"{count} frame(s) drawn while script line {line} ran, wanted {wanted}")
-        elif kind not in ("given", "mode", "kill", "via", "seed", "daily"):
+        elif kind not in ("given", "mode", "kill", "via", "seed", "daily", "language"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
@@ -261,7 +262,7 @@ def main():
         for name, mode in modes:
             os.chmod(os.path.join(data_dir, name), int(mode, 8))
         kill_line = next((e[len("kill at print "):] for e in expectations if e.startswith("kill at print ")), None)
-        environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+        environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", LC_ALL="C.UTF-8")
         environment.pop("ENGINE_WRITABLE_PATH", None)
         environment["PATH"] = install_fake_browser(work) + os.pathsep + environment.get("PATH", "")
         if "via --data-dir" in expectations:
@@ -269,6 +270,9 @@ def main():
         else:
             data_flags = []
             environment["ENGINE_WRITABLE_PATH"] = data_dir
+        language = next((line.split()[1] for line in expectations if line.startswith("language ")), None)
+        if language:
+            data_flags += ["--language", language]
         scripts = [arguments.case + ".script"]
         if os.path.isfile(arguments.case + ".then"):
             scripts.append(arguments.case + ".then")

@@ -9,7 +9,8 @@
   missing-assets    a program without usable assets exits 1 with one line on standard error that
                     says where it looked, before any window
   validators        the desktop entry passes desktop-file-validate without a hint, the metainfo
-                    appstreamcli validate --no-net --pedantic
+                    appstreamcli validate --no-net --pedantic; they name the installed program,
+                    its icon and each other
   manual-page       the manual page lists exactly the flags --help lists
   window-icon       in a window on a real X server (Xvfb), the program's window carries the icon
                     artgen drew (_NET_WM_ICON, read with xprop)
@@ -75,6 +76,8 @@ def check_layout(root, application_id, program_name):
     expected = [f"bin/{program_name}", f"share/{program_name}/languages/Localized_en",
                 f"share/{program_name}/fonts/OpenSans-Regular.ttf", f"share/{program_name}/shaders/Shadow.fsh",
                 f"share/{program_name}/GameResources/Medium/background.png",
+                f"share/{program_name}/languages/Localized_zh-Hans", f"share/{program_name}/fonts/NotoSansSC-Bold.otf",
+                f"share/{program_name}/zh-Hans/GameResources/Medium/gameLogo.png",
                 f"share/applications/{application_id}.desktop", f"share/metainfo/{application_id}.metainfo.xml",
                 f"share/man/man6/{program_name}.6.gz"]
     expected += [f"share/icons/hicolor/{n}x{n}/apps/{application_id}.png" for n in ICON_SIZES]
@@ -212,8 +215,21 @@ def check_validators(arguments, work):
     entry = run(["desktop-file-validate", os.path.join(folder, f"{arguments.application_id}.desktop")])
     if entry.stdout or entry.stderr:
         raise Failure(f"desktop-file-validate:\n{entry.stdout}{entry.stderr}")
-    run(["appstreamcli", "validate", "--no-net", "--pedantic",
-         os.path.join(folder, f"{arguments.application_id}.metainfo.xml")])
+    metainfo = os.path.join(folder, f"{arguments.application_id}.metainfo.xml")
+    run(["appstreamcli", "validate", "--no-net", "--pedantic", metainfo])
+    # The three name one another: the entry starts the installed program and shows the installed
+    # icon, the metainfo launches the entry.
+    with open(os.path.join(folder, f"{arguments.application_id}.desktop"), encoding="utf-8") as file:
+        keys = dict(line.rstrip("\n").split("=", 1) for line in file if "=" in line)
+    with open(metainfo, encoding="utf-8") as file:
+        launchable = re.search(r'<launchable type="desktop-id">([^<]*)</launchable>', file.read())
+    wanted = {"Exec": arguments.program_name, "Icon": arguments.application_id,
+              "StartupWMClass": arguments.program_name}
+    wrong = [f"{key}={keys.get(key)}" for key, value in wanted.items() if keys.get(key) != value]
+    if not launchable or launchable.group(1) != f"{arguments.application_id}.desktop":
+        wrong.append(f"the metainfo launches {launchable.group(1) if launchable else 'nothing'}")
+    if wrong:
+        raise Failure(f"the desktop entry and the metainfo do not match the install: {', '.join(wrong)}")
 
 
 def check_manual_page(arguments, work):
