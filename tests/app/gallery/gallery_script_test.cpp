@@ -1,7 +1,9 @@
 // The gallery program driven by scripts: a walk through its screens that
-// writes pictures, the same pictures again under the same seed, a bad line
-// that stops it with status 2, and its command line (unknown flags, --help).
+// writes pictures, the same pictures again under the same seed, a bad line or
+// a script it refuses whole that stops it with status 2, and its command line
+// (unknown flags, --help).
 #include "support/ReadFile.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +15,12 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = CommandOutcome;
 
 // Runs the gallery (headless unless told otherwise) with `arguments`, collecting its output.
 Outcome runGallery(const TempDir& dir, const std::string& arguments, bool headless = true) {
-    const std::string command = std::string(GALLERY_PROGRAM) + (headless ? " --headless" : "") + " --window 400x300 " +
-                                arguments + " >" + dir.path() + "out.txt 2>" + dir.path() + "err.txt";
-    const int raw = std::system(command.c_str());
-    Outcome outcome;
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = readFile(dir.path() + "out.txt");
-    outcome.err = readFile(dir.path() + "err.txt");
-    return outcome;
+    return runCommand(dir, std::string(GALLERY_PROGRAM) + (headless ? " --headless" : "") + " --window 400x300 " +
+                               arguments);
 }
 
 // The lines of `out` that start with `prefix`.
@@ -128,13 +121,32 @@ TEST(GalleryScript, ABadLineOrAFailedStepStopsWithStatusTwoNamingTheLine) {
     }
 }
 
+TEST(GalleryScript, AFolderForAScriptOrAWaitPastADayStopsWithStatusTwo) {
+    TempDir dir;
+    const std::string endless = dir.write("endless.script", "wait 0.1\nwait 1e300\n");
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {dir.path(), dir.path() + ": the script is not a regular file\n"},
+        {endless, endless + ":2: SECONDS must be at most a day (86400), got '1e300'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Outcome outcome = runGallery(dir, "--script " + c.script);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, c.message);
+    }
+}
+
 TEST(GalleryScript, AWindowWhereNothingCanBeSeenIsRefusedInOneLine) {
     TempDir dir;
     // The suite runs on the offscreen driver: a window there would run unseen for ever.
     const Outcome outcome = runGallery(dir, "--frames 5", false);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.out, "HOST: no display to show the window on (SDL video driver \"offscreen\"); use --headless "
+    EXPECT_EQ(outcome.err, "HOST: no display to show the window on (SDL video driver \"offscreen\"); use --headless "
                            "to run without a window\n");
+    EXPECT_EQ(outcome.out, "");
 }
 
 TEST(GalleryScript, UnknownFlagsAreRefusedByNameAndHelpListsTheFlags) {
