@@ -94,7 +94,7 @@ void Stage::replaceScene(Scene* scene) {
     if (scene == nullptr) return;
     if (!composition_) return runWithScene(scene);
     if (composition_->contains(scene)) {
-        logLine("engine", "replaceScene refused: the scene is already on the stage");
+        logWarning("engine", "replaceScene refused: the scene is already on the stage");
         return;
     }
     auto incoming = std::make_unique<Composition>();
@@ -214,7 +214,7 @@ void Stage::draw() {
 bool Stage::createSurface(const std::string& title) {
     if (hasSurface()) return true;
     if (!surfaceFactory_) {
-        logLine("engine", "createSurface: no host offers a drawing surface");
+        logWarning("engine", "createSurface: no host offers a drawing surface");
         return false;
     }
     // A copy: opening may replace the factory.
@@ -240,9 +240,15 @@ void Stage::setDesignResolutionSize(float width, float height, ResolutionPolicy 
 }
 
 Size Stage::sizeForFrame(const Size& frame) const {
-    return policy_ == ResolutionPolicy::FixedHeight
-               ? Size(frame.width * designSize_.height / frame.height, designSize_.height)
-               : Size(designSize_.width, frame.height * designSize_.width / frame.width);
+    switch (policy_) {
+        case ResolutionPolicy::FixedHeight:
+            return Size(frame.width * designSize_.height / frame.height, designSize_.height);
+        case ResolutionPolicy::FixedWidth:
+            return Size(designSize_.width, frame.height * designSize_.width / frame.width);
+        case ResolutionPolicy::FixedSize:
+            break;
+    }
+    return designSize_;
 }
 
 Size Stage::getWinSize() const { return viewSize_ ? *viewSize_ : sizeForFrame(frameSize_); }

@@ -12,6 +12,7 @@ second script, played by the program started again on the same data folder once 
   kill at print NAME VALUE the first run is killed (SIGKILL) as soon as it prints that line; a line it
                            prints after that means the kill came too late and fails the case
   seed N                   the run's --seed (default 1)
+  window WxH               the run's --window (default the program's own)
   daily ticket due         the run starts without a save that had today's free daily ticket
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
   language CODE            the run's --language (by default the locale decides, pinned to C here)
@@ -23,6 +24,7 @@ second script, played by the program started again on the same data folder once 
   drawn at line N none     while NAME.script's line N ran, no frame was drawn (by the frame log)
   drawn at line N some     while it ran, at least one frame was drawn
   exit CODE                the program's exit status (default 0)
+  only prints              standard output holds nothing but the answers of the scripts' print lines
 Blank lines and lines starting with # are skipped. The browser is a stand-in xdg-open on PATH that
 only notes the address, so no case opens a real one. A print expectation that fails names the script
 lines whose print gave another value.
@@ -150,6 +152,10 @@ def check(expectations, output_lines, error_lines, data_dir, shots_dir, status, 
                 problems.append(f"no line with '{rest}' on standard error")
         elif kind == "exit":
             wanted_status = int(rest)
+        elif expectation == "only prints":
+            names = {name for _, name in commands}
+            problems += [f"standard output has '{line}', which no print answered"
+                         for line in output_lines if line.partition(" ")[0] not in names]
         elif kind == "drawn":
             match = re.fullmatch(r"at line (\d+) (none|some)", rest)
             if not match:
@@ -159,7 +165,7 @@ def check(expectations, output_lines, error_lines, data_dir, shots_dir, status, 
             count = drawn.get(line, 0)
             if (wanted == "none") != (count == 0):
                 problems.append(f"{count} frame(s) drawn while script line {line} ran, wanted {wanted}")
-        elif kind not in ("given", "mode", "kill", "via", "seed", "daily", "language"):
+        elif kind not in ("given", "mode", "kill", "via", "seed", "daily", "window", "language"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
@@ -240,6 +246,7 @@ def main():
 
     expectations = read_expectations(arguments.case + ".expect")
     seed = next((line.split()[1] for line in expectations if line.startswith("seed ")), arguments.seed)
+    window = [flag for line in expectations if line.startswith("window ") for flag in ("--window", line.split()[1])]
     wait_out_midnight()
     with tempfile.TemporaryDirectory(prefix="e2e-") as work:
         data_dir = os.path.join(work, "data")
@@ -276,7 +283,7 @@ def main():
         frame_log = os.path.join(work, "frames.log")
         for number, script in enumerate(scripts):
             command = [arguments.program, "--headless", "--seed", seed, "--script", script,
-                       "--screenshot", shots_dir] + data_flags
+                       "--screenshot", shots_dir] + window + data_flags
             if number == 0:
                 command += ["--frame-log", frame_log]
             if modes:
