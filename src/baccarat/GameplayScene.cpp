@@ -124,15 +124,9 @@ bool GameplayScene::init() {
     headerBar->setPosition(0, win.height);
     headerBar->enableBackButton();
 
-    shoe = CardGroup::create52CardDeck(1);
-    if (shoe == nullptr) return false;
-    shoe->setPosition(win.width / 2, win.height / 2);
-    shoe->setCardScale(cardScale);
-    shoe->enableCardShadows();
-    shoe->setVisible(false);
+    if (!tableShoe.build(this, Vec2(win.width / 2, win.height / 2), cardScale)) return false;
 
     if (!buildHandDecorations(bigFont) || !buildNotesAndHolders(smallFont)) return false;
-    addChild(shoe);
     addChild(playerHand);
     addChild(bankerHand);
 
@@ -215,8 +209,8 @@ bool GameplayScene::buildZones() {
 
 bool GameplayScene::buildHandDecorations(float bigFont) {
     const char* markerPictures[2] = {"mainGame_markerP.png", "mainGame_markerB.png"};
-    const float shoeCardHeight =
-        shoe->getTopCard() != nullptr ? shoe->getTopCard()->getScaledCardDimensions().height : 0;
+    const Card* shoeCard = tableShoe.group()->getTopCard();
+    const float shoeCardHeight = shoeCard != nullptr ? shoeCard->getScaledCardDimensions().height : 0;
     const float spacing = 0.09f * std::min(engine::Stage::getInstance().getWinSize().width,
                                            engine::Stage::getInstance().getWinSize().height);
     for (int k = 0; k < 2; ++k) {
@@ -339,6 +333,7 @@ void GameplayScene::playButtonPressed() {
     if (!hand.deal(*GWUserData::sharedUserData(), static_cast<eBetZone>(selectedZone), bettingBar->getBetValue(),
                    shoeOrderTopFirst()))
         return;
+    tableShoe.handDealt(hand.round().cardsUsed);
     dealCards();
     bettingBar->setVisible(false);
     buttonBar->setElementsVisible(false);
@@ -424,9 +419,9 @@ void GameplayScene::dealCardToPlayer() { dealTopCardTo(playerHand, "Card Place")
 void GameplayScene::dealCardToBanker() { dealTopCardTo(bankerHand, "Card Slide"); }
 
 void GameplayScene::dealTopCardTo(CardGroup* hand, const char* soundGroup) {
-    Card* card = shoe->getTopCard();
+    Card* card = tableShoe.group()->getTopCard();
     if (card == nullptr) return;
-    shoe->sendCardToGroup(card, hand, true);
+    tableShoe.group()->sendCardToGroup(card, hand, true);
     card->showFace(true, true);
     if (AudioManager* audio = AudioManager::getInstance()) audio->playRandomSound(soundGroup);
 }
@@ -489,6 +484,7 @@ void GameplayScene::settleHand(bool announce) {
     GWUserData* record = GWUserData::sharedUserData();
     const int unlockedBefore = MainMenuView::getCurrentUnlockedTableIndex();
     const std::optional<Settlement> paid = hand.settle(*record);
+    tableShoe.handFinished(hand.round());
     const bool won = hand.zone() == hand.round().outcome;
     const bool tie = hand.round().outcome == BET_ZONE_TIE;
     if (announce && headerBar != nullptr) headerBar->displayWin(paid->credit, HeaderBar::WIN_AMOUNT_DISPLAY_TIME);
@@ -504,9 +500,7 @@ void GameplayScene::startNewGame() {
     hand.startNewHand();
     clearResults();
     buttonBar->setVisible(false);
-    returnCardsToShoe(playerHand);
-    returnCardsToShoe(bankerHand);
-    shoe->shuffle(false);
+    tableShoe.prepareNextHand(playerHand, bankerHand);
     updateAll();
 }
 
@@ -527,16 +521,9 @@ void GameplayScene::clearResults() {
     winnerTag->setVisible(false);
 }
 
-void GameplayScene::returnCardsToShoe(CardGroup* group) {
-    while (Card* card = group->getTopCard()) {
-        card->showFace(false, false);
-        group->sendCardToGroup(card, shoe, false);
-    }
-}
-
 std::vector<int> GameplayScene::shoeOrderTopFirst() const {
     std::vector<int> order;
-    const auto& cards = shoe->getCards();
+    const auto& cards = tableShoe.group()->getCards();
     for (auto it = cards.rbegin(); it != cards.rend(); ++it)
         order.push_back((*it)->getValue());
     return order;

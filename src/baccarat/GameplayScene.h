@@ -7,6 +7,7 @@
 
 #include "baccarat/DMCBettingBar.h"
 #include "baccarat/TableHand.h"
+#include "baccarat/TableShoe.h"
 #include "framework/GWScene.h"
 
 #include <array>
@@ -80,7 +81,8 @@ public:
     OVButtonBar* getButtonBar() const { return buttonBar; }
     GWButton* getZoneButton(int zone) const;
     engine::Sprite* getZoneHighlight(int zone) const;
-    CardGroup* getShoe() const { return shoe; }
+    CardGroup* getShoe() const { return tableShoe.group(); }
+    TableShoe& getTableShoe() { return tableShoe; }
     CardGroup* getPlayerHand() const { return playerHand; }
     CardGroup* getBankerHand() const { return bankerHand; }
     GWDramaticSprite* getWinnerTag() const { return winnerTag; }
@@ -103,7 +105,6 @@ private:
     void dealTopCardTo(CardGroup* hand, const char* soundGroup);
     // The shoe's cards from the top down, as value codes.
     std::vector<int> shoeOrderTopFirst() const;
-    void returnCardsToShoe(CardGroup* group);
     // Presses a button the way a tap at its centre would.
     static void tapButton(GWButton* button);
     GWButton* visibleBackButton() const;
@@ -116,7 +117,6 @@ private:
     float handRowY = 0;
     float cardScale = CARD_SCALE;
     bool roundInProgress = false;
-    CardGroup* shoe = nullptr;
     CardGroup* playerHand = nullptr;
     CardGroup* bankerHand = nullptr;
     float holderRowY = 0;
@@ -146,6 +146,7 @@ private:
     GWDramaticSprite* winnerTag = nullptr;
     WinPopupMessage* winPopup = nullptr;
     TableHand hand;
+    TableShoe tableShoe;
 };
 
 }  // namespace Baccarat

@@ -8,6 +8,7 @@
 #include "draw/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace artgen {
@@ -18,6 +19,36 @@ using namespace draw;
 const std::string kModule = "GameResources";
 // Payout lines read at 9 pixels even on the Small screens (scale 320 / 768).
 constexpr double kPaysSize = 22;
+
+// The table's scoreboard button under the header's right corner: the header's get-more tab mirrored,
+// in the header's burgundy, with a small road of red and blue marks where the label does not go.
+void drawScoreboardTab(cairo_t* cr, double w, double h) {
+    const double r = h * 0.5;
+    cairo_move_to(cr, w, 0);
+    cairo_line_to(cr, 0, 0);
+    cairo_line_to(cr, 0, h - r);
+    cairo_arc_negative(cr, r, h - r, r, M_PI, M_PI / 2);
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    setVertical(cr, 0, h, palette::burgundy, palette::burgundyDark);
+    cairo_fill_preserve(cr);
+    setGold(cr, 0, h);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // Two columns of the big road, drawn as rings.
+    const double cell = h * 0.28;
+    const double left = r * 0.9;
+    const Colour banker = rgb(230, 60, 60), player = rgb(90, 150, 255);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            if (column == 1 && row == 2) continue;
+            circle(cr, left + column * cell * 1.1, h * 0.22 + row * cell * 1.05 + cell * 0.2, cell * 0.38);
+            setColour(cr, column == 0 ? banker : player);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
+}
 
 void drawBackground(cairo_t* cr, double w, double h) {
     drawFelt(cr, w, h);
@@ -218,6 +249,7 @@ Pictures tablePictures() {
     add("mainGame_handValueWinBackdrop.png", 72, 72,
         [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, true); });
     add("mainGame_winnerTag.png", 240, 72, drawWinnerTag);
+    add("mainGame_scoreboardTab.png", 216, 48, drawScoreboardTab);
     add("mainGame_bottomSquareButt.png", 120, 60,
         [](cairo_t* cr, double w, double h) { squareButton(cr, w, h, rgb(40, 40, 44), 0.25); });
     add("mainGame_bottomRoundButt.png", 144, 60, drawRoundButton);
