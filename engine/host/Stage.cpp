@@ -247,6 +247,17 @@ Vec2 Stage::designToWindow(const Vec2& point) const {
 // ---- input
 
 void Stage::queueTouch(TouchPhase phase, int id, float pixelX, float pixelY) {
+    if (phase == TouchPhase::Moved) {
+        // Moves of a pointer since its last other event merge into one, so a frame delivers at most
+        // one move per pointer, as a touch screen does, whatever rate the mouse reports at.
+        const auto last = std::find_if(input_.rbegin(), input_.rend(), [id](const InputEvent& queued) {
+            return queued.kind == InputEvent::Kind::Touch && queued.code == id;
+        });
+        if (last != input_.rend() && last->phase == TouchPhase::Moved) {
+            last->point = windowToDesign(pixelX, pixelY);
+            return;
+        }
+    }
     InputEvent event;
     event.phase = phase;
     event.code = id;

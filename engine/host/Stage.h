@@ -104,7 +104,8 @@ public:
     Renderer* getRenderer() const { return renderer_; }
 
     // ---- input from the host (window pixels); delivered at the start of the next step, and dropped
-    // while a fade runs.
+    // while a fade runs. Moves of one pointer queued since its last press or release merge into the
+    // latest, so each frame delivers at most one move per pointer.
     void touchBegan(int id, float pixelX, float pixelY);
     void touchMoved(int id, float pixelX, float pixelY);
     void touchEnded(int id, float pixelX, float pixelY);

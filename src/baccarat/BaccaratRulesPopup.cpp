@@ -18,8 +18,10 @@ constexpr const char* GAME_FLOW_TEXTS[] = {
     "The Player or the Banker will win based on which has the higher score. Bets placed on the Player will be paid "
     "out 1 to 1, bets placed on the Banker will be paid out 19 to 20 and bets placed on a tie are paid out 8 to 1. "
     "Non-winning ties will push.",
-    "Note: 6 decks are used in Dunmoor Casino's Baccarat.",
 };
+
+// Says how the table's shoe is made up; its own key, since the text depends on the shoe.
+constexpr const char* DECK_NOTE_KEY = ".RULES_DECK_NOTE_SINGLE";
 
 constexpr const char* THIRD_CARD_TEXTS[] = {
     "Under the following conditions a third card may be dealt to the Player and / or Banker:",
@@ -39,6 +41,7 @@ bool BaccaratRulesPopup::init() {
     addTitleElement(LocalizedString(".GameFlow"));
     for (const char* text : GAME_FLOW_TEXTS)
         addTextElement(text);
+    addTextElement(LocalizedString(DECK_NOTE_KEY));
     addTitleElement(LocalizedString(".TheThirdCard"));
     for (const char* text : THIRD_CARD_TEXTS)
         addTextElement(text);

@@ -461,11 +461,14 @@ void GameplayScene::showResults() {
     if (hand.state() != eTableState::DEALING) return;
     winner = hand.round().outcome;
     updateHandValueLabels();
+    // A tie hands a Player or Banker stake back: that stake reads as returned, not crossed out.
+    const bool pushed = winner == BET_ZONE_TIE && selectedZone != BET_ZONE_TIE;
     for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
         tableNotes[i]->setVisible(i != winner);
         winNotes[i]->setVisible(i == winner);
-        xTags[i]->setVisible(i != winner);
+        xTags[i]->setVisible(i != winner && !(pushed && i == selectedZone));
     }
+    if (pushed) betLabel->setString(LocalizedString(".PUSH"));
     if (winner != BET_ZONE_TIE) {
         winnerTag->stopAllActions();
         winnerTag->setScale(1);

@@ -90,6 +90,8 @@ public:
     engine::Sprite* getWinNote(int zone) const;
     engine::Sprite* getTableNote(int zone) const;
     engine::Sprite* getXTag(int zone) const;
+    // The amount on the player's stake, or "PUSH" when a tie handed it back.
+    OVLabel* getStakeLabel() const { return betLabel; }
     OVLabel* getValueLabel(int side) const;
 
 private:

@@ -108,7 +108,8 @@ void RedeemPopup::startRedeem(const char* code) {
     }
     result = OVDeals::sharedDeals()->redeemCode(code);
     if (result == nullptr) {
-        // No service to ask: the code stays queued for a later check.
+        // No service to ask: refused like any other refusal, so the box does not come back at every check.
+        RedeemCodes::removeQueuedCode(directory, code);
         releaseCode(std::string("refused ") + code);
         removeWithCleanup();
         showBox(".REDEEM_CODE_FAIL_TITLE", LocalizedString(".REDEEM_CODE_FAIL_TEXT"));
@@ -156,6 +157,8 @@ void RedeemPopup::redeemFinished() {
 }
 
 void RedeemPopup::onCloseButtonPressed() {
+    // The player saw the code and dismissed it: it leaves the queue (a running request took it already).
+    if (holdsCode) RedeemCodes::removeQueuedCode(writableDirectory(), m_RedeemCode);
     cancel();
     HeaderPopup::onCloseButtonPressed();
 }

@@ -2,7 +2,8 @@
 // refuses a code already used on this device, asks the deals service, then closes and reports the
 // outcome in a message box (chips or tickets credited, or a refusal). One code at a time: the queue
 // check opens no popup while one is busy or a request is still in flight. It takes the code off the
-// queue once the code is settled locally or its request has started.
+// queue once the code is settled locally, refused, closed by the player or its request has started; a
+// popup that goes without any of these (the screen left, the program ended) leaves the code queued.
 #pragma once
 
 #include "deals/DealsWorkers.h"

@@ -22,15 +22,31 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
 using ::testing::ElementsAre;
 
+// The framework as on first use: no game, no modules. A launch earlier in the same process registered
+// its modules; they stay alive here, since the framework never deletes a module and process-wide objects
+// may still point into one.
+void startFromCleanFramework() {
+    static std::vector<const GWModule*> retired;
+    GWModuleFramework* framework = GWModuleFramework::sharedFramework();
+    retired.insert(retired.end(), framework->getModules().begin(), framework->getModules().end());
+    retired.insert(retired.end(), framework->getMiniGames().begin(), framework->getMiniGames().end());
+    framework->clearModules();
+    framework->clearMiniGames();
+    framework->init();
+}
+
 class ApplicationTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
+        startFromCleanFramework();
+        *GWUserData::sharedUserData() = GWUserData();
         ASSERT_FALSE(folder.path().empty());
         engine::FileUtils::getInstance().setWritablePath(folder.path());
         PlatformBridge::install(std::make_unique<SnapshotBridge>(log));
@@ -45,6 +61,7 @@ protected:
         engine::AudioEngine::setBackend(nullptr);
         PlatformBridge::install(nullptr);
         engine::FileUtils::getInstance().setWritablePath("");
+        startFromCleanFramework();
         StageFixture::TearDown();
     }
     bool saveFileExists() const { return std::filesystem::exists(folder.path() + "savedata.dat"); }

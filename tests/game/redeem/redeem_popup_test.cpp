@@ -255,17 +255,35 @@ TEST_F(RedeemPopupTest, ClosedWhileTheRequestRunsCreditsNothingAndLosesNoQueuedC
     EXPECT_TRUE(shows("SECOND"));
 }
 
-TEST_F(RedeemPopupTest, ClosedWhileWaitingSendsNothingAndKeepsTheCode) {
+TEST_F(RedeemPopupTest, ClosedWhileWaitingSendsNothingAndTheCodeLeavesTheQueue) {
     server.setReply(REDEEM_PATH, Reply{200, R"([{"value":100,"currency":1}])"});
     queue("PATIENT");
+    queue("NEXT");
     seconds(1);
     popups()[0]->onCloseButtonPressed();
     seconds(3);
     EXPECT_EQ(redeemRequests(), 0);
     EXPECT_EQ(usedCodes(), "");
-    EXPECT_EQ(queued(), std::vector<std::string>{"PATIENT"});
+    EXPECT_EQ(queued(), std::vector<std::string>{"NEXT"}) << "a code the player saw and closed is done with";
     GWHelperFunctions::checkRedeemCodeQueue();
-    EXPECT_EQ(popups().size(), 1u) << "the next check opens it again";
+    ASSERT_EQ(popups().size(), 1u);
+    EXPECT_TRUE(shows("NEXT"));
+    EXPECT_FALSE(shows("PATIENT"));
+}
+
+TEST_F(RedeemPopupTest, WithoutAServiceTheCodeIsRefusedOnce) {
+    configure("");
+    queue("NOWHERE");
+    seconds(3.1f);
+    finish();
+    EXPECT_TRUE(shows("Code Not Redeemed"));
+    EXPECT_EQ(RedeemPopup::getStatus(), "refused NOWHERE");
+    EXPECT_TRUE(queued().empty()) << "the refusal box must not come back at every check";
+    closeBox();
+    GWHelperFunctions::checkRedeemCodeQueue();
+    frames(2);
+    EXPECT_TRUE(popups().empty());
+    EXPECT_EQ(GWMessageBox::getCount(), 0);
 }
 
 TEST_F(RedeemPopupTest, LeavingTheScreenFreesTheCode) {

@@ -53,7 +53,9 @@ TEST_F(Rules, ThePopupHoldsTheTitlesParagraphsAndChartInOrder) {
     EXPECT_EQ(popup->getScrollHint()->getString(), "Scroll for more");
     ASSERT_EQ(popup->numberOfElements(), 14);
     EXPECT_EQ(textOf(popup->getElement(0)), "Game Flow");
-    EXPECT_EQ(textOf(popup->getElement(5)), "Note: 6 decks are used in Dunmoor Casino's Baccarat.");
+    EXPECT_EQ(textOf(popup->getElement(5)), 
+              "Note: every hand in Dunmoor Casino's Baccarat is dealt from one 52-card deck, freshly shuffled.")
+        << "the note says what the table deals from: one deck, shuffled before each hand";
     EXPECT_EQ(textOf(popup->getElement(6)), "The Third Card");
     EXPECT_EQ(textOf(popup->getElement(11)),
               "* If the Player hits, the Banker will hit (H) or stand (S) based on the following chart:");

@@ -88,10 +88,13 @@ TEST_F(Table, EachOutcomeSettlesShowsAndReportsAsTheRulesSay) {
         EXPECT_EQ(record().tableChips, c.tableChips);
         EXPECT_TRUE(called(std::string("trackEvent(") + c.event + ")"));
         EXPECT_EQ(table->getWinnerTag()->isVisible(), c.winner != BET_ZONE_TIE);
+        // A pushed stake is marked as returned; only the zones the player did not bet on are crossed.
+        const bool pushed = c.winner == BET_ZONE_TIE && c.zone != BET_ZONE_TIE;
         for (int zone = 0; zone < GameplayScene::NUMBER_OF_ZONES; ++zone) {
             EXPECT_EQ(table->getWinNote(zone)->isVisible(), zone == c.winner) << zone;
-            EXPECT_EQ(table->getXTag(zone)->isVisible(), zone != c.winner) << zone;
+            EXPECT_EQ(table->getXTag(zone)->isVisible(), zone != c.winner && !(pushed && zone == c.zone)) << zone;
         }
+        EXPECT_EQ(table->getStakeLabel()->getString(), pushed ? "PUSH" : std::to_string(stake));
         EXPECT_EQ(saved().chips, c.chipsAfter);
         EXPECT_EQ(saved().tableChips, c.tableChips);
     }
