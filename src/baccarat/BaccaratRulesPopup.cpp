@@ -3,6 +3,7 @@
 #include "baccarat/BaccaratThirdCardTable.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/LocalizedString.h"
+#include "shell/TableSettings.h"
 
 namespace Baccarat {
 
@@ -20,8 +21,9 @@ constexpr const char* GAME_FLOW_TEXTS[] = {
     "Non-winning ties will push.",
 };
 
-// Says how the table's shoe is made up; its own key, since the text depends on the shoe.
+// Say how the table's shoe is made up, one key per shoe choice.
 constexpr const char* DECK_NOTE_KEY = ".RULES_DECK_NOTE_SINGLE";
+constexpr const char* SHOE_NOTE_KEY = ".RULES_DECK_NOTE_SHOE";
 
 constexpr const char* THIRD_CARD_TEXTS[] = {
     "Under the following conditions a third card may be dealt to the Player and / or Banker:",
@@ -41,7 +43,8 @@ bool BaccaratRulesPopup::init() {
     addTitleElement(LocalizedString(".GameFlow"));
     for (const char* text : GAME_FLOW_TEXTS)
         addTextElement(text);
-    addTextElement(LocalizedString(DECK_NOTE_KEY));
+    addTextElement(
+        LocalizedString(TableSettings::shoe() == eShoeChoice::EIGHT_DECK_SHOE ? SHOE_NOTE_KEY : DECK_NOTE_KEY));
     addTitleElement(LocalizedString(".TheThirdCard"));
     for (const char* text : THIRD_CARD_TEXTS)
         addTextElement(text);
