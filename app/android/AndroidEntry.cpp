@@ -1,10 +1,10 @@
 // The phone build's library-load entry. The platform calls JNI_OnLoad once, on its own thread, when it
 // loads the library: the bridge caches its classes and methods with that thread's environment and the
 // one GameApplication is made for the engine's launch, background and foreground calls.
+#include "application/GameApplication.h"
 #include "engine/platform/Log.h"
-#include "framework/GameApplication.h"
-#include "platform/GWForegroundChecks.h"
 #include "platform/jni/JniPlatformBridge.h"
+#include "shell/GWForegroundChecks.h"
 
 #include <jni.h>
 

@@ -7,14 +7,14 @@
 #include "StartPictures.h"
 #include "TablePrints.h"
 
+#include "application/GameApplication.h"
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/ScreenshotTarget.h"
 #include "engine/host/SdlHost.h"
 #include "engine/host/Stage.h"
-#include "framework/GameApplication.h"
-#include "platform/GWForegroundChecks.h"
+#include "shell/GWForegroundChecks.h"
 #include "shell/GWUserData.h"
 
 #include <string>

@@ -5,12 +5,12 @@
 
 #include "engine/host/Stage.h"
 #include "engine/scene/Sprite.h"
+#include "shell/FooterBar.h"
 #include "shell/GWUserData.h"
 #include "shell/HeaderBar.h"
 #include "shell/HeaderPopupOptions.h"
 #include "shell/HeaderPopupShop.h"
 #include "shell/HeaderPopupStats.h"
-#include "widgets/FooterBar.h"
 
 namespace gallery {
 

@@ -7,6 +7,7 @@
 #include "framework/GWModuleFramework.h"
 #include "minigames/scratch/ModuleScratchCard.h"
 #include "minigames/wheel/ModuleSpinTheWheel.h"
+#include "shell/FooterBar.h"
 
 namespace Baccarat {
 
@@ -17,6 +18,7 @@ bool BaccaratModuleGame::init() {
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     framework->addMiniGame(ModuleSpinTheWheel::create());
     framework->addMiniGame(ModuleScratchCard::create());
+    FooterBar::setMiniGameNames(ModuleSpinTheWheel::MODULE_NAME, ModuleScratchCard::MODULE_NAME);
     framework->addModule(ModuleCards::create());
     return true;
 }

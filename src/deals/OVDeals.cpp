@@ -1,6 +1,6 @@
 #include "deals/OVDeals.h"
 
-#include "framework/TellListeners.h"
+#include "platform/TellListeners.h"
 
 #include <algorithm>
 #include <cstdio>

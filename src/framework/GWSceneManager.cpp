@@ -4,7 +4,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/host/Stage.h"
 #include "framework/GWScene.h"
-#include "platform/GWPlatformCalls.h"
+#include "platform/PlatformBridge.h"
 
 GWSceneManager* GWSceneManager::sharedSceneManager() {
     static GWSceneManager* manager = new GWSceneManager();
@@ -25,7 +25,8 @@ void GWSceneManager::runScene(GWScene* next) {
         old->runAction(engine::Sequence::create(
             {engine::DelayTime::create(CLEAR_DELAY), engine::CallFunc::create([old] { old->clearScene(); })}));
     scene = next;
-    GWHelperFunctions::trackScreen(scene->getSceneName());
+    const char* name = scene->getSceneName();
+    PlatformBridge::current().trackScreen(name != nullptr ? name : "");
 }
 
 void GWSceneManager::forgetScene(const GWScene* dying) {

@@ -2,12 +2,22 @@
 
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreenView.h"
-#include "shell/MainMenuScene.h"
+
+#include <utility>
+
+namespace {
+
+SplashScreenScene::NextScene& nextScene() {
+    static SplashScreenScene::NextScene next;
+    return next;
+}
+
+}  // namespace
 
 SplashScreenModel* SplashScreenModel::create() { return engine::createAutoreleased<SplashScreenModel>(); }
 
 void SplashScreenModel::onSplashScreenEnd() {
-    GWSceneManager::sharedSceneManager()->runScene(MainMenuScene::create(true));
+    if (nextScene()) GWSceneManager::sharedSceneManager()->runScene(nextScene()());
 }
 
 SplashScreen* SplashScreen::create() { return engine::createAutoreleased<SplashScreen>(); }
@@ -27,6 +37,8 @@ void SplashScreen::instantiateModelAndView() {
 void SplashScreen::onSplashScreenEnd() {
     if (auto* splashModel = static_cast<SplashScreenModel*>(getModel())) splashModel->onSplashScreenEnd();
 }
+
+void SplashScreenScene::setNextScene(NextScene next) { nextScene() = std::move(next); }
 
 SplashScreenScene* SplashScreenScene::create() { return engine::createAutoreleased<SplashScreenScene>(); }
 

@@ -1,6 +1,6 @@
 #include "shell/GWUserData.h"
 
-#include "framework/TellListeners.h"
+#include "platform/TellListeners.h"
 #include "shell/ChipMath.h"
 #include "shell/RedeemCodes.h"
 

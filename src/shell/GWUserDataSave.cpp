@@ -4,7 +4,7 @@
 #include "cards/ModuleCards.h"
 #include "engine/files/FileUtils.h"
 #include "framework/GWModuleFramework.h"
-#include "platform/GWPlatformCalls.h"
+#include "shell/GWPlatformCalls.h"
 #include "shell/GWUserData.h"
 #include "shell/SaveFile.h"
 #include "shell/SaveFileSettings.h"

@@ -5,11 +5,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "framework/GameFonts.h"
-#include "platform/GWPlatformCalls.h"
-#include "platform/ShareHelper.h"
 #include "shell/GWDateChecks.h"
+#include "shell/GWPlatformCalls.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
+#include "shell/ShareHelper.h"
 #include "widgets/GWButton.h"
 #include "widgets/OVLabel.h"
 

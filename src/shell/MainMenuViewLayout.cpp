@@ -10,8 +10,8 @@
 #include "framework/GameFonts.h"
 #include "platform/GWNumberFormat.h"
 #include "platform/LocalizedString.h"
+#include "shell/FooterBar.h"
 #include "shell/HeaderBar.h"
-#include "widgets/FooterBar.h"
 #include "widgets/GWButton.h"
 #include "widgets/OVLabel.h"
 

@@ -13,6 +13,7 @@
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
 #include "platform/PlatformBridge.h"
+#include "shell/FooterBar.h"
 #include "shell/GWUserData.h"
 #include "shell/HeaderBar.h"
 #include "support/RecordingBridge.h"
@@ -54,8 +55,10 @@ struct RegisteredMiniGames {
     RegisteredMiniGames() {
         GWModuleFramework::sharedFramework()->addMiniGame(&wheel);
         GWModuleFramework::sharedFramework()->addMiniGame(&scratch);
+        FooterBar::setMiniGameNames(wheel.getName(), scratch.getName());
     }
     ~RegisteredMiniGames() {
+        FooterBar::setMiniGameNames("", "");
         GWModuleFramework::sharedFramework()->removeMiniGame(wheel);
         GWModuleFramework::sharedFramework()->removeMiniGame(scratch);
     }

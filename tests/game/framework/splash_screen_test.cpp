@@ -1,5 +1,5 @@
-// The splash opens the main menu exactly once, three seconds after its view was built, whatever the
-// player does meanwhile.
+// The splash opens the scene it was told to open exactly once, three seconds after its view was built,
+// whatever the player does meanwhile.
 #include "engine/input/EventListener.h"
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
@@ -21,13 +21,26 @@ constexpr float STEP = 0.25f;
 constexpr int FRAMES_TO_MENU = 13;
 static_assert(SplashScreenView::DURATION == (FRAMES_TO_MENU - 1) * STEP);
 
+// Stands in for the main menu the application names.
+class NextScene : public GWScene {
+public:
+    static NextScene* create() { return engine::createAutoreleased<NextScene>(); }
+    bool init() override {
+        if (!GWScene::init()) return false;
+        sceneName = "Main Menu";
+        return true;
+    }
+};
+
 class SplashScreenTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
         PlatformBridge::install(std::make_unique<RecordingBridge>(calls));
+        SplashScreenScene::setNextScene([] { return NextScene::create(); });
     }
     void TearDown() override {
+        SplashScreenScene::setNextScene(nullptr);
         PlatformBridge::install(nullptr);
         StageFixture::TearDown();
     }
@@ -35,6 +48,14 @@ protected:
 
     std::vector<std::string> calls;
 };
+
+TEST_F(SplashScreenTest, WithoutANextSceneTheSplashStays) {
+    SplashScreenScene::setNextScene(nullptr);
+    GWSceneManager::sharedSceneManager()->runScene(SplashScreenScene::create());
+    frames(FRAMES_TO_MENU + 4, STEP);
+    EXPECT_STREQ(GWSceneManager::sharedSceneManager()->currentScene()->getSceneName(), "Splash Screen");
+    EXPECT_EQ(calls, std::vector<std::string>{"trackScreen(Splash Screen)"});
+}
 
 struct Interference {
     const char* name;

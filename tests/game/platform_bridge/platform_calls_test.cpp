@@ -1,6 +1,6 @@
-#include "platform/GWPlatformCalls.h"
 #include "platform/PlatformBridge.h"
 #include "platform/Twitter.h"
+#include "shell/GWPlatformCalls.h"
 #include "shell/GWUserData.h"
 #include "support/RecordingBridge.h"
 

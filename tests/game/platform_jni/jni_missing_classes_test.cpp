@@ -1,10 +1,10 @@
 // The same bridge against a JVM whose class path holds none of the platform's classes.
 #include "JvmFixture.h"
 #include "engine/host/Stage.h"
-#include "platform/GWPlatformCalls.h"
 #include "platform/Twitter.h"
 #include "platform/jni/JniHelper.h"
 #include "platform/jni/TwitterAndroid.h"
+#include "shell/GWPlatformCalls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The redeem popup and the queue check against a real HTTP server on loopback: the three-second wait,
 // the used-codes check, each answer of the service, one code at a time, and closing the popup.
 #include "deals/OVDeals.h"
-#include "platform/GWForegroundChecks.h"
+#include "shell/GWForegroundChecks.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/RedeemCodes.h"
 #include "shell/RedeemPopup.h"

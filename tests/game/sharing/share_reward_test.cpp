@@ -1,9 +1,9 @@
 // The share reward: paid once per calendar day for a posted tweet, never for one that was not posted.
 #include "engine/scene/Sprite.h"
-#include "platform/ShareHelper.h"
 #include "shell/CalendarDate.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"
+#include "shell/ShareHelper.h"
 #include "support/ShellFixture.h"
 #include "widgets/OVLabel.h"
 

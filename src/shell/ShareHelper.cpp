@@ -1,9 +1,9 @@
-#include "platform/ShareHelper.h"
+#include "shell/ShareHelper.h"
 
 #include "engine/render/ScreenCapture.h"
-#include "platform/GWPlatformCalls.h"
 #include "platform/Twitter.h"
 #include "shell/GWDateChecks.h"
+#include "shell/GWPlatformCalls.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"

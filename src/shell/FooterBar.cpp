@@ -1,4 +1,4 @@
-#include "widgets/FooterBar.h"
+#include "shell/FooterBar.h"
 
 #include "engine/actions/InstantActions.h"
 #include "engine/host/Stage.h"
@@ -6,7 +6,6 @@
 #include "framework/GWModuleFramework.h"
 #include "framework/GWSceneManager.h"
 #include "framework/GameFonts.h"
-#include "minigames/wheel/ModuleSpinTheWheel.h"
 #include "platform/GWNumberFormat.h"
 #include "platform/LocalizedString.h"
 #include "shell/HeaderBar.h"
@@ -15,6 +14,7 @@
 #include "widgets/OVLabel.h"
 
 #include <algorithm>
+#include <utility>
 
 FooterBar* FooterBar::instance = nullptr;
 
@@ -24,6 +24,16 @@ constexpr const char* BOLD_FONT = "fonts/OpenSans-Bold.ttf";
 constexpr const char* REGULAR_FONT = "fonts/OpenSans-Regular.ttf";
 constexpr const char* SEMIBOLD_FONT = "fonts/OpenSans-Semibold.ttf";
 constexpr int ABBREVIATE_FROM = 10000;
+
+struct MiniGameNames {
+    std::string luckyWheel;
+    std::string luckyScratch;
+};
+
+MiniGameNames& miniGameNames() {
+    static MiniGameNames names;
+    return names;
+}
 
 // White, centred in its box, anchored at its left middle.
 OVLabel* makeLabel(const char* text, const char* font, int size) {
@@ -244,13 +254,18 @@ void FooterBar::onUserDataTicketsUpdated(int /*oldTickets*/, int /*newTickets*/)
 
 void FooterBar::onUserDataChipsUpdated(long long /*oldChips*/, long long /*newChips*/) { updateChipLabel(); }
 
+void FooterBar::setMiniGameNames(std::string luckyWheel, std::string luckyScratch) {
+    miniGameNames() = {std::move(luckyWheel), std::move(luckyScratch)};
+}
+
 void FooterBar::onLuckyWheelButtonPressed() {
-    startMiniGame(ModuleSpinTheWheel::MODULE_NAME,
+    startMiniGame(miniGameNames().luckyWheel.c_str(),
                   "You need at least 1 lottery ticket to play the lucky wheel mini-game.");
 }
 
 void FooterBar::onLuckyScratchButtonPressed() {
-    startMiniGame(LUCKY_SCRATCH_NAME, "You need at least 1 lottery ticket to play the lucky scratch mini-game.");
+    startMiniGame(miniGameNames().luckyScratch.c_str(),
+                  "You need at least 1 lottery ticket to play the lucky scratch mini-game.");
 }
 
 void FooterBar::startMiniGame(const char* moduleName, const char* outOfTicketsText) {

@@ -1,10 +1,10 @@
 // The free daily ticket on the game's own screens, with the calendar clock injected; and the two game
 // helpers, the timed input block and the rounding to the ante.
-#include "platform/GWDailyTicket.h"
-#include "platform/GWGameHelpers.h"
 #include "shell/CalendarDate.h"
+#include "shell/GWDailyTicket.h"
 #include "shell/GWUserDataSave.h"
 #include "support/ShellFixture.h"
+#include "widgets/GWGameHelpers.h"
 #include "widgets/GWMessageBox.h"
 #include "widgets/OVBlockLayerColor.h"
 

@@ -1,11 +1,11 @@
-#include "platform/GWDailyTicket.h"
+#include "shell/GWDailyTicket.h"
 
 #include "engine/actions/InstantActions.h"
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
-#include "platform/GWPlatformCalls.h"
 #include "shell/CalendarDate.h"
 #include "shell/GWDateChecks.h"
+#include "shell/GWPlatformCalls.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"

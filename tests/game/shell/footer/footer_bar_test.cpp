@@ -1,4 +1,4 @@
-#include "widgets/FooterBar.h"
+#include "shell/FooterBar.h"
 
 #include "engine/scene/Sprite.h"
 #include "platform/GWNumberFormat.h"

@@ -1,6 +1,6 @@
-#include "platform/GWForegroundChecks.h"
+#include "shell/GWForegroundChecks.h"
 
-#include "platform/GWDailyTicket.h"
+#include "shell/GWDailyTicket.h"
 #include "shell/RedeemCodes.h"
 #include "shell/RedeemPopup.h"
 

@@ -1,4 +1,4 @@
-#include "platform/GWPlatformCalls.h"
+#include "shell/GWPlatformCalls.h"
 
 #include "platform/PlatformBridge.h"
 #include "shell/GWUserData.h"

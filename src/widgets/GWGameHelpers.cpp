@@ -1,4 +1,4 @@
-#include "platform/GWGameHelpers.h"
+#include "widgets/GWGameHelpers.h"
 
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"

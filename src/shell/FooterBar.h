@@ -6,6 +6,8 @@
 #include "engine/scene/Node.h"
 #include "shell/GWUserData.h"
 
+#include <string>
+
 namespace engine {
 class Sprite;
 }
@@ -22,9 +24,6 @@ enum eFooterBarMode : int {
 class FooterBar : public engine::Node, public GWUserDataTicketsListener, public GWUserDataChipsListener {
 public:
     static constexpr eFooterBarMode DEFAULT_MODE = FOOTER_BAR_MODE_FULL;
-    // The scratch card module's name (the wheel's is ModuleSpinTheWheel::MODULE_NAME).
-    static constexpr const char* LUCKY_SCRATCH_NAME = "Lucky Scratch";
-
     static FooterBar* create();
     // The bar initialised last, or null once it is gone.
     static FooterBar* getInstance() { return instance; }
@@ -45,6 +44,10 @@ public:
 
     void onUserDataTicketsUpdated(int oldTickets, int newTickets) override;
     void onUserDataChipsUpdated(long long oldChips, long long newChips) override;
+
+    // The module names of the mini-games the two buttons open. The game module that registers the
+    // mini-games sets them (the shell cannot know them); a name no mini-game has opens nothing.
+    static void setMiniGameNames(std::string luckyWheel, std::string luckyScratch);
 
     // Start the mini-game by module name; without mini-games nothing, without a ticket the
     // out-of-tickets message. The mini-game takes the ticket itself.

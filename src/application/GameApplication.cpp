@@ -1,4 +1,4 @@
-#include "framework/GameApplication.h"
+#include "application/GameApplication.h"
 
 #include "audio/AudioManager.h"
 #include "baccarat/BaccaratModuleGame.h"
@@ -6,8 +6,10 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "framework/GWModuleFramework.h"
-#include "platform/GWForegroundChecks.h"
+#include "framework/SplashScreen.h"
+#include "shell/GWForegroundChecks.h"
 #include "shell/GWUserDataSave.h"
+#include "shell/MainMenuScene.h"
 
 GameApplication* GameApplication::getInstance() {
     static GameApplication* const application = new GameApplication();
@@ -19,6 +21,7 @@ bool GameApplication::applicationDidFinishLaunching() {
                                    PACKAGE_ID);
     engine::Stage& stage = engine::Stage::getInstance();
     if (!stage.hasSurface() && !stage.createSurface(SURFACE_TITLE)) return false;
+    SplashScreenScene::setNextScene([] { return MainMenuScene::create(true); });
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     framework->startGame(Baccarat::BaccaratModuleGame::create(), true);
     // After the splash is handed over, so the menu it opens shows the loaded balance.
