@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "baccarat/BaccaratRules.h"
+#include "baccarat/ScoreboardPopup.h"
 #include "cards/Card.h"
 #include "cards/CardGroup.h"
 #include "cards/ModuleCards.h"
@@ -23,6 +24,7 @@
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"
+#include "shell/HeaderPopup.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MainMenuView.h"
 #include "shell/ShareHelper.h"
@@ -56,6 +58,7 @@ constexpr int KEY_SPACE = ' ';
 constexpr int KEY_RETURN = '\r';
 constexpr char ZONE_KEYS[GameplayScene::NUMBER_OF_ZONES] = {'1', '2', '3'};
 constexpr char CHIP_KEYS[DMCBettingBar::NUMBER_OF_BET_BUTTONS] = {'q', 'w', 'e', 'r'};
+constexpr char SCOREBOARD_KEY = 'h';
 
 GWModuleGame* gameModule() { return GWModuleFramework::sharedFramework()->getGameModule(); }
 
@@ -154,9 +157,46 @@ bool GameplayScene::init() {
     winnerTag->setVisible(false);
     addChild(winnerTag);
 
-    if (!buildBars()) return false;
+    if (!buildBars() || !buildScoreboardButton()) return false;
     startNewGame();
     return true;
+}
+
+bool GameplayScene::buildScoreboardButton() {
+    scoreboardButton =
+        GWButton::create(engine::CallFunc::create([this] { openScoreboard(); }), "mainGame_scoreboardTab.png", "");
+    OVLabel* label = textLabel(LocalizedString(".Scoreboard"), BOLD_FONT, static_cast<float>(GameFonts::scaledFontSize(30)));
+    if (scoreboardButton == nullptr || label == nullptr || headerBar->getMoreButton == nullptr) return false;
+    // The header's get-more tab mirrored: at the right edge, level with it.
+    const engine::Size win = engine::Stage::getInstance().getWinSize();
+    const engine::Size button = scoreboardButton->getButtonSize();
+    const Vec2 getMore = headerBar->convertToWorldSpace(headerBar->getMoreButton->getPosition());
+    scoreboardButton->setPosition(win.width - button.width * 0.5f, getMore.y);
+    label->setAnchorPoint(Vec2(1, 0.5f));
+    label->setTextColor(engine::Color4B::WHITE);
+    label->setMaxWidth(button.width * 0.62f);
+    label->setPosition(button.width * 0.5f - 0.02625f * std::min(win.width, win.height), 0);
+    scoreboardButton->addChild(label);
+    addChild(scoreboardButton);
+    return true;
+}
+
+ScoreboardFigures GameplayScene::scoreboardFigures() {
+    ScoreboardFigures figures;
+    figures.roads = ScoreboardRoads(tableShoe.results());
+    figures.shoe = tableShoe.status();
+    figures.casinoShoe = tableShoe.choice() == eShoeChoice::EIGHT_DECK_SHOE;
+    figures.odds = tableShoe.nextHandOdds();
+    const GWModuleGame* game = gameModule();
+    // With nothing on the bar yet, the returns are those of the table's smallest stake.
+    figures.stake = getStake() > 0 ? getStake() : game != nullptr ? std::max<std::int64_t>(1, game->getMinBuyIn()) : 1;
+    return figures;
+}
+
+void GameplayScene::openScoreboard() {
+    // The roads show finished hands only: a hand being dealt is not on them yet.
+    if (hand.state() == eTableState::DEALING || headerBar == nullptr || HeaderPopup::getCount() > 0) return;
+    headerBar->openPopup(ScoreboardPopup::create(scoreboardFigures()));
 }
 
 bool GameplayScene::buildZones() {
@@ -369,6 +409,8 @@ void GameplayScene::updateAll() {
 }
 
 void GameplayScene::updateBetZoneButtons() {
+    // The scoreboard shows finished hands: away only while the cards are being dealt.
+    if (scoreboardButton != nullptr) scoreboardButton->setVisible(hand.state() != eTableState::DEALING);
     for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
         if (zoneHighlights[i] != nullptr) zoneHighlights[i]->setVisible(i == selectedZone);
         if (zoneButtons[i] != nullptr) {
@@ -480,6 +522,7 @@ void GameplayScene::showResults() {
     settleHand(true);
     saveUserData();
     buttonBar->setElementsVisible(true);
+    updateBetZoneButtons();
 }
 
 void GameplayScene::settleHand(bool announce) {
@@ -595,6 +638,7 @@ void GameplayScene::onKeyReleased([[maybe_unused]] int keyCode) {
         if (key == ZONE_KEYS[i]) tapButton(zoneButtons[i]);
     for (int i = 0; i < DMCBettingBar::NUMBER_OF_BET_BUTTONS; ++i)
         if (key == CHIP_KEYS[i]) tapButton(bettingBar->getBetButton(i));
+    if (key == SCOREBOARD_KEY) tapButton(scoreboardButton);
     if (key == KEY_SPACE || key == KEY_RETURN)
         tapButton(hand.state() == eTableState::RESULT ? playAgainElement->getButton() : bettingBar->getPlayButton());
 #endif

@@ -1,11 +1,13 @@
 // The Baccarat table: the felt with its three bet zones (Player, Tie, Banker), the betting bar, the
-// two hands dealt from a freshly shuffled shoe on a timed sequence, the totals, the result and the
-// settlement, and Back, Share and Play Again. The hand itself (stake, outcome, payment) is the
-// TableHand model over the round rules; this scene shows it and keeps its nodes from hand to hand.
+// two hands dealt from the TableShoe (one deck shuffled every hand, or an eight-deck shoe dealt down)
+// on a timed sequence, the totals, the result and the settlement, Back, Share and Play Again, and
+// the scoreboard button. The hand itself (stake, outcome, payment) is the TableHand model over the
+// round rules; this scene shows it and keeps its nodes from hand to hand.
 // On the desktop the keyboard taps the same buttons as the mouse.
 #pragma once
 
 #include "baccarat/DMCBettingBar.h"
+#include "baccarat/ScoreboardPopup.h"
 #include "baccarat/TableHand.h"
 #include "baccarat/TableShoe.h"
 #include "framework/GWScene.h"
@@ -41,7 +43,7 @@ public:
     bool init() override;
     // Finishes a hand left before its result, saves, then clears.
     void clearScene() override;
-    // Desktop keys: 1-3 zones, Q W E R chips, Space or Return Deal / Play Again, Escape Back.
+    // Desktop keys: 1-3 zones, Q W E R chips, H the scoreboard, Space or Return Deal / Play Again, Escape Back.
     void onKeyReleased(int keyCode) override;
 
     // Point value and hand total of cards on the table.
@@ -54,6 +56,11 @@ public:
 
     void betZoneButtonPressed(int zone);
     void shareButtonPressed();
+    // Opens the scoreboard of the shoe; nothing while a hand is dealt or a popup is open.
+    void openScoreboard();
+    // What the scoreboard shows now: the roads, the shoe's counts, the odds at the bar's stake.
+    ScoreboardFigures scoreboardFigures();
+    GWButton* getScoreboardButton() const { return scoreboardButton; }
     void playAgainButtonPressed();
 
     void updateAll();
@@ -100,6 +107,7 @@ private:
     bool buildHandDecorations(float bigFont);
     bool buildNotesAndHolders(float smallFont);
     bool buildBars();
+    bool buildScoreboardButton();
     // Pays the hand once: the credit, the win display, the analytics event, the new-table popup.
     void settleHand(bool announce);
     void runDealStep(eDealStep step);
@@ -147,6 +155,7 @@ private:
     // Built once and shown again for every hand that has a winner.
     GWDramaticSprite* winnerTag = nullptr;
     WinPopupMessage* winPopup = nullptr;
+    GWButton* scoreboardButton = nullptr;
     TableHand hand;
     TableShoe tableShoe;
 };
