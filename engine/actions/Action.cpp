@@ -43,6 +43,11 @@ void ActionInterval::step(float dt) {
     update(duration <= 0.f ? 1.f : std::min(1.f, elapsed_ / duration));
 }
 
+float ActionInterval::secondsUntilChange() const {
+    if (firstStep_ || !onlyWaits()) return 0.f;
+    return std::max(0.f, getDuration() - elapsed_);
+}
+
 bool ActionInterval::isDone() const { return !firstStep_ && elapsed_ >= getDuration(); }
 
 }  // namespace engine

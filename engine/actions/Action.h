@@ -22,6 +22,9 @@ public:
     virtual bool isDone() const = 0;
     // Detaches from the target; called when finished or stopped.
     virtual void stop();
+    // Game time before this action next changes anything (0: it may change something every frame), so
+    // a host can sleep through a wait instead of stepping frames that draw nothing.
+    virtual float secondsUntilChange() const { return 0.f; }
 
     Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
@@ -39,6 +42,8 @@ private:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return duration_; }
+    // Whether all it does is let its time pass (a delay), so a sequence knows when it next acts.
+    virtual bool onlyWaits() const { return false; }
 
 protected:
     void setDuration(float seconds) { duration_ = seconds > 0.f ? seconds : 0.f; }
@@ -63,9 +68,13 @@ public:
     void step(float dt) override;
     bool isDone() const override;
     float getElapsed() const { return elapsed_; }
+    // A waiting action has nothing to do until its time is up; others act every frame.
+    float secondsUntilChange() const override;
 
 protected:
     bool initWithDuration(float seconds);
+    // Past its first step (which reads the start values at elapsed 0).
+    bool hasStepped() const { return !firstStep_; }
 
 private:
     float elapsed_ = 0.f;

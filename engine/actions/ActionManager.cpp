@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -36,13 +37,9 @@ ActionHandle ActionManager::addAction(Action* action, Node* target) {
     return ActionHandle{entries_.back()->id};
 }
 
-void ActionManager::link(Entry& entry) {
-    kOfTarget.append(entry.target->registrations_.actions, entry);
-}
+void ActionManager::link(Entry& entry) { kOfTarget.append(entry.target->registrations_.actions, entry); }
 
-void ActionManager::unlink(Entry& entry) {
-    kOfTarget.remove(entry.target->registrations_.actions, entry);
-}
+void ActionManager::unlink(Entry& entry) { kOfTarget.remove(entry.target->registrations_.actions, entry); }
 
 void ActionManager::finish(Entry& entry) {
     if (entry.removed) return;
@@ -112,6 +109,17 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
 }
 
 void ActionManager::beginFrame() { ++frame_; }
+
+float ActionManager::secondsUntilChange() const {
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const std::unique_ptr<Entry>& entry : entries_) {
+        if (entry->removed || !entry->target->isActive()) continue;
+        if (!entry->started) return 0.f;
+        soonest = std::min(soonest, entry->action->secondsUntilChange());
+        if (soonest <= 0.f) return 0.f;
+    }
+    return soonest;
+}
 
 void ActionManager::update(float dt) {
     ++updateDepth_;

@@ -48,6 +48,9 @@ public:
     void beginFrame();
     // Steps every eligible action by dt.
     void update(float dt);
+    // Game time before any action of an active node next changes something (Action::secondsUntilChange;
+    // 0 for one that has not started); infinity when none runs.
+    float secondsUntilChange() const;
 
 private:
     using Entry = ActionRun;

@@ -158,6 +158,12 @@ void Sequence::update(float t) {
     }
 }
 
+float Sequence::secondsUntilChange() const {
+    // Before its first step, or past its last part, it acts at the next.
+    if (!hasStepped() || current_ >= actions_.size() || !actions_[current_]->onlyWaits()) return 0.f;
+    return std::max(0.f, currentStart_ + actions_[current_]->getDuration() - getElapsed());
+}
+
 void Sequence::stop() {
     if (current_ < actions_.size() && currentStarted_) {
         currentStarted_ = false;

@@ -73,6 +73,7 @@ class DelayTime : public ActionInterval {
 public:
     static DelayTime* create(float duration);
     bool init(float duration);
+    bool onlyWaits() const override { return true; }
 };
 
 // Moves to `position` in `jumps` hops of `height`: y offset = height · 4f(1−f), f = frac(t · jumps).
@@ -98,6 +99,8 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    // Until the end of a delay it is in; 0 in any other part.
+    float secondsUntilChange() const override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
@@ -115,6 +118,7 @@ public:
     void step(float dt) override;
     bool isDone() const override { return false; }
     void stop() override;
+    float secondsUntilChange() const override { return inner_->secondsUntilChange(); }
 
 private:
     RefPtr<ActionInterval> inner_;

@@ -36,7 +36,7 @@ bool FrameLog::open(const std::string& path) {
         std::fprintf(stderr, "HOST: cannot write the frame log %s\n", path.c_str());
         return false;
     }
-    std::fprintf(file_, "# frame end_s cpu_ms draws quads rss_kb script_line scene\n");
+    std::fprintf(file_, "# frame end_s cpu_ms draws quads rss_kb script_line drawn thread_cpu_s process_cpu_s scene\n");
     return true;
 }
 
@@ -44,12 +44,14 @@ void FrameLog::beginFrame() {
     if (file_) frameStartCpu_ = seconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
-void FrameLog::endFrame(std::size_t drawCalls, std::size_t quads, int scriptLine) {
+void FrameLog::endFrame(std::size_t drawCalls, std::size_t quads, int scriptLine, bool drawn) {
     if (!file_) return;
-    const double cpuMs = (seconds(CLOCK_THREAD_CPUTIME_ID) - frameStartCpu_) * 1000.0;
+    const double threadCpu = seconds(CLOCK_THREAD_CPUTIME_ID);
+    const double cpuMs = (threadCpu - frameStartCpu_) * 1000.0;
     const std::string scene = ScriptPrints::shared().answer("scene").value_or("-");
-    std::fprintf(file_, "%lld %.6f %.3f %zu %zu %ld %d %s\n", ++frame_, seconds(CLOCK_MONOTONIC), cpuMs, drawCalls,
-                 quads, residentKilobytes(), scriptLine, scene.c_str());
+    std::fprintf(file_, "%lld %.6f %.3f %zu %zu %ld %d %d %.6f %.6f %s\n", ++frame_, seconds(CLOCK_MONOTONIC), cpuMs,
+                 drawCalls, quads, residentKilobytes(), scriptLine, drawn ? 1 : 0, threadCpu,
+                 seconds(CLOCK_PROCESS_CPUTIME_ID), scene.c_str());
 }
 
 }  // namespace engine

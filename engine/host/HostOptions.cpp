@@ -24,6 +24,7 @@ const std::vector<FlagInfo>& hostFlags() {
         {"--script", true, "FILE  play a script of input and checks (headless: quit when it ends)"},
         {"--seed", true, "N  seed every random generator with N, so runs repeat"},
         {"--frame-log", true, "FILE  write one line of timings and counts per frame (for bench/play)"},
+        {"--real-time", false, "headless frames follow the clock as a window's do, sleeping while nothing is due"},
         {"--help", false, "list the flags and quit"},
     };
     return flags;
@@ -112,6 +113,8 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, st
             parsed.headless = true;
         } else if (flag == "--help") {
             parsed.help = true;
+        } else if (flag == "--real-time") {
+            parsed.realTime = true;
         } else if (flag == "--window") {
             if (!parseSize(value, parsed.windowWidth, parsed.windowHeight))
                 return fail(error, "--window wants WIDTHxHEIGHT, got '" + value + "'");

@@ -1,6 +1,6 @@
 // Command-line flags. Every host understands --window WxH, --headless,
-// --frames N, --screenshot PATH, --script FILE, --seed N, --frame-log FILE
-// and --help; a
+// --frames N, --screenshot PATH, --script FILE, --seed N, --frame-log FILE,
+// --real-time and --help; a
 // program declares its own with addProgramFlag before parsing. An unknown
 // flag is an error that names it. Does not open windows, read the script or
 // check that paths exist.
@@ -17,6 +17,9 @@ struct HostOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
     bool headless = false;
+    // Headless frames follow the real clock as a window's do, sleeping while nothing is due (for
+    // measuring a program at rest); otherwise headless frames are fixed steps run back to back.
+    bool realTime = false;
     // Frames to run before quitting; 0 runs until the window closes (or the script ends).
     int frames = 0;
     // PNG file (or, for programs with several screens and for scripts, a directory).

@@ -6,6 +6,12 @@ void MainThreadQueue::post(std::function<void()> task) {
     if (!task) return;
     std::lock_guard lock(mutex_);
     tasks_.push_back(std::move(task));
+    if (wakeUp_) wakeUp_();
+}
+
+void MainThreadQueue::setWakeUp(std::function<void()> wakeUp) {
+    std::lock_guard lock(mutex_);
+    wakeUp_ = std::move(wakeUp);
 }
 
 std::size_t MainThreadQueue::runPending() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 
@@ -61,6 +62,12 @@ ScriptPlayer::Status ScriptPlayer::afterStep() {
     else
         logLine("script", "wrote " + path);
     return status_;
+}
+
+double ScriptPlayer::secondsUntilDue() const {
+    if (status_ != Status::Running || next_ >= script_.commands.size()) return std::numeric_limits<double>::infinity();
+    const ScriptCommand& command = script_.commands[next_];
+    return command.kind == Kind::Wait ? std::max(0.0, command.seconds - elapsed_) : 0.0;
 }
 
 void ScriptPlayer::finishCommand() {
@@ -120,6 +127,8 @@ bool ScriptPlayer::advance(const ScriptCommand& command, float dt) {
                 finishCommand();
             return true;
         case Kind::Shot:
+            // The picture on screen may be an earlier frame's: the shot's frame is drawn afresh.
+            Stage::getInstance().requestRedraw();
             shotDue_ = &command;
             finishCommand();
             return true;

@@ -36,6 +36,9 @@ public:
     Status afterStep();
 
     Status status() const { return status_; }
+    // Game time before the player next acts: what is left of a wait, 0 for any other command, infinity
+    // once the script has ended.
+    double secondsUntilDue() const;
     // The script line of the command running now (0 once the script has ended).
     int currentLine() const { return next_ < script_.commands.size() ? script_.commands[next_].line : 0; }
     const std::string& error() const { return error_; }

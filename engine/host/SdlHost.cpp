@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -22,12 +23,14 @@ namespace engine {
 SdlHost::SdlHost(const HostOptions& options) : options_(options) {
     if (options_.seed) setFixedSeed(*options_.seed);
     Stage::getInstance().setSurfaceFactory([this](const std::string& title) { return open(title); });
+    Stage::getInstance().setWakeUp([this] { wakeUp(); });
 }
 
 SdlHost::~SdlHost() {
     Stage& stage = Stage::getInstance();
     if (stage.getRenderer() == &renderer_) stage.setRenderer(nullptr);
     stage.setSurfaceFactory(nullptr);
+    stage.setWakeUp(nullptr);
     // The mixer closes its device here, before the window's member quits SDL video.
     if (openingAudio_.valid()) openingAudio_.get().reset();
     if (installedAudio_) AudioEngine::setBackend(nullptr);
@@ -115,18 +118,24 @@ int SdlHost::run(ApplicationDelegate* delegate) {
         }
         if (script == ScriptPlayer::Status::Finished && options_.headless) break;
         if (!pollEvents()) break;
+        const bool last = frames > 0 && frame >= frames;
+        // The last frame is the picture the run leaves (and may write): drawn whatever changed.
+        if (last) stage.requestRedraw();
         stage.step(dt);
         if (player && player->afterStep() == ScriptPlayer::Status::Failed) {
             status = reportScriptFailure(player->error());
             break;
         }
-        const bool last = frames > 0 && frame >= frames;
         if (last && !player && !options_.screenshot.empty() && !writeScreenshot(options_.screenshot)) status = 1;
-        present();
-        frameLog.endFrame(renderer_.drawCalls(), renderer_.quads(), player ? player->currentLine() : 0);
+        if (stage.drewLastFrame()) present();
+        frameLog.endFrame(renderer_.drawCalls(), renderer_.quads(), player ? player->currentLine() : 0,
+                          stage.drewLastFrame());
         if (last) break;
-        // Also with vsync: some swaps return at once (software drivers, hidden or covered windows).
-        if (!options_.headless) waitForNextFrame();
+        if (paced()) {
+            // Also with vsync: some swaps return at once (software drivers, hidden or covered windows).
+            waitForNextFrame();
+            sleepWhileIdle(player.get());
+        }
     }
     if (!inBackground_ && delegate_) delegate_->applicationDidEnterBackground();
     return status;
@@ -145,6 +154,41 @@ void SdlHost::waitForNextFrame() const {
     if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
 }
 
+void SdlHost::sleepWhileIdle(const ScriptPlayer* player) {
+    double idle = Stage::getInstance().secondsUntilWork();
+    if (player) idle = std::min(idle, player->secondsUntilDue());
+    // The sound device opening on its worker is taken over by a frame.
+    if (openingAudio_.valid()) idle = 0;
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds = std::min(idle, kMaxIdleSeconds) - elapsed;
+    if (seconds < 0.001) return;
+    sleptSeconds_ = seconds;
+    // Rounded up: waking a hair before a timer would only cost another frame and another sleep.
+    const auto ms = static_cast<int>(std::ceil(seconds * 1000));
+    if (!options_.headless) {
+        SDL_WaitEventTimeout(nullptr, ms);
+        return;
+    }
+    std::unique_lock lock(wakeMutex_);
+    wakeSignal_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return woken_; });
+    woken_ = false;
+}
+
+void SdlHost::wakeUp() {
+    if (!options_.headless) {
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        SDL_PushEvent(&event);
+        return;
+    }
+    {
+        std::lock_guard lock(wakeMutex_);
+        woken_ = true;
+    }
+    wakeSignal_.notify_one();
+}
+
 void SdlHost::waitWhileMinimised() const {
     // Nothing is seen while minimised: sleep until an event instead of drawing unseen frames.
     while ((SDL_GetWindowFlags(window_.sdlWindow()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0)
@@ -159,18 +203,21 @@ void SdlHost::present() {
 bool SdlHost::runFrame(float dt) {
     if (!pollEvents()) return false;
     Stage::getInstance().step(dt);
-    present();
+    if (Stage::getInstance().drewLastFrame()) present();
     return !quitting_;
 }
 
 float SdlHost::nextFrameSeconds() {
-    if (options_.headless) return kHeadlessFrameSeconds;
+    if (!paced()) return kHeadlessFrameSeconds;
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const std::uint64_t before = lastTicks_;
     lastTicks_ = now;
+    // A sleep with nothing due passes whole: the timer that ended it is then due.
+    const double longest = kMaxFrameSeconds + sleptSeconds_;
+    sleptSeconds_ = 0;
     if (before == 0) return 0;
     const double seconds = static_cast<double>(now - before) / static_cast<double>(SDL_GetPerformanceFrequency());
-    return std::min(static_cast<float>(seconds), kMaxFrameSeconds);
+    return static_cast<float>(std::min(seconds, longest));
 }
 
 bool SdlHost::pollEvents() {
@@ -225,11 +272,18 @@ void SdlHost::handle(const SDL_Event& event) {
             // The context was lost (a phone does this to a paused app): every texture, shader and
             // buffer is made again in the new one as it is next drawn.
             if (!window_.restoreContext()) quitting_ = true;
+            stage.requestRedraw();
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     updateFrameSize();
+                    stage.requestRedraw();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    // What the window showed may be gone: the last picture is drawn again.
+                    stage.requestRedraw();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     enterBackground();

@@ -4,12 +4,13 @@
 // pointer, Escape = KEY_BACK, other keys by SDL key code, F11 toggles
 // fullscreen), minimise/restore and focus loss as the
 // application's background/foreground, closing the window as background and
-// quit, a lost GL context (SDL_RENDER_DEVICE_RESET) replaced by a new one. Real-clock dt, clamped, and frames paced to the display's refresh
-// whether or not the swap waits; headless, fixed 1/60 s steps as fast as the
-// machine allows. The same code runs headless under SDL_VIDEODRIVER=offscreen;
-// a visible window is refused there (nobody would see it). Sound goes through the SDL2_mixer
-// backend (silent when there is no device) while the host lives. Does not
-// know the game.
+// quit, a lost GL context (SDL_RENDER_DEVICE_RESET) replaced by a new one. Real-clock dt, clamped, and frames paced to
+// the display's refresh whether or not the swap waits; headless, fixed 1/60 s steps as fast as the machine allows
+// (--real-time: paced as a window's). Only frames the Stage drew are presented; while nothing is due
+// (Stage::secondsUntilWork, a script's wait) a paced loop sleeps until an event, a task posted for the main thread or
+// the next timer. The same code runs headless under SDL_VIDEODRIVER=offscreen; a visible window is refused there
+// (nobody would see it). Sound goes through the SDL2_mixer backend (silent when there is no device) while the host
+// lives. Does not know the game.
 #pragma once
 
 #include "engine/audio/AudioEngine.h"
@@ -17,10 +18,12 @@
 #include "engine/host/HostOptions.h"
 #include "engine/render/GLRenderer.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 union SDL_Event;
@@ -32,6 +35,8 @@ class ApplicationDelegate;
 class SdlHost {
 public:
     static constexpr float kMaxFrameSeconds = 0.1f;
+    // Longest sleep with nothing due: a wake-up this loop does not hear of still comes this late.
+    static constexpr double kMaxIdleSeconds = 1.0;
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
     // Frames a headless run draws when --frames is not given.
     static constexpr int kDefaultHeadlessFrames = 60;
@@ -61,7 +66,7 @@ public:
     // Returns the process exit code.
     int run(ApplicationDelegate* delegate);
 
-    // One frame: pollEvents, Stage::step(dt), present. False once quitting.
+    // One frame: pollEvents, Stage::step(dt), present when it drew. False once quitting.
     bool runFrame(float dt);
     // Hands pending window events to the Stage; false once quitting.
     bool pollEvents();
@@ -90,6 +95,13 @@ private:
     void waitWhileMinimised() const;
     // Sleeps out the rest of the display refresh that began at the last clock reading.
     void waitForNextFrame() const;
+    // Frames follow the clock (a window, or headless with --real-time).
+    bool paced() const { return !options_.headless || options_.realTime; }
+    // With nothing due before the next refresh, sleeps on until an event, a posted task or whatever
+    // comes first of the Stage's and the script's next timer.
+    void sleepWhileIdle(const class ScriptPlayer* player);
+    // Ends sleepWhileIdle early; any thread.
+    void wakeUp();
     void updateFrameSize();
     void enterBackground();
     void enterForeground();
@@ -106,6 +118,12 @@ private:
     bool inBackground_ = false;
     bool mouseDown_ = false;
     std::uint64_t lastTicks_ = 0;
+    // Longer than kMaxFrameSeconds that the next dt may be: the idle sleep just taken.
+    double sleptSeconds_ = 0;
+    // Headless has no event queue to wait on: a sleep waits here and a wake-up ends it.
+    std::mutex wakeMutex_;
+    std::condition_variable wakeSignal_;
+    bool woken_ = false;
     std::map<std::int64_t, int> fingers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/PictureChanges.h"
 #include "engine/host/AllocatorTuning.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Quad.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -83,6 +85,7 @@ void Stage::runWithScene(Scene* scene) {
     if (composition_) return replaceScene(scene);
     composition_ = std::make_unique<Composition>();
     composition_->scene = scene;
+    requestRedraw();
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
 }
@@ -99,6 +102,7 @@ void Stage::replaceScene(Scene* scene) {
     incoming->from = std::move(composition_);
     incoming->frameStarted = frameCount_;
     composition_ = std::move(incoming);
+    requestRedraw();
     scene->onEnter();
     prewarm_.start(scene);
 }
@@ -114,6 +118,8 @@ void Stage::advanceTransition(float dt) {
     Composition& fade = *composition_;
     // Like an action: the fade's first step is the frame after the replace, at elapsed 0.
     if (frameCount_ <= fade.frameStarted) return;
+    // The overlay moves every frame of the fade, and the frame it ends shows the incoming scene alone.
+    PictureChanges::note();
     if (fade.durationReached) {
         std::vector<RefPtr<Scene>> outgoing;
         fade.from->collectScenes(outgoing);
@@ -141,6 +147,7 @@ void Stage::startAnimation() {
     if (animating_) return;
     animating_ = true;
     zeroNextDt_ = true;
+    requestRedraw();
 }
 
 void Stage::step(float dt) {
@@ -169,8 +176,26 @@ void Stage::step(float dt) {
 
 void Stage::runOnMainThread(std::function<void()> task) { mainThreadTasks_.post(std::move(task)); }
 
+void Stage::requestRedraw() { PictureChanges::note(); }
+
+void Stage::setRenderer(Renderer* renderer) {
+    if (renderer == renderer_) return;
+    renderer_ = renderer;
+    requestRedraw();
+}
+
+double Stage::secondsUntilWork() const {
+    if (!animating_) return std::numeric_limits<double>::infinity();
+    if (drawnChanges_ != PictureChanges::count() || !input_.empty() || isTransitionRunning() || prewarm_.isRunning() ||
+        mainThreadTasks_.pendingCount() != 0 || Scheduler::getInstance().hasActiveUpdates() ||
+        TextureCache::getInstance().isPreloading())
+        return 0;
+    return ActionManager::getInstance().secondsUntilChange();
+}
+
 void Stage::draw() {
-    if (renderer_ == nullptr) return;
+    drewLastFrame_ = false;
+    if (renderer_ == nullptr || drawnChanges_ == PictureChanges::count()) return;
     FrameInfo frame;
     frame.winSize = getWinSize();
     frame.framePixels = frameSize_;
@@ -179,6 +204,9 @@ void Stage::draw() {
     renderer_->beginFrame(frame);
     if (composition_) composition_->draw(*renderer_, frame.winSize);
     renderer_->endFrame();
+    // Taken after drawing: what the draw itself did (glyphs rasterised, textures uploaded) is drawn.
+    drawnChanges_ = PictureChanges::count();
+    drewLastFrame_ = true;
 }
 
 // ---- surface
@@ -199,13 +227,14 @@ void Stage::setSurfaceFactory(std::function<bool(const std::string& title)> fact
 }
 
 void Stage::setFrameSize(float pixelsWide, float pixelsHigh) {
-    if (pixelsWide > 0.f && pixelsHigh > 0.f) frameSize_ = Size(pixelsWide, pixelsHigh);
+    if (pixelsWide > 0.f && pixelsHigh > 0.f) PictureChanges::assign(frameSize_, Size(pixelsWide, pixelsHigh));
 }
 
 void Stage::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0.f || height <= 0.f) return;
     designSize_ = Size(width, height);
     policy_ = policy;
+    requestRedraw();
     // Screens lay out once, for this size: later frame sizes letterbox it.
     viewSize_ = sizeForFrame(frameSize_);
 }
@@ -293,6 +322,8 @@ void Stage::mouseWheel(float pixelX, float pixelY, const Vec2& notches) {
 void Stage::deliverInput() {
     std::vector<InputEvent> events;
     events.swap(input_);
+    // Input is answered with a frame, whatever it changed.
+    if (!events.empty()) requestRedraw();
     EventDispatcher& dispatcher = EventDispatcher::getInstance();
     for (const InputEvent& event : events) {
         // A handler may start a fade: the rest of the frame's input is then dropped too.
@@ -338,6 +369,9 @@ void Stage::reset() {
     zeroNextDt_ = true;
     endRequested_ = false;
     screenLeft_ = false;
+    drawnChanges_.reset();
+    drewLastFrame_ = false;
+    mainThreadTasks_.setWakeUp(nullptr);
     AutoreleasePool::getInstance().drain();
 }
 

@@ -3,7 +3,9 @@
 // One frame (step): input, actions, the fade, per-frame updates, main-thread tasks, a slice of the
 // pictures decoded ahead (TextureCache::preloadImages) taken into the texture cache, a slice of the
 // incoming scene readied while the fade still hides it (ScenePrewarm), draw, then the autorelease
-// pool is drained. The host owns the window and the clock; the Stage owns neither.
+// pool is drained. The draw happens only when the picture may differ from the one drawn last (see
+// "drawing only what changed"); otherwise the last picture stays on screen. The host owns the window
+// and the clock; the Stage owns neither.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -70,6 +72,24 @@ public:
     void step(float dt);
     std::uint64_t getFrameCount() const { return frameCount_; }
 
+    // ---- drawing only what changed
+    // A step draws when the picture may differ from the last one drawn: a change noted in
+    // PictureChanges (nodes, textures, render targets), input delivered, a fade under way or just
+    // ended, a new frame size, design size or renderer, or a request. Screens that animate note their
+    // changes and so are drawn every frame while they do.
+    // Draws the next step whatever changed (the window was uncovered, a picture of it is wanted).
+    void requestRedraw();
+    // Whether the last step drew (and so has a frame to present).
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // Seconds the host may sleep before the next step without missing anything: 0 when the next step
+    // has work (something to draw, input, a fade, main-thread tasks, per-frame updates, pictures being
+    // loaded, an action that changes something every frame); else until the first waiting action (a
+    // delay) is due; infinity when nothing is scheduled or the loop is stopped.
+    double secondsUntilWork() const;
+    // Called on the posting thread whenever a task is posted with runOnMainThread, so a sleeping host
+    // wakes for it. Empty: nothing is called.
+    void setWakeUp(std::function<void()> wakeUp) { mainThreadTasks_.setWakeUp(std::move(wakeUp)); }
+
     // Any thread: runs `task` on the main thread during a coming step.
     void runOnMainThread(std::function<void()> task);
 
@@ -100,7 +120,7 @@ public:
     // The inverse: where a design point lies in window pixels (for input made by the program).
     Vec2 designToWindow(const Vec2& point) const;
 
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return renderer_; }
 
     // ---- input from the host (window pixels); delivered at the start of the next step, and dropped
@@ -159,6 +179,9 @@ private:
     bool endRequested_ = false;
     // A fade ended this frame: unused textures are dropped once the frame's pool has drained.
     bool screenLeft_ = false;
+    // PictureChanges::count() when the last frame was drawn (and none before the first).
+    std::optional<std::uint64_t> drawnChanges_;
+    bool drewLastFrame_ = false;
 };
 
 }  // namespace engine

@@ -99,6 +99,11 @@ std::size_t ImageLoader::pendingCount() const {
     return queue_.size() + decoding_.size();
 }
 
+bool ImageLoader::isIdle() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.empty() && decoding_.empty() && done_.empty();
+}
+
 void ImageLoader::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.clear();

@@ -40,6 +40,8 @@ public:
     std::vector<DecodedImage> takeFinished(std::size_t maxBytes);
     // Files queued or being decoded.
     std::size_t pendingCount() const;
+    // Whether nothing is queued, being decoded, or decoded and not taken.
+    bool isIdle() const;
     // Forgets everything queued or finished; decodes under way are thrown away when they end.
     void clear();
 

@@ -11,6 +11,8 @@ void captureScreen(const std::string& fileName, CaptureCallback done) {
     const std::string path = FileUtils::isAbsolutePath(fileName) ? fileName : files.getWritablePath() + fileName;
     Stage& stage = Stage::getInstance();
     if (auto* renderer = dynamic_cast<GLRenderer*>(stage.getRenderer())) {
+        // The next frame is drawn even when nothing changed, so the capture comes.
+        stage.requestRedraw();
         renderer->requestCapture(path, std::move(done));
         return;
     }

@@ -1,5 +1,6 @@
 #include "engine/render/StaticMesh.h"
 
+#include "engine/base/PictureChanges.h"
 #include "engine/render/GLFunctions.h"
 
 namespace engine {
@@ -14,9 +15,11 @@ void StaticMesh::endShape(std::size_t vertexCount, std::size_t indexCount) {
     runs_.back().vertexCount += vertexCount;
     runs_.back().indexCount += indexCount;
     ++version_;
+    PictureChanges::note();
 }
 
 void StaticMesh::clear() {
+    if (!vertices_.empty()) PictureChanges::note();
     vertices_.clear();
     indices_.clear();
     runs_.clear();

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/base/PictureChanges.h"
 #include "engine/render/GLFunctions.h"
 
 #include <cstdio>
@@ -86,6 +87,7 @@ bool Texture2D::updatePixels(int x, int y, int width, int height, const void* pi
     if (renderTarget_ || !path_.empty() || !pixels || width < 1 || height < 1 || x < 0 || y < 0 || x > width_ - width ||
         y > height_ - height)
         return false;
+    PictureChanges::note();
     const auto* source = static_cast<const std::uint8_t*>(pixels);
     if (!pixels_.empty()) {
         const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel();

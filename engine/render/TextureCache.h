@@ -36,6 +36,8 @@ public:
     std::size_t adoptPreloaded(std::size_t maxBytes);
     // Files preloadImages queued that are not decoded yet.
     std::size_t pendingPreloads() const { return loader_.pendingCount(); }
+    // Whether preloads are still decoding or wait for adoptPreloaded.
+    bool isPreloading() const { return !loader_.isIdle(); }
     // A texture made in code, stored under a key of the caller's choosing.
     void addTexture(const std::string& key, Texture2D* texture);
     // The texture under a resolved path or key, or null.

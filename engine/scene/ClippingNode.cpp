@@ -1,5 +1,6 @@
 #include "engine/scene/ClippingNode.h"
 
+#include "engine/base/PictureChanges.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ bool ClippingNode::init(Node* stencil) {
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil_ == stencil) return;
+    PictureChanges::note();
     if (stencil_ && isRunning()) stencil_->onExit();
     stencil_ = stencil;
     if (stencil_ && isRunning()) stencil_->onEnter();

@@ -6,6 +6,7 @@
 // not draw the stencil visibly.
 #pragma once
 
+#include "engine/base/PictureChanges.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,10 +21,10 @@ public:
     // The stencil takes part in the life cycle (its actions run) but is not a child.
     void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_.get(); }
-    void setInverted(bool inverted) { inverted_ = inverted; }
+    void setInverted(bool inverted) { PictureChanges::assign(inverted_, inverted); }
     bool isInverted() const { return inverted_; }
     // 0..1; 1 (the default) tests no alpha.
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    void setAlphaThreshold(float threshold) { PictureChanges::assign(alphaThreshold_, threshold); }
     float getAlphaThreshold() const { return alphaThreshold_; }
 
     void onEnter() override;

@@ -4,6 +4,7 @@
 // box. Does not clip the node's own drawing.
 #pragma once
 
+#include "engine/base/PictureChanges.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -15,9 +16,9 @@ public:
     bool init() override;
     bool init(const Rect& region);
 
-    void setClippingRegion(const Rect& region) { region_ = region; }
+    void setClippingRegion(const Rect& region) { PictureChanges::assign(region_, region); }
     const Rect& getClippingRegion() const { return region_; }
-    void setClippingEnabled(bool enabled) { enabled_ = enabled; }
+    void setClippingEnabled(bool enabled) { PictureChanges::assign(enabled_, enabled); }
     bool isClippingEnabled() const { return enabled_; }
 
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

@@ -4,6 +4,7 @@
 // unchanged node costs no upload. Does not draw outlines or textured shapes.
 #pragma once
 
+#include "engine/base/PictureChanges.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/StaticMesh.h"
 #include "engine/scene/Node.h"
@@ -21,7 +22,7 @@ public:
     // Forgets every shape.
     void clear();
 
-    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    void setBlendFunc(const BlendFunc& blend) { PictureChanges::assign(blend_, blend); }
     const BlendFunc& getBlendFunc() const { return blend_; }
     std::size_t getVertexCount() const { return mesh_.vertices().size(); }
 

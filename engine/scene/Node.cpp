@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/PictureChanges.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Log.h"
@@ -34,13 +35,11 @@ bool Node::init() { return true; }
 // ---- geometry
 
 void Node::setPosition(const Vec2& position) {
-    position_ = position;
-    transformChanged();
+    if (PictureChanges::assign(position_, position)) transformChanged();
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
-    anchor_ = anchor;
-    transformChanged();
+    if (PictureChanges::assign(anchor_, anchor)) transformChanged();
 }
 
 Vec2 Node::getAnchorPointInPoints() const {
@@ -50,13 +49,11 @@ Vec2 Node::getAnchorPointInPoints() const {
 }
 
 void Node::setIgnoreAnchorForPosition(bool ignore) {
-    ignoreAnchor_ = ignore;
-    transformChanged();
+    if (PictureChanges::assign(ignoreAnchor_, ignore)) transformChanged();
 }
 
 void Node::setContentSize(const Size& size) {
-    contentSize_ = size;
-    transformChanged();
+    if (PictureChanges::assign(contentSize_, size)) transformChanged();
 }
 
 void Node::setScale(float scale) {
@@ -65,21 +62,18 @@ void Node::setScale(float scale) {
 }
 
 void Node::setScaleX(float scaleX) {
-    scaleX_ = scaleX;
-    transformChanged();
+    if (PictureChanges::assign(scaleX_, scaleX)) transformChanged();
 }
 
 void Node::setScaleY(float scaleY) {
-    scaleY_ = scaleY;
-    transformChanged();
+    if (PictureChanges::assign(scaleY_, scaleY)) transformChanged();
 }
 
 void Node::setRotation(float degrees) {
-    rotation_ = degrees;
-    transformChanged();
+    if (PictureChanges::assign(rotation_, degrees)) transformChanged();
 }
 
-void Node::setVisible(bool visible) { visible_ = visible; }
+void Node::setVisible(bool visible) { PictureChanges::assign(visible_, visible); }
 
 // ---- colour and opacity
 
@@ -103,15 +97,16 @@ void Node::setCascadeColorEnabled(bool enabled) {
     propagateDisplayedColor();
 }
 
+// The displayed values are what is drawn: a change to them is a change to the picture.
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
-    displayedOpacity_ = static_cast<std::uint8_t>(opacity_ * parentOpacity / 255);
+    PictureChanges::assign(displayedOpacity_, static_cast<std::uint8_t>(opacity_ * parentOpacity / 255));
     propagateDisplayedOpacity();
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-    displayedColor_ = Color3B(static_cast<std::uint8_t>(color_.r * parentColor.r / 255),
-                              static_cast<std::uint8_t>(color_.g * parentColor.g / 255),
-                              static_cast<std::uint8_t>(color_.b * parentColor.b / 255));
+    PictureChanges::assign(displayedColor_, Color3B(static_cast<std::uint8_t>(color_.r * parentColor.r / 255),
+                                                    static_cast<std::uint8_t>(color_.g * parentColor.g / 255),
+                                                    static_cast<std::uint8_t>(color_.b * parentColor.b / 255)));
     propagateDisplayedColor();
 }
 
@@ -143,8 +138,7 @@ void Node::addChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
-    drawOrderDirty_ = true;
-    ++treeVersion;
+    treeChanged();
     child->updateDisplayedOpacity(opacityForChildren());
     child->updateDisplayedColor(colorForChildren());
     if (running_) {
@@ -203,8 +197,7 @@ void Node::removeAllChildren(bool cleanup) {
     // Taken out together: removing one by one would search and shift the list for every child.
     std::vector<Node*> leaving;
     leaving.swap(children_);
-    drawOrderDirty_ = true;
-    ++treeVersion;
+    treeChanged();
     for (Node* child : leaving) {
         if (child->running_) child->onExit();
         if (cleanup) child->cleanup();
@@ -223,8 +216,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto found = std::find(children_.begin(), children_.end(), child);
     if (found == children_.end()) return;
     children_.erase(found);
-    drawOrderDirty_ = true;
-    ++treeVersion;
+    treeChanged();
     child->parent_ = nullptr;
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B::WHITE);
@@ -235,6 +227,13 @@ void Node::setLocalZOrder(int z) {
     localZOrder_ = z;
     if (parent_) parent_->drawOrderDirty_ = true;
     ++treeVersion;
+    PictureChanges::note();
+}
+
+void Node::treeChanged() {
+    drawOrderDirty_ = true;
+    ++treeVersion;
+    PictureChanges::note();
 }
 
 // ---- transforms

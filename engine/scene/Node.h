@@ -204,6 +204,8 @@ private:
     // Its actions stopped, its update unscheduled and its listeners removed.
     void dropRegistrations();
     void sortChildrenIfNeeded() const;
+    // Children were added, removed or taken out: the draw order is sorted again and the picture moved.
+    void treeChanged();
     void transformChanged() { toParentDirty_ = true; }
 
     Vec2 position_;

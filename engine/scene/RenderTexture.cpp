@@ -1,5 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
+#include "engine/base/PictureChanges.h"
 #include "engine/host/Stage.h"
 #include "engine/render/GLRenderer.h"
 
@@ -30,6 +31,8 @@ Renderer* RenderTexture::begin(bool clear, const Color4F& clearColor) {
 }
 
 void RenderTexture::end() {
+    // Whatever was drawn into the target shows where its sprite is drawn.
+    if (drawing_) PictureChanges::note();
     if (drawing_) drawing_->popTarget();
     drawing_ = nullptr;
 }

@@ -33,6 +33,10 @@ void Scheduler::unscheduleUpdate(Node* node) {
 
 bool Scheduler::isScheduled(const Node* node) const { return node && node->registrations_.update; }
 
+bool Scheduler::hasActiveUpdates() const {
+    return std::any_of(nodes_.begin(), nodes_.end(), [](const Node* node) { return node && node->isActive(); });
+}
+
 void Scheduler::closeHoles() {
     if (holes_ == 0 || holes_ * 2 < nodes_.size()) return;
     std::erase(nodes_, nullptr);

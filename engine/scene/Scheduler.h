@@ -18,6 +18,8 @@ public:
     void scheduleUpdate(Node* node);
     void unscheduleUpdate(Node* node);
     bool isScheduled(const Node* node) const;
+    // Whether a node that will be updated next frame is scheduled (its update may change anything).
+    bool hasActiveUpdates() const;
     void update(float dt);
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/PictureChanges.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -35,9 +36,7 @@ std::vector<Span> splitAtTextureEdges(float start, float length, float extent) {
 }
 
 // The texture's whole pixel rectangle; empty without a texture.
-Rect wholeTexture(const Texture2D* texture) {
-    return texture ? texture->getPixelRect() : Rect();
-}
+Rect wholeTexture(const Texture2D* texture) { return texture ? texture->getPixelRect() : Rect(); }
 
 }  // namespace
 
@@ -160,6 +159,7 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
 }
 
 void Sprite::setShaderProgram(ShaderProgram* program) {
+    if (program_.get() != program) PictureChanges::note();
     program_ = program;
     // Drawn from a page: the texture is not the picture's own file.
     if (!program || !picture_ || texture_->getPath() == picture_->getPicturePath()) return;
@@ -182,6 +182,7 @@ void Sprite::setFlippedY(bool flipped) {
 }
 
 void Sprite::rebuildPieces() {
+    PictureChanges::note();
     pieces_.clear();
     quadsValid_ = false;
     if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;

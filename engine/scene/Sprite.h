@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/actions/Animate.h"
+#include "engine/base/PictureChanges.h"
 #include "engine/render/Quad.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
@@ -70,7 +71,7 @@ public:
     bool isFlippedX() const { return flippedX_; }
     bool isFlippedY() const { return flippedY_; }
 
-    void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
+    void setBlendFunc(const BlendFunc& blend) { PictureChanges::assign(blend_, blend); }
     const BlendFunc& getBlendFunc() const { return blend_; }
     // Null draws with the default program. A program of its own may sample beyond the
     // picture, so a picture on an atlas page is drawn from its own file from then on.

@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include "engine/base/PictureChanges.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "engine/render/Quad.h"
@@ -117,6 +118,7 @@ void Label::enableShadow(const Color4B& color, const Vec2& offset, int blur) {
     m_shadowOffset = offset;
     m_shadowBlur = std::max(0, blur);
     m_quadsScale = 0;
+    PictureChanges::note();
 }
 
 float Label::getLineHeight() const {
@@ -127,6 +129,7 @@ float Label::getLineHeight() const {
 void Label::relayout() {
     m_layoutStale = true;
     m_quadsScale = 0;
+    PictureChanges::note();
 }
 
 const Size& Label::getContentSize() const {

@@ -6,6 +6,7 @@
 // It does not squeeze text to a width or shrink fonts: callers scale the node.
 #pragma once
 
+#include "engine/base/PictureChanges.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextLayout.h"
 
@@ -49,7 +50,7 @@ public:
     void setAdditionalKerning(float kerning);
     float getAdditionalKerning() const { return m_additionalKerning; }
 
-    void setTextColor(const Color4B& color) { m_textColor = color; }
+    void setTextColor(const Color4B& color) { PictureChanges::assign(m_textColor, color); }
     const Color4B& getTextColor() const { return m_textColor; }
 
     // An outline `width` points wide in `color` (fractions count: a window-relative width below one
@@ -64,7 +65,7 @@ public:
     // A copy of the text (and its outline) drawn behind it, moved by `offset` points and
     // softened by `blur` points. The content size does not change.
     void enableShadow(const Color4B& color, const Vec2& offset, int blur);
-    void disableShadow() { m_shadowEnabled = false; }
+    void disableShadow() { PictureChanges::assign(m_shadowEnabled, false); }
     bool isShadowEnabled() const { return m_shadowEnabled; }
     const Color4B& getShadowColor() const { return m_shadowColor; }
     const Vec2& getShadowOffset() const { return m_shadowOffset; }

@@ -59,7 +59,6 @@ bool ScrollView::init() {
     Node::addChild(m_inner, 0);
     m_wheel = WheelListener::create();
     m_wheel->onWheel = [this](const Vec2& point, const Vec2& notches) { return scrollByWheel(point, notches); };
-    scheduleUpdate();
     return true;
 }
 
@@ -161,6 +160,8 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 void ScrollView::removeAllChildren(bool cleanup) { m_inner->removeAllChildren(cleanup); }
 
 void ScrollView::onTouchBeganHook(const Vec2& worldPoint) {
+    // Updated only while held or coasting: a view at rest costs its frames nothing.
+    scheduleUpdate();
     m_dragging = true;
     m_coasting = false;
     m_lastTouch = worldPoint;
@@ -209,7 +210,7 @@ void ScrollView::update(float dt) {
         m_pendingDrag = Vec2();
         return;
     }
-    if (!m_coasting) return;
+    if (!m_coasting) return unscheduleUpdate();
 
     const Vec2 low = minPosition();
     const Vec2 high = maxPosition();
@@ -218,6 +219,7 @@ void ScrollView::update(float dt) {
     const bool movingY = coastAxis(position.y, m_velocity.y, low.y, high.y, dt, m_bounce);
     m_inner->setPosition(position);
     m_coasting = movingX || movingY;
+    if (!m_coasting) unscheduleUpdate();
 }
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

@@ -9,6 +9,7 @@
 // (clamped to the ends); a plain wheel scrolls a sideways-only view.
 #pragma once
 
+#include "engine/base/PictureChanges.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
     bool isBounceEnabled() const { return m_bounce; }
     void setInertiaScrollEnabled(bool enabled) { m_inertia = enabled; }
     bool isInertiaScrollEnabled() const { return m_inertia; }
-    void setClippingEnabled(bool enabled) { m_clipping = enabled; }
+    void setClippingEnabled(bool enabled) { PictureChanges::assign(m_clipping, enabled); }
     bool isClippingEnabled() const { return m_clipping; }
     bool clipsChildren() const override { return m_clipping; }
 

@@ -87,8 +87,10 @@ bool DMCBettingBar::init() {
     }
     backButton->setVisible(true);
     backButton->addChild(backLabel);
+    backButton->fitLabel(backLabel);
     playButton->setEnabled(false);
     playButton->addChild(playLabel);
+    playButton->fitLabel(playLabel);
 
     betAmounts =
         Baccarat::bettingBarChipAmounts(GWModuleFramework::sharedFramework()->getGameModule() != nullptr
@@ -119,6 +121,7 @@ bool DMCBettingBar::init() {
         label->setPosition(chip->getPositionX() + chipSize.width * 0.5f + 0.5f * margin, 0);
         label->setTextColor(engine::Color4B::WHITE);
         button->addChild(label);
+        button->fitLabel(label);
         chipLabels.push_back(label);
     }
     setContentSize(background->getContentSize());

@@ -52,6 +52,8 @@ constexpr const char* WIN_NOTE_PICTURES[GameplayScene::NUMBER_OF_ZONES] = {
 const engine::Color4B WON_TOTAL_COLOUR(107, 4, 42, 255);
 
 // Taps made for keys use their own touch id, apart from the mouse's and the fingers'.
+// Clear space between a zone highlight and the header's tab, as a share of the window's height.
+constexpr float HIGHLIGHT_GAP = 0.01f;
 constexpr int KEYBOARD_TOUCH_ID = 1000;
 // The desktop host passes printable keys as their character codes.
 constexpr int KEY_SPACE = ' ';
@@ -120,12 +122,12 @@ bool GameplayScene::init() {
     background->setPosition(win.width / 2, win.height / 2);
     addChild(background);
 
-    if (!buildZones()) return false;
-
     headerBar = HeaderBar::create();
     if (headerBar == nullptr) return false;
     headerBar->setPosition(0, win.height);
     headerBar->enableBackButton();
+
+    if (!buildZones()) return false;
 
     if (!tableShoe.build(this, Vec2(win.width / 2, win.height / 2), cardScale)) return false;
 
@@ -213,12 +215,18 @@ bool GameplayScene::buildZones() {
         (zoneHighlights[1]->getContentSize().width + zoneHighlights[0]->getContentSize().width) / 2;
     const float stretch = artSpacing > 0 ? columnSpacing / artSpacing : 1.0f;
     const float middle = zoneHighlights[1]->getContentSize().width * stretch;
+    // Each highlight rests where the art puts it and tops out a gap below the header's Get More tab.
+    const float artHeight = zoneHighlights[0]->getContentSize().height;
+    const float bottom = (win.height - artHeight) / 2;
+    const float top = std::min(bottom + artHeight, headerBar->getLowestPoint() - HIGHLIGHT_GAP * win.height);
+    const float squeeze = artHeight > 0 && top > bottom ? (top - bottom) / artHeight : 1.0f;
     for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
         engine::Sprite* highlight = zoneHighlights[i];
         const float width = highlight->getContentSize().width * stretch;
         const float offset = i == 1 ? 0 : (middle / 2 + width / 2) * (i == 0 ? -1 : 1);
         highlight->setScaleX(stretch);
-        highlight->setPosition(win.width / 2 + offset, win.height / 2);
+        highlight->setScaleY(squeeze);
+        highlight->setPosition(win.width / 2 + offset, bottom + artHeight * squeeze / 2);
         highlight->setVisible(false);
         addChild(highlight);
 

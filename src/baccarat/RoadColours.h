@@ -1,4 +1,5 @@
-// The scoreboard's colours: Player blue, Banker red, Tie green, and the derived roads' red and blue.
+// The scoreboard's colours (Player blue, Banker red, Tie green, the derived roads' red and blue) and
+// the localisation keys of the letters on its marks.
 #pragma once
 
 #include "baccarat/ScoreboardRoads.h"
@@ -19,6 +20,10 @@ inline engine::Color4B zoneColour(eBetZone zone) {
 
 inline engine::Color4B roadColour(eRoadColour colour) {
     return zoneColour(colour == eRoadColour::RED ? BET_ZONE_BANKER : BET_ZONE_PLAYER);
+}
+
+inline const char* roadLetterKey(eBetZone zone) {
+    return zone == BET_ZONE_PLAYER ? ".RoadLetterPlayer" : zone == BET_ZONE_BANKER ? ".RoadLetterBanker" : ".RoadLetterTie";
 }
 
 }  // namespace Baccarat

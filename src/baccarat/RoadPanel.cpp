@@ -23,10 +23,6 @@ const Color4B PANEL(253, 251, 246, 255);
 const Color4B GRID_LINE(212, 208, 200, 255);
 const Color4B PANEL_EDGE(150, 140, 125, 255);
 
-const char* letterKey(eBetZone zone) {
-    return zone == BET_ZONE_PLAYER ? ".RoadLetterPlayer" : zone == BET_ZONE_BANKER ? ".RoadLetterBanker" : ".RoadLetterTie";
-}
-
 }  // namespace
 
 RoadPanel* RoadPanel::create(int columns, float cell) { return engine::createAutoreleased<RoadPanel>(columns, cell); }
@@ -73,6 +69,19 @@ void RoadPanel::scrollTo(int lastColumn, bool spareColumn) {
     firstColumn = std::max(0, needed - columns);
 }
 
+template <class Run> std::vector<std::vector<GridCell>> RoadPanel::placeAndScroll(const std::vector<Run>& runs) {
+    std::vector<int> lengths;
+    for (const Run& run : runs)
+        lengths.push_back(static_cast<int>(run.size()));
+    const auto placed = placeRuns(lengths);
+    int last = 0;
+    for (const auto& cells : placed)
+        for (const GridCell& place : cells)
+            last = std::max(last, place.column);
+    scrollTo(last, !placed.empty());
+    return placed;
+}
+
 void RoadPanel::letter(const char* key, const Vec2& at, float size, const Color4B& colour) {
     OVLabel* label = OVLabel::createWithTTF(LocalizedString(key), LETTER_FONT, size, engine::Size(),
                                             engine::TextHAlign::Center, engine::TextVAlign::Center);
@@ -107,7 +116,7 @@ void RoadPanel::drawBeadPlate(const ScoreboardRoads& roads) {
         const HandResult& result = results[static_cast<std::size_t>(i)];
         const Vec2 at = centreOf(place.column, place.row);
         discs->drawSolidCircle(at, cell * 0.43f, DISC_SEGMENTS, Color4F(zoneColour(result.outcome)));
-        letter(letterKey(result.outcome), at, cell * 0.5f, Color4B::WHITE);
+        letter(roadLetterKey(result.outcome), at, cell * 0.5f, Color4B::WHITE);
         // Pairs: a banker dot at the top left, a player dot at the bottom right, each with a white rim.
         if (result.bankerPair) {
             const Vec2 dot(at.x - cell * 0.3f, at.y + cell * 0.3f);
@@ -124,15 +133,7 @@ void RoadPanel::drawBeadPlate(const ScoreboardRoads& roads) {
 }
 
 void RoadPanel::drawBigRoad(const ScoreboardRoads& roads) {
-    std::vector<int> lengths;
-    for (const auto& run : roads.bigRoad())
-        lengths.push_back(static_cast<int>(run.size()));
-    const auto placed = placeRuns(lengths);
-    int last = 0;
-    for (const auto& cells : placed)
-        for (const GridCell& place : cells)
-            last = std::max(last, place.column);
-    scrollTo(last, !placed.empty());
+    const auto placed = placeAndScroll(roads.bigRoad());
     const Color4B tie = zoneColour(BET_ZONE_TIE);
     const auto tieSlash = [this, &tie](const Vec2& at, int ties) {
         slash(at, cell * 0.95f, std::max(2.0f, cell * 0.1f), -45, tie);
@@ -157,7 +158,7 @@ void RoadPanel::drawBigRoad(const ScoreboardRoads& roads) {
             const BigRoadMark& mark = roads.bigRoad()[r][i];
             const Vec2 at = centreOf(place.column, place.row);
             ring(at, cell * 0.42f, cell * 0.12f, Color4F(zoneColour(mark.winner)));
-            letter(letterKey(mark.winner), at, cell * 0.36f, zoneColour(mark.winner));
+            letter(roadLetterKey(mark.winner), at, cell * 0.36f, zoneColour(mark.winner));
             if (mark.ties > 0) tieSlash(at, mark.ties);
             ++markCount;
         }
@@ -165,15 +166,7 @@ void RoadPanel::drawBigRoad(const ScoreboardRoads& roads) {
 }
 
 void RoadPanel::drawDerivedRoad(const std::vector<std::vector<eRoadColour>>& runs, eDerivedStyle style) {
-    std::vector<int> lengths;
-    for (const auto& run : runs)
-        lengths.push_back(static_cast<int>(run.size()));
-    const auto placed = placeRuns(lengths);
-    int last = 0;
-    for (const auto& cells : placed)
-        for (const GridCell& place : cells)
-            last = std::max(last, place.column);
-    scrollTo(last, !placed.empty());
+    const auto placed = placeAndScroll(runs);
     for (std::size_t r = 0; r < placed.size(); ++r) {
         for (std::size_t i = 0; i < placed[r].size(); ++i) {
             const GridCell place = placed[r][i];

@@ -37,6 +37,8 @@ private:
     // The first column to show for a road whose last mark is in `lastColumn`, keeping one empty
     // column to its right when the road has run past the panel.
     void scrollTo(int lastColumn, bool spareColumn);
+    // Places the runs on the grid and scrolls to their newest column.
+    template <class Run> std::vector<std::vector<GridCell>> placeAndScroll(const std::vector<Run>& runs);
     bool shown(int column) const { return column >= firstColumn && column < firstColumn + columns; }
     void letter(const char* key, const engine::Vec2& at, float size, const engine::Color4B& colour);
     void slash(const engine::Vec2& at, float length, float thickness, float degrees, const engine::Color4B& colour);

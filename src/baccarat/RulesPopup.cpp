@@ -47,6 +47,8 @@ bool RulesPopup::init() {
     const engine::Size edge = bottomFrame->getContentSize();
     scrollHint->setPosition(edge.width * 0.5f, edge.height * 0.635f);
     bottomFrame->addChild(scrollHint);
+    // The hint needs the frame's white strip as a footer below the scrolling text, out of its way.
+    bottomFrame->setPositionY(0);
     return true;
 }
 

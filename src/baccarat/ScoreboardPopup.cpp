@@ -50,15 +50,11 @@ const char* zoneKey(eBetZone zone) {
     return zone == BET_ZONE_PLAYER ? ".ShoePlayer" : zone == BET_ZONE_BANKER ? ".ShoeBanker" : ".ShoeTie";
 }
 
-const char* letterKey(eBetZone zone) {
-    return zone == BET_ZONE_PLAYER ? ".RoadLetterPlayer" : zone == BET_ZONE_BANKER ? ".RoadLetterBanker" : ".RoadLetterTie";
-}
-
 // A coloured disc with the zone's letter, the legend of the counts and the odds.
 engine::Node* zoneBadge(eBetZone zone, float radius) {
     engine::Node* badge = engine::Node::create();
     engine::DrawNode* disc = engine::DrawNode::create();
-    OVLabel* letter = text(LocalizedString(letterKey(zone)), radius * 1.15f, Color4B::WHITE, true, Vec2(0.5f, 0.5f));
+    OVLabel* letter = text(LocalizedString(roadLetterKey(zone)), radius * 1.15f, Color4B::WHITE, true, Vec2(0.5f, 0.5f));
     if (badge == nullptr || disc == nullptr || letter == nullptr) return nullptr;
     badge->setContentSize(engine::Size(2 * radius, 2 * radius));
     disc->drawSolidCircle(Vec2(radius, radius), radius, 28, engine::Color4F(zoneColour(zone)));

@@ -266,6 +266,8 @@ void HeaderBar::displayWin(long long amount, float seconds) {
     winHolder->stopAllActions();
     winHolder->setOpacity(0);
     winHolder->setVisible(true);
+    // The plate fades in over the tab: the two texts must never show through each other.
+    getMoreLabel->setVisible(false);
     winLabel->setString("+ " + amountText(amount));
     winHolder->runAction(engine::Sequence::create(
         {engine::FadeIn::create(WIN_AMOUNT_FADE_TIME), engine::CallFunc::create([this] { winDisplayed(); })}));
@@ -287,7 +289,10 @@ void HeaderBar::hideWin() {
 void HeaderBar::winHidden() {
     winHolder->setVisible(false);
     winHolder->setOpacity(0);
+    getMoreLabel->setVisible(true);
 }
+
+float HeaderBar::getLowestPoint() const { return getPositionY() + getMoreButton->getHitBox().getMinY(); }
 
 bool HeaderBar::openPopup(HeaderPopup* popup) {
     engine::Node* parent = getParent();

@@ -53,7 +53,11 @@ public:
     eHeaderBarBackButtonAction getBackButtonAction() const { return backButtonAction; }
     void onExitPressed();
 
-    // "+ amount" under the coin, faded in; hidden again seconds + the fade time later, or left up
+    // The lowest point of what hangs below the bar (the Get More tab), in the parent's coordinates:
+    // a screen keeps its own art below it.
+    float getLowestPoint() const;
+
+    // "+ amount" under the coin, faded in over the Get More tab, whose text is hidden meanwhile; hidden again seconds + the fade time later, or left up
     // when seconds is 0. Amounts of 0 or less and negative durations do nothing.
     void displayWin(long long amount, float seconds);
     void hideWin();

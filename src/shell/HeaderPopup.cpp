@@ -27,6 +27,9 @@ constexpr int TAB_LABEL_TAG = 103;
 engine::Size windowSize() { return engine::Stage::getInstance().getWinSize(); }
 
 // A sprite whose picture repeats across the window's width.
+// Share of the bottom frame picture, from its top, that is plain white above the gold trim.
+constexpr float BOTTOM_FRAME_WHITE_SHARE = 0.78f;
+
 engine::Sprite* makeFrameEdge(const char* picture) {
     engine::Sprite* edge = engine::Sprite::create(picture);
     if (edge != nullptr) {
@@ -118,8 +121,10 @@ bool HeaderPopup::init() {
     close->setPosition(frame.width * 0.95f, frame.height * 0.575f);
     topFrame->addChild(close);
 
+    // The frame's picture is white down to its trim: that part lies inside the body, behind the
+    // content, so the trim starts right at the body's bottom edge.
     bottomFrame->setAnchorPoint(engine::Vec2(0, 1));
-    bottomFrame->setPosition(0, 0);
+    bottomFrame->setPosition(0, BOTTOM_FRAME_WHITE_SHARE * bottomFrame->getContentSize().height);
     body->addChild(bottomFrame);
 
     tabHeight = 0;

@@ -6,6 +6,10 @@
 #include "engine/ui/Widget.h"
 #include "platform/GWScreenSize.h"
 #include "widgets/GWClippingRegion.h"
+#include "widgets/OVLabel.h"
+
+#include <algorithm>
+#include <limits>
 
 bool GWButton::m_AltSounds = false;
 
@@ -172,6 +176,21 @@ bool GWButton::touchIsInHitbox(const engine::Touch* touch) const {
 }
 
 const engine::Size& GWButton::getButtonSize() const { return view->getContentSize(); }
+
+void GWButton::fitLabel(OVLabel* label) const {
+    if (label == nullptr) return;
+    const engine::Size size = getButtonSize();
+    const float inset = LABEL_INSET * size.height;
+    // The picture's left side in the button's coordinates, as the hit box has it.
+    const float pictureLeft = -size.width * view->getAnchorPoint().x;
+    const float left = label->getPositionX() - (pictureLeft + inset);
+    const float right = pictureLeft + size.width - inset - label->getPositionX();
+    const float anchor = label->getAnchorPoint().x;
+    // The label reaches `anchor` of its width to the left of its position and the rest to the right.
+    const float room = std::max(0.0f, std::min(anchor > 0 ? left / anchor : std::numeric_limits<float>::max(),
+                                         anchor < 1 ? right / (1 - anchor) : std::numeric_limits<float>::max()));
+    label->setFitWidth(room);
+}
 
 void GWButton::setButtonOpacity(std::uint8_t opacity) { getButtonView()->setButtonOpacity(opacity); }
 

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <string>
 
+class OVLabel;
+
 class GWButton : public GWController {
 public:
     // While set, every button plays the "_alt" press and release sounds instead of its own.
@@ -79,6 +81,13 @@ public:
     const engine::Size& getButtonSize() const;
     const engine::Size& getContentSize() const override { return getButtonSize(); }
     void setButtonOpacity(std::uint8_t opacity);
+
+    // The picture's rim and the room kept clear inside it, each side, as shares of the button's height.
+    static constexpr float LABEL_INSET = 0.18f;
+    // Keeps a label placed on this button (a child, in the button's coordinates) inside the face:
+    // from the label's position, by its anchor, to LABEL_INSET × the height short of the picture's
+    // sides. It stays there when its text changes.
+    void fitLabel(OVLabel* label) const;
 
     bool areSoundsEnabled() const;
     void setSoundsEnabled(bool enabled);

@@ -45,8 +45,8 @@ bool OVButtonBarElement::init(const std::string& text, engine::CallFunc* newActi
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     label->setPosition(0, 0);
     label->setTextColor(textColour);
-    label->setMaxWidth(LABEL_WIDTH_SHARE * buttonSize.width);
     button->addChild(label);
+    button->fitLabel(label);
 
     setContentSize(buttonSize.width, buttonSize.height);
     return true;

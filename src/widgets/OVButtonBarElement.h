@@ -28,8 +28,6 @@ public:
     static constexpr float DEFAULT_FONT_SIZE = 30.0f;
     static constexpr const char* const* DEFAULT_FONT_FILE_NAMES = FONT_STYLE_FILE_NAMES;
     static constexpr const char* DEFAULT_BUTTON_IMAGE_FILE_NAME = "mainGame_bottomSquareButt.png";
-    // Share of the button's width the label may take before it is narrowed.
-    static constexpr float LABEL_WIDTH_SHARE = 0.925f;
 
     // Null when init fails (the button picture or the font cannot be loaded).
     static OVButtonBarElement* create(const std::string& text, engine::CallFunc* action = nullptr,

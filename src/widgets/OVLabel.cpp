@@ -34,6 +34,7 @@ bool OVLabel::init(const std::string& text, const std::string& fontFile, float s
 void OVLabel::setString(const std::string& text) {
     engine::Label::setString(text);
     applyMaxWidth();
+    applyFitWidth();
 }
 
 void OVLabel::setMaxWidth(float width) {
@@ -45,6 +46,20 @@ void OVLabel::applyMaxWidth() {
     if (maxWidth < 0) return;
     const float width = getContentSize().width;
     setScaleX(width > static_cast<float>(maxWidth) ? static_cast<float>(maxWidth) / width : 1.0f);
+}
+
+void OVLabel::setFitWidth(float width) {
+    maxWidth = -1;
+    fitWidth = width;
+    applyFitWidth();
+}
+
+void OVLabel::applyFitWidth() {
+    if (fitWidth < 0) return;
+    const float width = getContentSize().width;
+    const float share = width > fitWidth ? fitWidth / width : 1.0f;
+    setScaleX(share);
+    setScaleY(share < MIN_NARROWING ? share / MIN_NARROWING : 1.0f);
 }
 
 void OVLabel::removeOrphans() {

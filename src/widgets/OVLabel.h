@@ -1,5 +1,6 @@
 // The game's text label: the engine's TrueType label with an optional maximum width. Text wider than
-// the limit is narrowed (x scale only) rather than shrunk; the y scale is never touched.
+// the limit is narrowed (x scale only) rather than shrunk; the y scale is never touched. A fit width
+// instead keeps the text inside a box whose shape it must not distort much (a button's face).
 #pragma once
 
 #include "engine/text/Label.h"
@@ -33,6 +34,12 @@ public:
     // Stores the width truncated to an integer (negative = no limit), then applies it.
     void setMaxWidth(float width);
     int getMaxWidth() const { return maxWidth; }
+    // Keeps the text within `width` (negative = no limit) after every setString: a wider text is
+    // narrowed down to MIN_NARROWING of its width, and beyond that scaled down evenly, so its letters
+    // keep their shape. Takes the place of a maximum width.
+    static constexpr float MIN_NARROWING = 0.85f;
+    void setFitWidth(float width);
+    float getFitWidth() const { return fitWidth; }
 
     float getOutlineSize() const { return engine::Label::getOutlineSize(); }
     engine::Color4B getEffectColour() const { return getEffectColor(); }
@@ -43,6 +50,8 @@ public:
 
 private:
     void applyMaxWidth();
+    void applyFitWidth();
 
     int maxWidth = -1;
+    float fitWidth = -1;
 };

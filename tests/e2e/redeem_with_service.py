@@ -40,7 +40,8 @@ def run_game(program, folder, data_dir, base_url):
         file.write(SCRIPT)
     environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", DEALS_BASE_URL=base_url)
     environment.pop("ENGINE_WRITABLE_PATH", None)
-    command = [program, "--headless", "--seed", "1", "--script", script, "--screenshot",
+    # On the real clock: the service answers in wall time, and frames at rest take next to none.
+    command = [program, "--headless", "--real-time", "--seed", "1", "--script", script, "--screenshot",
                os.path.join(folder, "shots"), "--data-dir", data_dir, "--redeem", CODE]
     run = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
     return run

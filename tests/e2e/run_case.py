@@ -13,6 +13,8 @@ second script, played by the program started again on the same data folder once 
   file PATH contains TEXT  the data folder's file PATH contains TEXT
   shot NAME                the script wrote NAME.png
   opened TEXT              the program asked the browser to open an address containing TEXT
+  drawn at line N none     while NAME.script's line N ran, no frame was drawn (by the frame log)
+  drawn at line N some     while it ran, at least one frame was drawn
   exit CODE                the program's exit status (default 0)
 Blank lines and lines starting with # are skipped. The browser is a stand-in xdg-open on PATH that
 only notes the address, so no case opens a real one. A print expectation that fails names the script
@@ -91,7 +93,21 @@ def opened_addresses(work):
         return ""
 
 
-def check(expectations, output_lines, data_dir, shots_dir, status, commands, opened):
+def drawn_by_line(frame_log):
+    """Script line -> frames drawn while it ran, from the program's --frame-log."""
+    drawn = {}
+    try:
+        with open(frame_log, encoding="utf-8") as lines:
+            for line in lines:
+                if not line.startswith("#"):
+                    fields = line.split(" ")
+                    drawn[int(fields[6])] = drawn.get(int(fields[6]), 0) + int(fields[7])
+    except OSError:
+        pass
+    return drawn
+
+
+def check(expectations, output_lines, data_dir, shots_dir, status, commands, opened, drawn):
     problems = []
     printed = printed_by_line(commands, output_lines)
     wanted_status = 0
@@ -122,6 +138,15 @@ def check(expectations, output_lines, data_dir, shots_dir, status, commands, ope
                 problems.append(f"no address with '{rest}' was opened")
         elif kind == "exit":
             wanted_status = int(rest)
+        elif kind == "drawn":
+            match = re.fullmatch(r"at line (\d+) (none|some)", rest)
+            if not match:
+                problems.append(f"unknown expectation '{expectation}'")
+                continue
+            line, wanted = int(match.group(1)), match.group(2)
+            count = drawn.get(line, 0)
+            if (wanted == "none") != (count == 0):
+                problems.append(f"{count} frame(s) drawn while script line {line} ran, wanted {wanted}")
         elif kind not in ("given", "via", "seed", "daily"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
@@ -184,9 +209,13 @@ def main():
         if os.path.isfile(arguments.case + ".then"):
             scripts.append(arguments.case + ".then")
         stdout, stderr, status = "", "", 0
+        # The first script's frames, for the drawn expectations.
+        frame_log = os.path.join(work, "frames.log")
         for script in scripts:
             command = [arguments.program, "--headless", "--seed", seed, "--script", script,
                        "--screenshot", shots_dir] + data_flags
+            if script == scripts[0]:
+                command += ["--frame-log", frame_log]
             try:
                 run = subprocess.run(command, env=environment, capture_output=True, text=True,
                                      timeout=TIMEOUT_SECONDS)
@@ -198,7 +227,7 @@ def main():
             if status != 0:
                 break
         problems = check(expectations, stdout.splitlines(), data_dir, shots_dir, status,
-                         print_commands(scripts), opened_addresses(work))
+                         print_commands(scripts), opened_addresses(work), drawn_by_line(frame_log))
     if problems:
         print(f"e2e: {os.path.basename(arguments.case)} failed:")
         for problem in problems:

@@ -1,4 +1,5 @@
 #include "CardCodes.h"
+#include "HandLetters.h"
 #include "baccarat/ScoreboardRoads.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,6 @@
 #include <vector>
 
 using namespace Baccarat;
-
-namespace {
-
-// "TBBP" and so on, one letter per hand, no pairs or naturals.
-std::vector<HandResult> hands(const std::string& letters) {
-    std::vector<HandResult> results;
-    for (char letter : letters)
-        results.push_back(HandResult{letter == 'P' ? BET_ZONE_PLAYER : letter == 'B' ? BET_ZONE_BANKER : BET_ZONE_TIE});
-    return results;
-}
-
-}  // namespace
 
 // Each row worked by hand from the big road's column lengths. Big eye boy compares a column with
 // the one before it, small road two back, cockroach pig three back.
@@ -43,7 +32,7 @@ TEST(ScoreboardRoads, FiveRoadsFromKnownShoes) {
         {"BPPPPPPPP", "bead:BPPPPPPPP big:B.PPPPPPPP eye:B.RRRRRR small:- roach:-"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ScoreboardRoads(hands(c.shoe)).describe(), c.roads) << c.shoe;
+        EXPECT_EQ(ScoreboardRoads(handsFromLetters(c.shoe)).describe(), c.roads) << c.shoe;
 }
 
 TEST(ScoreboardRoads, RunsTurnIntoDragonTailsAlongTheBottom) {

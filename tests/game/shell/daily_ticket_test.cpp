@@ -1,16 +1,12 @@
-// The free daily ticket on the game's own screens, with the calendar clock injected; and the two game
-// helpers, the timed input block and the rounding to the ante.
+// The free daily ticket on the game's own screens, with the calendar clock injected.
 #include "shell/CalendarDate.h"
 #include "shell/GWDailyTicket.h"
 #include "shell/GWUserDataSave.h"
 #include "support/ShellFixture.h"
-#include "widgets/GWGameHelpers.h"
 #include "widgets/GWMessageBox.h"
-#include "widgets/OVBlockLayerColor.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <filesystem>
 
 namespace {
@@ -162,49 +158,6 @@ TEST_F(DailyTicketTest, OnAMiniGameScreenTheBoxOnlySaysOkay) {
         EXPECT_EQ(buttonLabelled("Play"), nullptr);
         closeBox();
     }
-}
-
-TEST_F(DailyTicketTest, BlockInputSwallowsTouchesAboveEverythingForItsTime) {
-    scene->addChild(engine::Node::create(), 3);
-    scene->addChild(engine::Node::create(), 20);
-    GWHelperFunctions::blockInput(0.5f);
-    const auto layers = childrenOf<OVBlockLayerColor>(scene);
-    ASSERT_EQ(layers.size(), 1u);
-    EXPECT_EQ(layers[0]->getLocalZOrder(), 30);
-    EXPECT_EQ(layers[0]->getOpacity(), 0);
-    EXPECT_EQ(layers[0]->getContentSize(), stage().getWinSize());
-    frames(20);  // 0.33 s
-    EXPECT_EQ(childrenOf<OVBlockLayerColor>(scene).size(), 1u);
-    frames(15);
-    EXPECT_TRUE(childrenOf<OVBlockLayerColor>(scene).empty());
-
-    scene->addChild(engine::Node::create(), INT_MAX - 5);
-    GWHelperFunctions::blockInput(0.1f);
-    ASSERT_EQ(childrenOf<OVBlockLayerColor>(scene).size(), 1u);
-    EXPECT_EQ(childrenOf<OVBlockLayerColor>(scene)[0]->getLocalZOrder(), INT_MAX);
-}
-
-TEST_F(DailyTicketTest, RoundDownToAnteTakesOffTheRemainder) {
-    struct Case {
-        long long ante;
-        long long value;
-        long long expected;
-    };
-    const Case cases[] = {
-        {100, 250, 200},
-        {100, 200, 200},
-        {100, 99, 0},
-        {25, -30, -25},
-        {0, 1234, 1234},  // no ante: the value
-        {-1, LLONG_MIN, LLONG_MIN},
-    };
-    GWModuleGame* game = GWModuleFramework::sharedFramework()->getGameModule();
-    ASSERT_NE(game, nullptr);
-    for (const Case& c : cases) {
-        game->startGame(c.ante, 0, 0);  // this game module builds no table
-        EXPECT_EQ(GWHelperFunctions::roundDownToAnte(c.value), c.expected) << c.ante << " " << c.value;
-    }
-    game->startGame(0, 0, 0);
 }
 
 }  // namespace

@@ -112,6 +112,20 @@ TEST_F(HeaderBarTest, WinDisplayFadesInStaysAndHidesOnTime) {
     EXPECT_FALSE(holder->isVisible());
 }
 
+TEST_F(HeaderBarTest, TheWinAmountNeverShowsThroughTheGetMoreText) {
+    const OVLabel* tabText = bar->getMoreLabel;
+    ASSERT_TRUE(engine::isVisibleInTree(*tabText));
+    bar->displayWin(50, HeaderBar::WIN_AMOUNT_DISPLAY_TIME);
+    // Through the fade in, the stay and the fade out, frame by frame.
+    for (int frame = 0; frame < 200; ++frame) {
+        frames(1);
+        const bool plateShown = bar->winHolder->isVisible() && bar->winHolder->getOpacity() > 0;
+        EXPECT_FALSE(plateShown && engine::isVisibleInTree(*tabText)) << "frame " << frame;
+    }
+    EXPECT_FALSE(bar->winHolder->isVisible());
+    EXPECT_TRUE(engine::isVisibleInTree(*tabText)) << "the tab reads again once the win has gone";
+}
+
 TEST_F(HeaderBarTest, EachButtonOpensItsPopupAboveEverything) {
     const struct {
         std::function<GWButton*()> button;

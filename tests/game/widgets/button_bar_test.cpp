@@ -193,9 +193,10 @@ TEST_F(ButtonBarTest, ElementSetUpDefaultsAndStyles) {
     EXPECT_FLOAT_EQ(element->getFontSize(), 30);  // 30 at a 768-point window
     EXPECT_EQ(element->getTextColour(), engine::Color4B(255, 255, 255, 255));
     EXPECT_EQ(element->getContentSize().width, element->getButton()->getButtonSize().width);
-    // Narrowed to 0.925 of the button.
+    // Fitted inside the button's face, clear of the rim on both sides.
+    const engine::Size button = element->getButton()->getButtonSize();
     EXPECT_NEAR(element->getLabel()->getContentSize().width * element->getLabel()->getScaleX(),
-                0.925f * element->getButton()->getButtonSize().width, 1.0f);
+                button.width - 2 * GWButton::LABEL_INSET * button.height, 1.0f);
     element->setVisible(false);
     EXPECT_FALSE(element->getButton()->isVisible());
     EXPECT_FALSE(element->getLabel()->isVisible());

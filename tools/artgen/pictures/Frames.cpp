@@ -45,8 +45,8 @@ void drawTopFrame(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-// Repeating bottom edge: white continuing the body (buttons and hints sit on it), then a
-// gold and burgundy trim at the lower edge.
+// Repeating bottom edge: white continuing the body (buttons and hints sit on it), then a gold and
+// burgundy trim from 78 % down; the header popups tuck the white part inside their body.
 void drawBottomFrame(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h * 0.8);
     setColour(cr, palette::white);

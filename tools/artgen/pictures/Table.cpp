@@ -35,16 +35,16 @@ void drawScoreboardTab(cairo_t* cr, double w, double h) {
     setGold(cr, 0, h);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    // Two columns of the big road, drawn as rings.
-    const double cell = h * 0.28;
-    const double left = r * 0.9;
+    // Three columns of the big road, drawn as rings: two Bankers, a Player, two Bankers.
+    const double radius = h * 0.13;
+    const double step = h * 0.33;
     const Colour banker = rgb(230, 60, 60), player = rgb(90, 150, 255);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            if (column == 1 && row == 2) continue;
-            circle(cr, left + column * cell * 1.1, h * 0.22 + row * cell * 1.05 + cell * 0.2, cell * 0.38);
-            setColour(cr, column == 0 ? banker : player);
-            cairo_set_line_width(cr, 2);
+    const int rows[] = {2, 1, 2};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < rows[column]; ++row) {
+            circle(cr, r * 0.75 + column * step, h * 0.33 + row * step, radius);
+            setColour(cr, column == 1 ? player : banker);
+            cairo_set_line_width(cr, 2.2);
             cairo_stroke(cr);
         }
     }

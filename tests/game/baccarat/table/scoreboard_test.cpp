@@ -1,4 +1,5 @@
 #include "TableFixture.h"
+#include "HandLetters.h"
 #include "baccarat/RoadPanel.h"
 #include "baccarat/ScoreboardPopup.h"
 #include "shell/HeaderPopup.h"
@@ -21,13 +22,6 @@ protected:
         playUntilResult();
     }
 };
-
-std::vector<HandResult> hands(const std::string& letters) {
-    std::vector<HandResult> results;
-    for (char letter : letters)
-        results.push_back(HandResult{letter == 'P' ? BET_ZONE_PLAYER : letter == 'B' ? BET_ZONE_BANKER : BET_ZONE_TIE});
-    return results;
-}
 
 }  // namespace
 
@@ -105,7 +99,7 @@ TEST_F(Scoreboard, LongRoadsShowTheirNewestColumns) {
     for (int i = 0; i < 90; ++i)
         shoe += i % 2 == 0 ? 'B' : 'P';
     ScoreboardFigures figures;
-    figures.roads = ScoreboardRoads(hands(shoe + "T"));
+    figures.roads = ScoreboardRoads(handsFromLetters(shoe + "T"));
     ScoreboardPopup* popup = ScoreboardPopup::create(figures);
     ASSERT_NE(popup, nullptr);
     RoadPanel* bead = popup->getRoad(ScoreboardPopup::BEAD_PLATE);

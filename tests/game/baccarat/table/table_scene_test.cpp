@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 #include "minigames/WinPopupMessage.h"
+#include "shell/HeaderBar.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MainMenuView.h"
 #include "widgets/GWDramaticSprite.h"
@@ -42,6 +43,23 @@ TEST_F(Table, DealIsHiddenAndDoesNothingUntilAZoneIsChosen) {
     EXPECT_FALSE(table->getZoneHighlight(BET_ZONE_PLAYER)->isVisible());
     EXPECT_TRUE(bar->getPlayButton()->isVisible());
     EXPECT_TRUE(bar->getPlayButton()->getEnabled());
+}
+
+TEST_F(Table, TheZoneHighlightsStayClearOfTheHeadersTab) {
+    for (const engine::Size& shape : {engine::Size(1024, 768), engine::Size(1200, 800), engine::Size(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(shape.width)));
+        stage().setFrameSize(shape.width, shape.height);
+        stage().setDesignResolutionSize(shape.width * HEIGHT / shape.height, HEIGHT, engine::ResolutionPolicy::FixedHeight);
+        ASSERT_NE(openTable(10, 500), nullptr);
+        const GWButton* tab = HeaderBar::getCurrentInstance()->getMoreButton;
+        const float tabBottom = tab->getParent()->convertToWorldSpace(tab->getHitBox().origin).y;
+        for (int zone = 0; zone < GameplayScene::NUMBER_OF_ZONES; ++zone) {
+            const engine::Sprite* highlight = table->getZoneHighlight(zone);
+            const engine::Rect box = highlight->getBoundingBox();
+            EXPECT_LT(box.getMaxY(), tabBottom) << zone;
+            EXPECT_GT(box.size.height, 0.7f * HEIGHT) << zone << ": still the zone's full height, nearly";
+        }
+    }
 }
 
 TEST_F(Table, ChipsReadFromTheMinimumAndTheStakeStartsAtTheLargestAffordable) {

@@ -5,8 +5,14 @@
 #include "baccarat/BaccaratThirdCardTable.h"
 #include "engine/gl/OffscreenFixture.h"
 #include "engine/scene/Sprite.h"
+#include "shell/HeaderBar.h"
+#include "shell/HeaderPopupOptions.h"
+#include "shell/RedeemPopup.h"
 #include "widgets/GWDramaticSprite.h"
 #include "widgets/OVTable.h"
+
+#include <functional>
+#include <vector>
 
 using namespace Baccarat;
 using namespace cards;
@@ -102,5 +108,57 @@ TEST_F(TablePixels, ChartCellsAreRedWhereTheBankerHitsAndGreenWhereHeStands) {
             EXPECT_TRUE(near(seen, hit ? engine::Color4B(255, 128, 128, 255) : engine::Color4B(128, 255, 128, 255)))
                 << "banker " << score << ", card " << card << ": " << seen;
         }
+    }
+}
+
+namespace {
+
+// Heights of the bands of blank (near-white, right across) rows of the frame, top first.
+std::vector<int> blankBands(int width, int height) {
+    std::vector<std::uint8_t> frame(static_cast<std::size_t>(width) * height * 4);
+    engine::gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    std::vector<int> bands;
+    int run = 0;
+    for (int y = height - 1; y >= 0; --y) {
+        bool blank = true;
+        for (int x = width / 20; blank && x < width - width / 20; ++x) {
+            const std::uint8_t* p = &frame[(static_cast<std::size_t>(y) * width + x) * 4];
+            blank = p[0] >= 230 && p[1] >= 230 && p[2] >= 230;
+        }
+        if (blank) {
+            ++run;
+        } else if (run > 0) {
+            bands.push_back(run);
+            run = 0;
+        }
+    }
+    return bands;
+}
+
+}  // namespace
+
+TEST_F(TablePixels, HeaderPopupsLeaveAsMuchWhiteBelowTheirContentAsAbove) {
+    struct Case {
+        const char* name;
+        std::function<HeaderPopup*()> open;
+    };
+    const Case cases[] = {
+        {"options", [] { return HeaderPopupOptions::create(); }},
+        {"redeem", [] { return RedeemPopup::createWithCode("WELCOME"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openTable(10, 500), nullptr);
+        HeaderPopup* popup = c.open();
+        ASSERT_TRUE(HeaderBar::getCurrentInstance()->openPopup(popup));
+        frames(2);
+        const std::vector<int> bands = blankBands(static_cast<int>(WIDTH), static_cast<int>(HEIGHT));
+        ASSERT_GE(bands.size(), 2u);
+        // The first band lies between the title's frame and the content, the last between the content
+        // and the bottom trim.
+        EXPECT_NEAR(bands.back(), bands.front(), 8)
+            << "above " << bands.front() << ", below " << bands.back();
+        popup->onCloseButtonPressed();
+        frames(1);
     }
 }
