@@ -1,8 +1,11 @@
 // The desktop game: the phone's GameApplication in a resizable window through the engine's SDL host.
-// Every host flag works, the script player included; --data-dir DIR moves the save folder (as
-// ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's platform
-// does, so the game redeems it once the main menu is up. Headless with a --screenshot folder and no
+// Every host flag works, the script player included; --assets DIR names the asset folder (as
+// ENGINE_ASSET_PATH=DIR does; by default the one beside the program); --data-dir DIR moves the save
+// folder (as ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's
+// platform does, so the game redeems it once the main menu is up; --language CODE plays in that language
+// whatever the system's. Headless with a --screenshot folder and no
 // script, it writes the splash and the main menu.
+#include "AssetCheck.h"
 #include "GamePrints.h"
 #include "StartPictures.h"
 #include "TablePrints.h"
@@ -14,6 +17,7 @@
 #include "engine/host/ScreenshotTarget.h"
 #include "engine/host/SdlHost.h"
 #include "engine/host/Stage.h"
+#include "platform/LanguageChoice.h"
 #include "shell/GWForegroundChecks.h"
 #include "shell/GWUserData.h"
 
@@ -22,24 +26,36 @@
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Baccarat";
+constexpr const char* ASSETS_FLAG = "--assets";
 constexpr const char* DATA_DIR_FLAG = "--data-dir";
+// The window's icon, drawn by the build beside the desktop icons.
+constexpr const char* WINDOW_ICON = "icons/app-128.png";
 constexpr const char* REDEEM_FLAG = "--redeem";
+constexpr const char* LANGUAGE_FLAG = "--language";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::HostOptions::addProgramFlag(ASSETS_FLAG, true,
+                                        "DIR  the folder of the game's pictures, sounds, fonts and texts");
     engine::HostOptions::addProgramFlag(DATA_DIR_FLAG, true, "DIR  the folder of the save and the other game files");
     engine::HostOptions::addProgramFlag(REDEEM_FLAG, true, "CODE  redeem a promotional code once the main menu is up");
+    engine::HostOptions::addProgramFlag(LANGUAGE_FLAG, true,
+                                        "CODE  play in this language (en, zh-Hans) instead of the system's");
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
     const std::optional<bool> toFolder = engine::screenshotsIntoFolder("baccarat", options.screenshot);
     if (!toFolder) return 2;
+    // Before any window: a game without its assets would show a black one.
+    if (!desktop::prepareAssets(options.programFlag(ASSETS_FLAG))) return 1;
     if (const auto dataDir = options.programFlag(DATA_DIR_FLAG))
         engine::FileUtils::getInstance().setWritablePath(*dataDir);
+    if (const auto language = options.programFlag(LANGUAGE_FLAG)) LanguageChoice::force(*language);
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;
+    host.window().setIcon(engine::FileUtils::getInstance().fullPathForFilename(WINDOW_ICON));
     desktop::registerGamePrints();
     desktop::registerTablePrints();
     GWHelperFunctions::installGameChecks();

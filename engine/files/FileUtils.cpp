@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 
+#include "engine/files/AssetLocation.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifndef ENGINE_ASSET_ROOT
-#define ENGINE_ASSET_ROOT "assets/"
-#endif
 #ifndef ENGINE_DATA_FOLDER
 #define ENGINE_DATA_FOLDER "baccarat"
 #endif
@@ -128,7 +126,7 @@ FileUtils::FileUtils() { reset(); }
 
 void FileUtils::reset() {
     searchPaths_.clear();
-    assetRoot_ = withSeparator(ENGINE_ASSET_ROOT);
+    assetRoot_ = defaultAssetRoot();
     writablePath_.clear();
     environmentValue_.clear();
     environmentPath_.clear();
@@ -299,7 +297,9 @@ bool FileUtils::writeFileAtomically(const std::string& path, std::string_view da
     const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0) return false;
     struct stat existing {};
-    bool ok = ::stat(target.c_str(), &existing) != 0 || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    // The owner can always read and write what is written, whatever an earlier file's mode took away.
+    bool ok = ::stat(target.c_str(), &existing) != 0 ||
+              ::fchmod(fd, (existing.st_mode & 07777) | S_IRUSR | S_IWUSR) == 0;
     ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && renameDurably(temporary, target);

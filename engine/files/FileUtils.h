@@ -36,7 +36,7 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
     // The folder a search path entry stands for: under the asset root unless absolute, ending in "/".
     std::string resolveSearchEntry(const std::string& entry) const;
-    // The packaged asset folder (default ENGINE_ASSET_ROOT), itself searched after the list.
+    // The packaged asset folder (by default the one AssetLocation.h finds), itself searched after the list.
     void setAssetRoot(const std::string& path);
     const std::string& getAssetRoot() const { return assetRoot_; }
 
@@ -68,7 +68,8 @@ public:
     // Writes a temporary file beside `path`, syncs it, renames it over `path` and syncs the directory:
     // after a crash the old or the new content is there, whole. False, with `path` untouched and the
     // temporary removed, when a step up to the rename fails. A symbolic link is written through to its
-    // target; an existing file keeps its mode, a new one gets the process's umask.
+    // target; an existing file keeps its mode with the owner's read and write added, a new one gets the
+    // process's umask.
     bool writeFileAtomically(const std::string& path, std::string_view data) const;
     // The same commit for a temporary file its caller filled (a stream, a transfer): syncs it, renames
     // it over `finalPath` (same directory) and syncs the directory. False, `finalPath` untouched, when

@@ -4,6 +4,7 @@
 #include "engine/render/GLFunctions.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 
@@ -112,6 +113,15 @@ double GLWindow::refreshSeconds() const {
 void GLWindow::toggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool GLWindow::setIcon(const std::string& pngPath) {
+    if (!window_ || pngPath.empty()) return false;
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (!icon) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void GLWindow::swap() { SDL_GL_SwapWindow(window_); }

@@ -44,6 +44,9 @@ public:
     // Size in framebuffer pixels (larger than the window on high-DPI screens).
     void drawableSize(int& width, int& height) const;
     void toggleFullscreen();
+    // Shows the PNG as the window's icon (title bar, task switcher); false, changing nothing, when it
+    // cannot be read.
+    bool setIcon(const std::string& pngPath);
     void swap();
 
 private:

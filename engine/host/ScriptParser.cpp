@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace engine {
@@ -132,6 +135,10 @@ private:
     bool seconds(std::size_t at, double& out) {
         if (!toNumber(tokens_[at], out) || out < 0)
             return refuse("SECONDS must be a number of seconds, 0 or more, got '" + tokens_[at].text + "'");
+        // Headless game time runs on stepped frames: a longer wait would run for days unseen.
+        if (out > kMaxScriptSeconds)
+            return refuse("SECONDS must be at most a day (" + std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+                          "), got '" + tokens_[at].text + "'");
         return true;
     }
     bool fraction(std::size_t at, float& out) {
@@ -203,14 +210,49 @@ bool parseScript(const std::string& text, const std::string& fileName, Script& o
     return true;
 }
 
-bool loadScript(const std::string& path, Script& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file && !file.eof()) {
+namespace {
+
+// The whole file, refusing what is not a regular file (a folder, a device, a pipe) and anything over
+// kMaxScriptBytes; false with "FILE: why" in `error`.
+bool readScriptFile(const std::string& path, std::string& text, std::string& error) {
+    // Non-blocking, so naming a pipe with no writer is refused instead of waiting for one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         error = path + ": cannot read the script";
         return false;
     }
-    return parseScript(text, path, out, error);
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        error = path + ": the script is not a regular file";
+        ok = false;
+    }
+    // Read to one byte past the limit: a file that grows while it is read is caught too.
+    char buffer[64 * 1024];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = path + ": cannot read the script";
+            ok = false;
+        } else if (got == 0) {
+            break;
+        } else if (text.size() + static_cast<std::size_t>(got) > kMaxScriptBytes) {
+            error = path + ": the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+            ok = false;
+        } else {
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool loadScript(const std::string& path, Script& out, std::string& error) {
+    std::string text;
+    return readScriptFile(path, text, error) && parseScript(text, path, out, error);
 }
 
 }  // namespace engine

@@ -11,8 +11,9 @@
 //   background / foreground         leave and re-enter the application, as the platform would
 //   print NAME                      print "NAME VALUE" (names registered in ScriptPrints)
 //
-// The whole file is checked before anything runs. Does not run commands
-// (ScriptPlayer does) or look at the screen.
+// The whole file is checked before anything runs: a wait or a drag longer than a day, a
+// script that is not a regular file or one over kMaxScriptBytes is refused. Does not run
+// commands (ScriptPlayer does) or look at the screen.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -22,6 +23,9 @@
 #include <vector>
 
 namespace engine {
+
+inline constexpr double kMaxScriptSeconds = 24 * 60 * 60;
+inline constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
 
 struct ScriptCommand {
     enum class Kind { Wait, Tap, Drag, Key, TapText, TapPicture, Shot, Background, Foreground, Print };

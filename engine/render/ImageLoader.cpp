@@ -1,5 +1,6 @@
 #include "engine/render/ImageLoader.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -31,7 +32,11 @@ void ImageLoader::startWorkers() {
     // before any worker decodes.
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF | IMG_INIT_WEBP);
     for (unsigned index = 0; index < workerCount_; ++index)
-        workers_.emplace_back([this] { work(); });
+        workers_.emplace_back([this] {
+            work();
+            // SDL keeps per-thread state (the last error text) for threads it did not start; free it here.
+            SDL_TLSCleanup();
+        });
 }
 
 void ImageLoader::load(const std::string& fullPath) {

@@ -1,5 +1,8 @@
 #include "engine/text/FontFace.h"
 
+#include "engine/files/FileUtils.h"
+#include "engine/text/FontFallbacks.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -32,7 +35,7 @@ FT_Library library() {
 struct FontFace::Handles {
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
-    std::unordered_map<char32_t, unsigned> indices;
+    std::unordered_map<char32_t, unsigned> indices;     // the face's own, 0 for none
     std::unordered_map<char32_t, float> advances;       // loading a glyph is costly, layout asks often
     std::unordered_map<std::uint64_t, float> kernings;  // by (left << 32 | right)
     ~Handles() {
@@ -42,6 +45,19 @@ struct FontFace::Handles {
 };
 
 std::unique_ptr<FontFace> FontFace::open(const std::string& path, int pixelSize) {
+    std::unique_ptr<FontFace> font = openFile(path, pixelSize);
+    if (!font) return nullptr;
+    for (const std::string& fallbackFile : FontFallbacks::forFont(path)) {
+        const std::string fallbackPath = FileUtils::getInstance().fullPathForFilename(fallbackFile);
+        // A font never stands in for itself; fallbacks have no fallbacks of their own, so lists cannot loop.
+        if (fallbackPath.empty() || fallbackPath == path) continue;
+        if (std::unique_ptr<FontFace> fallback = openFile(fallbackPath, pixelSize))
+            font->m_fallbacks.push_back(std::move(fallback));
+    }
+    return font;
+}
+
+std::unique_ptr<FontFace> FontFace::openFile(const std::string& path, int pixelSize) {
     FT_Library lib = library();
     if (!lib || path.empty()) return nullptr;
     auto handles = std::make_unique<Handles>();
@@ -66,22 +82,36 @@ FontFace::FontFace(std::unique_ptr<Handles> handles, int pixelSize)
 
 FontFace::~FontFace() = default;
 
-unsigned FontFace::glyphIndex(char32_t codePoint) {
+unsigned FontFace::ownIndex(char32_t codePoint) {
     auto found = m_handles->indices.find(codePoint);
     if (found != m_handles->indices.end()) return found->second;
-    unsigned index = FT_Get_Char_Index(m_handles->face, codePoint);
-    if (index == 0 && codePoint != U'?') index = FT_Get_Char_Index(m_handles->face, U'?');
+    const unsigned index = FT_Get_Char_Index(m_handles->face, codePoint);
     m_handles->indices.emplace(codePoint, index);
     return index;
+}
+
+FontFace::Source FontFace::source(char32_t codePoint) {
+    if (const unsigned index = ownIndex(codePoint)) return {this, index};
+    for (const std::unique_ptr<FontFace>& fallback : m_fallbacks)
+        if (const unsigned index = fallback->ownIndex(codePoint)) return {fallback.get(), index};
+    return {this, ownIndex(U'?')};
+}
+
+bool FontFace::hasGlyph(char32_t codePoint) {
+    const Source found = source(codePoint);
+    return found.index != 0 && (found.face != this || ownIndex(codePoint) != 0);
+}
+
+float FontFace::advanceOf(unsigned index) {
+    if (index == 0 || FT_Load_Glyph(m_handles->face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return 0;
+    return static_cast<float>(m_handles->face->glyph->linearHoriAdvance) / k16Dot16;
 }
 
 float FontFace::advance(char32_t codePoint) {
     auto found = m_handles->advances.find(codePoint);
     if (found != m_handles->advances.end()) return found->second;
-    const unsigned index = glyphIndex(codePoint);
-    float advance = 0;
-    if (index != 0 && FT_Load_Glyph(m_handles->face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0)
-        advance = static_cast<float>(m_handles->face->glyph->linearHoriAdvance) / k16Dot16;
+    const Source from = source(codePoint);
+    const float advance = from.face->advanceOf(from.index);
     m_handles->advances.emplace(codePoint, advance);
     return advance;
 }
@@ -91,18 +121,24 @@ float FontFace::kerning(char32_t left, char32_t right) {
     const std::uint64_t pair = static_cast<std::uint64_t>(left) << 32 | right;
     auto cached = m_handles->kernings.find(pair);
     if (cached != m_handles->kernings.end()) return cached->second;
+    const Source l = source(left);
+    const Source r = source(right);
     FT_Vector delta{};
-    const float value =
-        FT_Get_Kerning(m_handles->face, glyphIndex(left), glyphIndex(right), FT_KERNING_UNFITTED, &delta) == 0
-            ? static_cast<float>(delta.x) / k26Dot6
-            : 0;
+    const float value = l.face == this && r.face == this &&
+                                FT_Get_Kerning(m_handles->face, l.index, r.index, FT_KERNING_UNFITTED, &delta) == 0
+                            ? static_cast<float>(delta.x) / k26Dot6
+                            : 0;
     m_handles->kernings.emplace(pair, value);
     return value;
 }
 
 bool FontFace::rasterise(char32_t codePoint, float strokePixels, GlyphBitmap& out) {
+    const Source from = source(codePoint);
+    return from.face->rasteriseIndex(from.index, strokePixels, out);
+}
+
+bool FontFace::rasteriseIndex(unsigned index, float strokePixels, GlyphBitmap& out) {
     out = GlyphBitmap{};
-    const unsigned index = glyphIndex(codePoint);
     FT_Face face = m_handles->face;
     if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return false;
     FT_Glyph glyph = nullptr;

@@ -1,12 +1,36 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\x3000'; }
+
+// Han, kana, hangul and their punctuation and full-width forms: scripts written without
+// blanks, where a line may end between any two characters.
+bool isIdeographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Closing punctuation never starts a line and opening punctuation never ends one.
+bool startsNoLine(char32_t c) {
+    return std::u32string_view(U"\uFF0C\u3002\uFF01\uFF1F\u3001\uFF1B\uFF1A\uFF09\u300B\u300D\u300F\u201D\u2019"
+                               U"\u2026\uFF05,.!?;:)%").find(c) != std::u32string_view::npos;
+}
+bool endsNoLine(char32_t c) {
+    return std::u32string_view(U"\uFF08\u300A\u300C\u300E\u201C\u2018($").find(c) != std::u32string_view::npos;
+}
+
+// A break between two neighbours with no blank between them.
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (isBlank(before) || isBlank(after)) return false;
+    if (!isIdeographic(before) && !isIdeographic(after)) return false;
+    return !startsNoLine(after) && !endsNoLine(before);
+}
 
 struct Line {
     std::size_t begin;
@@ -38,8 +62,8 @@ private:
     float m_extra;
 };
 
-// Greedy breaking of one paragraph (no line feeds inside) at blanks; a word wider than the
-// limit is broken between characters so nothing runs outside the box.
+// Greedy breaking of one paragraph (no line feeds inside) at blanks and between ideographs; a
+// word wider than the limit is broken between characters so nothing runs outside the box.
 void breakParagraph(std::size_t begin, std::size_t end, float limit, LineMeasure& measure, const std::u32string& text,
                     TextMetrics& metrics, std::vector<Line>& lines) {
     if (begin == end || limit <= 0) {
@@ -49,16 +73,19 @@ void breakParagraph(std::size_t begin, std::size_t end, float limit, LineMeasure
     std::size_t lineStart = begin;
     while (true) {
         float pen = 0;
-        std::size_t wordEnd = end;  // first blank after a word on this line
+        std::size_t breakAt = end;  // the last place this line may end: a blank after a word, or before an ideograph
         std::size_t lineEnd = end;
         std::size_t next = end;
         for (std::size_t i = lineStart; i < end; ++i) {
             const float after = measure.penBefore(lineStart, i, pen) + metrics.advance(text[i]);
+            const bool breakHere = i > lineStart && ((isBlank(text[i]) && !isBlank(text[i - 1])) ||
+                                                     mayBreakBetween(text[i - 1], text[i]));
             if (after > limit && i > lineStart && !isBlank(text[i])) {
-                lineEnd = next = wordEnd != end ? wordEnd : i;
+                if (breakHere) breakAt = i;
+                lineEnd = next = breakAt != end ? breakAt : i;
                 break;
             }
-            if (isBlank(text[i]) && i > lineStart && !isBlank(text[i - 1])) wordEnd = i;
+            if (breakHere) breakAt = i;
             pen = after;
         }
         if (next == end) {

@@ -6,7 +6,9 @@
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
 #include "framework/GWModuleFramework.h"
+#include "framework/GameFonts.h"
 #include "framework/SplashScreen.h"
+#include "platform/LanguageChoice.h"
 #include "shell/GWForegroundChecks.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/MainMenuScene.h"
@@ -21,6 +23,9 @@ bool GameApplication::applicationDidFinishLaunching() {
                                    PACKAGE_ID);
     engine::Stage& stage = engine::Stage::getInstance();
     if (!stage.hasSurface() && !stage.createSurface(SURFACE_TITLE)) return false;
+    // The language picks the texts and the lettered pictures' folders, so it comes before the first screen.
+    LanguageChoice::apply();
+    GameFonts::installFontFallbacks();
     SplashScreenScene::setNextScene([] { return MainMenuScene::create(true); });
     GWModuleFramework* framework = GWModuleFramework::sharedFramework();
     framework->startGame(Baccarat::BaccaratModuleGame::create(), true);

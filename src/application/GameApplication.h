@@ -14,8 +14,8 @@ public:
     // The single application, created on the first call (at library load on the phone).
     static GameApplication* getInstance();
 
-    // Deals client first, then the surface, the framework, the game module, the splash, and last the
-    // player data. False when no surface can be had.
+    // Deals client first, then the surface, the language and the font fallbacks, the framework, the game
+    // module, the splash, and last the player data. False when no surface can be had.
     bool applicationDidFinishLaunching() override;
     // Saves the player data, stops the frame loop, pauses every sound and the music.
     void applicationDidEnterBackground() override;

@@ -381,7 +381,10 @@ void GameplayScene::playButtonPressed() {
     if (!hand.deal(*GWUserData::sharedUserData(), static_cast<eBetZone>(selectedZone), bettingBar->getBetValue(),
                    shoeOrderTopFirst()))
         return;
-    tableShoe.handDealt(hand.round().cardsUsed);
+    tableShoe.handDealt(hand.round());
+    // The outcome is fixed now: the save holds the stake taken and the credit paid, so ending the
+    // program while the cards are dealt neither undoes the hand nor loses it.
+    saveUserData();
     dealCards();
     bettingBar->setVisible(false);
     buttonBar->setElementsVisible(false);

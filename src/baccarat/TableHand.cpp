@@ -32,14 +32,18 @@ bool TableHand::deal(GWUserData& record, eBetZone zone, long long stake, std::sp
     round_ = *dealt;
     zone_ = zone;
     stake_ = stake;
-    settlement_ = {};
+    settlement_ = settleBet(zone_, stake_, round_.outcome);
+    // Owed from now on: a save before the result already holds the hand paid.
+    record.owedChips = settlement_.credit;
+    record.owedTableChips = settlement_.winnings;
     state_ = eTableState::DEALING;
     return true;
 }
 
 std::optional<Settlement> TableHand::settle(GWUserData& record) {
     if (state_ != eTableState::DEALING) return std::nullopt;
-    settlement_ = settleBet(zone_, stake_, round_.outcome);
+    record.owedChips = 0;
+    record.owedTableChips = 0;
     creditSettlement(record, settlement_);
     state_ = eTableState::RESULT;
     return settlement_;

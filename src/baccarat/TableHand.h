@@ -1,6 +1,7 @@
 // The table's hand as a model, apart from its pictures: the three states, the stake and zone
-// captured at Deal, the outcome fixed from the shoe's order when the cards are dealt, the timeline
-// the table animates it by, and the settlement credited exactly once. The table scene drives it;
+// captured at Deal, the outcome and settlement fixed from the shoe's order when the cards are dealt
+// (owed in the record until shown), the timeline the table animates it by, and the settlement
+// credited exactly once. The table scene drives it;
 // it holds no nodes, runs no actions and does not save.
 #pragma once
 
@@ -35,19 +36,20 @@ public:
     eTableState state() const { return state_; }
     bool isInProgress() const { return state_ != eTableState::BETTING; }
 
-    // Betting to Dealing: takes the stake from the record and deals from `shoeTopFirst`. Refused
-    // (false, nothing changed) outside Betting, for no zone, a stake of 0 or less or above the
-    // balance, or a shoe too short for a hand.
+    // Betting to Dealing: takes the stake from the record, deals from `shoeTopFirst` and marks the
+    // settlement as owed in the record, so a save from now on holds the hand paid. Refused (false,
+    // nothing changed) outside Betting, for no zone, a stake of 0 or less or above the balance, or a
+    // shoe too short for a hand.
     bool deal(GWUserData& record, eBetZone zone, long long stake, std::span<const int> shoeTopFirst);
 
-    // Dealing to Result: credits the settlement and records the winnings. Empty outside Dealing,
-    // so a hand is paid once.
+    // Dealing to Result: turns the owed settlement into the balance and the winnings. Empty outside
+    // Dealing, so a hand is paid once.
     std::optional<Settlement> settle(GWUserData& record);
 
     // Result (or Betting) to Betting. Refused while dealing.
     bool startNewHand();
 
-    // What the hand dealt; meaningful from Deal on.
+    // What the hand dealt and what it pays; meaningful from Deal on.
     const DealtRound& round() const { return round_; }
     eBetZone zone() const { return zone_; }
     long long stake() const { return stake_; }

@@ -68,9 +68,15 @@ void TableShoe::followCasinoShoe() {
     cards->moveTopCardsTo(discards.get(), cards->getCardCount() - casinoShoe->cardsLeft());
 }
 
-void TableShoe::handDealt(int count) {
-    if (casinoShoe) casinoShoe->takeHand(count);
+void TableShoe::handDealt(const DealtRound& round) {
     odds.reset();
+    if (!casinoShoe) return;
+    casinoShoe->takeHand(round.cardsUsed);
+    // The save file holds the hand's credit from Deal on; so does the shoe's file, or a program ended
+    // during the deal would deal these cards again. The roads on screen wait for the result.
+    std::vector<HandResult> withThisHand = results_;
+    withThisHand.push_back(HandResult::of(round));
+    ShoeProgressFile::save(ShoeProgress{*casinoShoe, withThisHand});
 }
 
 void TableShoe::handFinished(const DealtRound& round) {

@@ -38,8 +38,8 @@ public:
     CardGroup* group() const { return cards.get(); }
     eShoeChoice choice() const { return choice_; }
 
-    // Deal took `count` cards off the top.
-    void handDealt(int count);
+    // Deal took the hand's cards off the top; with the casino shoe the file already holds the hand.
+    void handDealt(const DealtRound& round);
     // The hand's result was shown: kept for the roads and, with the casino shoe, saved.
     void handFinished(const DealtRound& round);
     // Before each hand. One deck: the hands' cards go back and the deck is shuffled. Eight decks:

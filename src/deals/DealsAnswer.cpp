@@ -112,12 +112,25 @@ bool dateIsValid(bool isStart, const std::tm& date, std::time_t now) {
     return (now - GRACE_SECONDS) - when <= 0;
 }
 
+namespace {
+
+// A multiplier of zero or less would take from a price it is meant to raise, and a negative bonus
+// would take chips away.
+bool dealValueInRange(const Deal& deal) {
+    if (deal.type == DEAL_TYPE_MULTIPLIER) return deal.value > 0;
+    if (deal.type == DEAL_TYPE_BONUS) return deal.value >= 0;
+    return true;
+}
+
+}  // namespace
+
 bool readDeal(const cJSON* item, Deal& out) {
     out.bonusCurrency = 0;
     // Only a bonus has a currency of its own; a multiplier deal need not carry "dealCurrency".
     return cJSON_IsObject(item) && dateMember(item, "startDate", out.startDate) &&
            dateMember(item, "endDate", out.endDate) && integerMember(item, "dealTargetCurrency", out.targetCurrency) &&
            integerMember(item, "dealType", out.type) && numberMember(item, "dealValue", out.value) &&
+           dealValueInRange(out) &&
            (out.type != DEAL_TYPE_BONUS || intMember(item, "dealCurrency", false, out.bonusCurrency));
 }
 

@@ -33,8 +33,8 @@ struct Deal {
     double value = 0;
     int bonusCurrency = 0;
 };
-// False when a member is missing or has the wrong type (or a number is not finite); "dealCurrency" is
-// read for bonus deals only.
+// False when a member is missing or has the wrong type (or a number is not finite), for a multiplier of
+// zero or less and for a negative bonus; "dealCurrency" is read for bonus deals only.
 bool readDeal(const cJSON* item, Deal& out);
 
 // The largest active multiplier for the currency, at least 1.0; 1.0 when `deals` is not an array.

@@ -6,6 +6,7 @@
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
 #include "platform/GWScreenSize.h"
+#include "platform/LocalizedString.h"
 
 #include <set>
 
@@ -47,6 +48,14 @@ std::vector<std::string> GWModuleFramework::resourcePathsFor(int resourceSize) c
         addFolders(*miniGame);
     for (const GWModule* module : getModules())
         addFolders(*module);
+    // A language's lettered pictures replace the shared ones of the same name: its picture folders first.
+    const std::string language = GetLocalizationPictureFolder();
+    if (language.empty() || size.empty()) return paths;
+    std::vector<std::string> lettered;
+    for (const std::string& path : paths)
+        if (path.size() >= size.size() && path.compare(path.size() - size.size(), size.size(), size) == 0)
+            lettered.push_back(language + path);
+    paths.insert(paths.begin(), lettered.begin(), lettered.end());
     return paths;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/GameFonts.h"
 
+#include "engine/text/FontFallbacks.h"
 #include "framework/GWModuleFramework.h"
 #include "platform/GWScreenSize.h"
 
@@ -21,6 +22,13 @@ float fontSizeMultiplier() { return game() ? game()->getFontSizeMultiplier() : 1
 
 int scaledFontSize(float size) {
     return GWHelperFunctions::dynamicFontSize(static_cast<int>(size * fontSizeMultiplier()));
+}
+
+void installFontFallbacks() {
+    engine::FontFallbacks::setDefault({CJK_REGULAR_FONT});
+    for (const char* font : {"OpenSans-Semibold.ttf", "OpenSans-Bold.ttf", "OpenSans-ExtraBold.ttf",
+                             "Lobster-Regular.ttf", "Pricedown.ttf", "faktos.ttf"})
+        engine::FontFallbacks::set(font, {CJK_BOLD_FONT, CJK_REGULAR_FONT});
 }
 
 }  // namespace GameFonts

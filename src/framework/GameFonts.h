@@ -13,4 +13,10 @@ float fontSizeMultiplier();
 // dynamicFontSize of size times the multiplier, cut to an integer first.
 int scaledFontSize(float size);
 
+// The fonts that draw what the game's faces lack (Chinese above all): Noto Sans SC, bold beside
+// the heavier faces. Call before the first label opens its font.
+inline constexpr const char* CJK_REGULAR_FONT = "fonts/NotoSansSC-Regular.otf";
+inline constexpr const char* CJK_BOLD_FONT = "fonts/NotoSansSC-Bold.otf";
+void installFontFallbacks();
+
 }  // namespace GameFonts

@@ -9,6 +9,7 @@
 #include "framework/GameFonts.h"
 #include "platform/GWNumberFormat.h"
 #include "widgets/OVLabel.h"
+#include "platform/LocalizedString.h"
 
 #include <algorithm>
 
@@ -129,7 +130,7 @@ void WinPopupMessage::show(int type, std::int64_t amount) {
          engine::EaseOut::create(engine::MoveBy::create(TAB_SLIDE_DURATION, engine::Vec2(0, -slide)), 2)}));
     if (amount <= 0) amountHolder->setVisible(false);
 
-    if (type == WIN_MESSAGE_NEW_TABLE && amountLabel) amountLabel->setString("New Table");
+    if (type == WIN_MESSAGE_NEW_TABLE && amountLabel) amountLabel->setString(LocalizedString("New Table"));
 
     setVisible(true);
     playSound(type);

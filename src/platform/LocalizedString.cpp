@@ -1,13 +1,18 @@
-// The localisation table: parsed once from "languages/Localized_en" on the
-// first look-up, kept until purged. The line rules are those the packaged
-// file has always been written for, quirks included.
+// The localisation table: parsed once from the selected language's file over
+// "languages/Localized_en" on the first look-up, kept until purged. The line
+// rules are those the packaged file has always been written for, quirks included.
 #include "platform/LocalizedString.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/text/Utf8.h"
+#include "platform/GameLanguage.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-constexpr const char* LOCALIZATION_FILE = "languages/Localized_en";
+constexpr const char* FILE_PREFIX = "languages/Localized_";
 
 std::map<std::string, std::string>& table() {
     static std::map<std::string, std::string> texts;
@@ -17,6 +22,11 @@ std::map<std::string, std::string>& table() {
 engine::LanguageType& selectedLanguage() {
     static engine::LanguageType language = engine::LanguageType::English;
     return language;
+}
+
+std::string& selectedCode() {
+    static std::string code = GameLanguage::ENGLISH;
+    return code;
 }
 
 std::string trimAll(const std::string& text, const char* characters) {
@@ -62,9 +72,45 @@ void parseLine(const std::string& line, std::map<std::string, std::string>& text
     texts.emplace(key, expandLineFeeds(text));
 }
 
-// A file not found reads as empty, which adds nothing.
+std::map<std::string, std::string> readFile(const std::string& code) {
+    std::map<std::string, std::string> texts;
+    // A file not found reads as empty, which adds nothing.
+    Localization::parseInto(engine::FileUtils::getInstance().getStringFromFile(Localization::fileFor(code)), texts);
+    return texts;
+}
+
 void loadTable() {
-    Localization::parseInto(engine::FileUtils::getInstance().getStringFromFile(LOCALIZATION_FILE), table());
+    const std::map<std::string, std::string> english = readFile(GameLanguage::ENGLISH);
+    if (selectedCode() == GameLanguage::ENGLISH)
+        table() = english;
+    else
+        table() = Localization::overlay(english, readFile(selectedCode()));
+}
+
+// The printf conversions of a text in order ("%s", "%d", "%.2f"), "%%" left out.
+std::vector<std::string> conversions(const std::string& text) {
+    std::vector<std::string> found;
+    for (std::size_t i = text.find('%'); i != std::string::npos; i = text.find('%', i)) {
+        const std::size_t end = text.find_first_of("diouxXeEfFgGaAcspn%", i + 1);
+        if (end == std::string::npos) {
+            found.push_back(text.substr(i));
+            break;
+        }
+        if (text[end] != '%' || end != i + 1) found.push_back(text.substr(i, end + 1 - i));
+        i = end + 1;
+    }
+    return found;
+}
+
+bool isWellFormedUtf8(const std::string& text) {
+    const std::u32string decoded = engine::decodeUtf8(text);
+    return std::find(decoded.begin(), decoded.end(), engine::kReplacementCharacter) == decoded.end();
+}
+
+// A translation that is empty, broken or formats differently would show nothing, boxes, or read
+// arguments the caller never passed.
+bool usableTranslation(const std::string& text, const std::string& english) {
+    return !text.empty() && isWellFormedUtf8(text) && conversions(text) == conversions(english);
 }
 
 }  // namespace
@@ -82,6 +128,21 @@ void Localization::parseInto(const std::string& content, std::map<std::string, s
     }
 }
 
+std::map<std::string, std::string> Localization::overlay(const std::map<std::string, std::string>& english,
+                                                         const std::map<std::string, std::string>& language) {
+    std::map<std::string, std::string> texts = language;
+    for (const auto& [key, text] : english) {
+        const auto translated = texts.find(key);
+        if (translated == texts.end())
+            texts.emplace(key, text);
+        else if (!usableTranslation(translated->second, text))
+            translated->second = text;
+    }
+    return texts;
+}
+
+std::string Localization::fileFor(const std::string& code) { return FILE_PREFIX + code; }
+
 const char* LocalizedString(const char* key, const char* /*comment*/) {
     if (table().empty()) loadTable();
     if (key == nullptr) return nullptr;
@@ -92,8 +153,25 @@ const char* LocalizedString(const char* key, const char* /*comment*/) {
 
 const char* LocalizedString(const char* key) { return LocalizedString(key, key); }
 
-void SetLocalizationLanguage(engine::LanguageType language) { selectedLanguage() = language; }
+void SetLocalizationLanguage(engine::LanguageType language) {
+    SetLocalizationLanguage(std::string(GameLanguage::fromEngineLanguage(language)));
+    selectedLanguage() = language;
+}
 
 engine::LanguageType GetLocalizationLanguage() { return selectedLanguage(); }
+
+void SetLocalizationLanguage(const std::string& code) {
+    const char* shipped = GameLanguage::findShipped(code);
+    const std::string chosen = shipped != nullptr ? shipped : GameLanguage::ENGLISH;
+    if (chosen == selectedCode()) return;
+    selectedCode() = chosen;
+    PurgeLocalizedStringCache();
+}
+
+const std::string& GetLocalizationLanguageCode() { return selectedCode(); }
+
+std::string GetLocalizationPictureFolder() {
+    return selectedCode() == GameLanguage::ENGLISH ? std::string() : selectedCode() + "/";
+}
 
 void PurgeLocalizedStringCache() { table().clear(); }

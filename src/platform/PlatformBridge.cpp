@@ -2,6 +2,8 @@
 
 #include "platform/DesktopPlatformBridge.h"
 
+#include <cstdlib>
+
 namespace {
 
 std::unique_ptr<PlatformBridge>& installed() {
@@ -20,3 +22,11 @@ PlatformBridge& PlatformBridge::current() {
 }
 
 void PlatformBridge::install(std::unique_ptr<PlatformBridge> bridge) { installed() = std::move(bridge); }
+
+std::string PlatformBridge::systemLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "";
+}

@@ -27,6 +27,9 @@ public:
     virtual void reportBug() = 0;
     // Lets the player post the message with the image attached. A pending callback is dropped, never called.
     virtual void tweet(const std::string& message, const std::string& imagePath, TweetCallback callback) = 0;
+    // The language the device is set to, as a locale name or language tag ("zh_CN.UTF-8", "zh-Hans-CN");
+    // empty when unknown. By default the first of LC_ALL, LC_MESSAGES and LANG that is set.
+    virtual std::string systemLocale();
 
     // The bridge in use: the desktop one until the host installs another. Main thread only.
     static PlatformBridge& current();

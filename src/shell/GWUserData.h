@@ -84,6 +84,10 @@ public:
     bool tfollow = false;
     bool gpfollow = false;
     bool seenTutorial = false;
+    // Credit and table winnings of a dealt hand that the table has not shown yet. Saves write them
+    // as paid, so a hand the process does not live to show is settled in the file all the same.
+    long long owedChips = 0;
+    long long owedTableChips = 0;
 
     static GWUserData* m_Instance;
 };

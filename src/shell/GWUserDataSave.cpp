@@ -9,6 +9,8 @@
 #include "shell/SaveFile.h"
 #include "shell/SaveFileSettings.h"
 
+#include <cstdio>
+
 namespace {
 
 // The settings as their owners hold them; an owner not built yet keeps its defaults.
@@ -42,11 +44,22 @@ private:
     }
 };
 
+struct SaveHold {
+    bool held = false;
+    bool noticeDue = false;
+};
+
+SaveHold& saveHold() {
+    static SaveHold hold;
+    return hold;
+}
+
 }  // namespace
 
 std::string getSaveFilePath() { return engine::FileUtils::getInstance().getWritablePath() + SaveFile::FILE_NAME; }
 
 void saveUserData() {
+    if (saveHold().held) return;
     GameSettings settings;
     SaveFile::write(getSaveFilePath(), *GWUserData::sharedUserData(), settings);
 }
@@ -54,7 +67,14 @@ void saveUserData() {
 void loadUserData() {
     GWUserData* record = GWUserData::sharedUserData();
     GameSettings settings;
-    SaveFile::read(getSaveFilePath(), *record, &settings, SaveFileFormat::Keys::All);
+    const std::string path = getSaveFilePath();
+    std::string why;
+    if (SaveFile::read(path, *record, &settings, SaveFileFormat::Keys::All, &why) == SaveFile::ReadResult::Unreadable) {
+        saveHold() = {true, true};
+        std::fprintf(stderr, "SAVE: cannot read %s (%s): it is kept as it is, and nothing is saved until it can be read\n",
+                     path.c_str(), why.c_str());
+        std::fflush(stderr);
+    }
     if (record->localNotifications)
         GWHelperFunctions::scheduleTicketNotification();
     else
@@ -64,6 +84,16 @@ void loadUserData() {
     else
         GWHelperFunctions::disablePush();
 }
+
+bool isSaveHeldBack() { return saveHold().held; }
+
+bool takeSaveHeldBackNotice() {
+    const bool due = saveHold().noticeDue;
+    saveHold().noticeDue = false;
+    return due;
+}
+
+void releaseSaveHold() { saveHold() = {}; }
 
 extern "C" void loadWatchData() {
     SaveFile::read(getSaveFilePath(), *GWUserData::sharedUserData(), nullptr, SaveFileFormat::Keys::Watch);

@@ -13,6 +13,7 @@
 #include "widgets/GWButton.h"
 #include "widgets/OVBlockLayerColor.h"
 #include "widgets/OVLabel.h"
+#include "platform/LocalizedString.h"
 
 #include <cstdio>
 
@@ -148,7 +149,8 @@ void HeaderPopup::removeWithCleanup() {
 
 void HeaderPopup::setTitle(const char* name) {
     popupName = name != nullptr ? name : "";
-    titleLabel->setString(popupName);
+    // Shown in the player's language; analytics keep the name as given.
+    titleLabel->setString(LocalizedString(popupName.c_str()));
     char event[512];
     std::snprintf(event, sizeof event, "Popup Opened: %s", popupName.empty() ? "DEFAULT" : popupName.c_str());
     GWHelperFunctions::trackEvent(event);
@@ -210,7 +212,7 @@ void HeaderPopup::addTab(const char* text, const char* iconFile) {
     engine::ColorLayer* colour = engine::ColorLayer::create(engine::Color4B(255, 255, 255, 255));
     engine::Sprite* icon = engine::Sprite::create(iconFile != nullptr ? iconFile : "");
     OVLabel* label =
-        OVLabel::createWithTTF(text != nullptr ? text : "", GameFonts::headerFont(), GameFonts::scaledFontSize(38),
+        OVLabel::createWithTTF(text != nullptr ? LocalizedString(text) : "", GameFonts::headerFont(), GameFonts::scaledFontSize(38),
                                engine::Size(), engine::TextHAlign::Center, engine::TextVAlign::Top);
     if (tab == nullptr || colour == nullptr || label == nullptr) {
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "framework/GameFonts.h"
+#include "platform/LocalizedString.h"
 #include "widgets/OVLabel.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // The popup's title and a black line centred on its body.
 bool buildComingSoon(HeaderPopup& popup, const char* title, const char* text) {
     popup.setTitle(title);
-    OVLabel* label = OVLabel::createWithTTF(text, GameFonts::defaultFont(), GameFonts::scaledFontSize(20),
+    OVLabel* label = OVLabel::createWithTTF(LocalizedString(text), GameFonts::defaultFont(), GameFonts::scaledFontSize(20),
                                             engine::Size(), engine::TextHAlign::Center, engine::TextVAlign::Top);
     if (label == nullptr) {
         return false;

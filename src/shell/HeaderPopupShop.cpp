@@ -12,6 +12,7 @@
 #include "shell/ShareHelper.h"
 #include "widgets/GWButton.h"
 #include "widgets/OVLabel.h"
+#include "platform/LocalizedString.h"
 
 #include <cstdio>
 
@@ -94,7 +95,7 @@ void HeaderPopupShop::addFreeChipPack(const char* caption, const char* buttonTex
     const bool share = kind == FREE_CHIPS_SHARE;
     char text[512];
     std::snprintf(text, sizeof text, "%lld - %s", share ? ShareHelper::SHARE_CHIP_AMOUNT : FREE_CHIPS_AMOUNT,
-                  caption != nullptr ? caption : "");
+                  caption != nullptr ? LocalizedString(caption) : "");
     if (OVLabel* label = makeLabel(text)) {
         label->setAnchorPoint(engine::Vec2(0, 0.5f));
         label->setPosition(rowSize.width * 0.15f, rowSize.height * 0.5f);
@@ -112,7 +113,7 @@ void HeaderPopupShop::addFreeChipPack(const char* caption, const char* buttonTex
             const engine::Size buttonSize = button->getButtonSize();
             button->setPosition(rowSize.width * 0.85f, rowSize.height * 0.5f);
             row->addChild(button);
-            if (OVLabel* label = makeLabel(buttonText != nullptr ? buttonText : "")) {
+            if (OVLabel* label = makeLabel(buttonText != nullptr ? LocalizedString(buttonText) : "")) {
                 label->setTextColor(BUTTON_TEXT_COLOUR);
                 label->setMaxWidth(buttonSize.width * 0.8f);
                 label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

@@ -8,6 +8,7 @@
 #include "shell/HeaderPopup.h"
 #include "shell/MainMenu.h"
 #include "shell/MainMenuView.h"
+#include "shell/SaveHeldBackNotice.h"
 #include "widgets/GWMessageBox.h"
 
 namespace {
@@ -48,6 +49,8 @@ void MainMenuScene::onKeyReleased(int keyCode) {
 void MainMenuScene::onEnterTransitionDidFinish() {
     GWScene::onEnterTransitionDidFinish();
     onPushAskFinished();
+    // Above the daily box, so the player reads it first.
+    SaveHeldBackNotice::showIfDue();
     // The screens the menu leads to decode on workers again where a screen left since dropped its
     // pictures, so opening a table or a mini-game does not decode on the frame that builds it.
     GWModuleFramework::sharedFramework()->preloadScreenPictures();

@@ -3,6 +3,8 @@
 #include "engine/files/FileUtils.h"
 #include "shell/GWUserData.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -36,12 +38,23 @@ bool write(const std::string& path, GWUserData& record, const SaveFileSettings& 
     return false;
 }
 
-bool read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys) {
+ReadResult read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys,
+                std::string* why) {
     std::vector<std::uint8_t> bytes;
-    if (!engine::FileUtils::getInstance().readFile(path, bytes)) return false;
+    errno = 0;
+    if (!engine::FileUtils::getInstance().readFile(path, bytes)) {
+        const int readError = errno;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) return ReadResult::Missing;
+        if (why != nullptr)
+            *why = S_ISDIR(info.st_mode) ? std::strerror(EISDIR)
+                   : readError != 0      ? std::strerror(readError)
+                                         : "not a regular file";
+        return ReadResult::Unreadable;
+    }
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     SaveFileFormat::applySaveText(text, record, settings, keys);
-    return true;
+    return ReadResult::Read;
 }
 
 }  // namespace SaveFile

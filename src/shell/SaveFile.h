@@ -18,7 +18,15 @@ inline constexpr const char* FILE_NAME = "savedata.dat";
 // on stdout, the old file untouched and firstPlayed as it was, on any failure.
 bool write(const std::string& path, GWUserData& record, const SaveFileSettings& settings);
 
-// Applies the file's lines; false (nothing applied) when it is missing or unreadable.
-bool read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys);
+enum class ReadResult {
+    Read,
+    Missing,     // nothing at the path: a new player
+    Unreadable,  // something is there that cannot be read (its mode, a folder in its place, an I/O error)
+};
+
+// Applies the file's lines; nothing is applied unless it was read. For Unreadable, `why` (when given)
+// says what failed.
+ReadResult read(const std::string& path, GWUserData& record, SaveFileSettings* settings, SaveFileFormat::Keys keys,
+                std::string* why = nullptr);
 
 }  // namespace SaveFile

@@ -1,5 +1,6 @@
 #include "shell/SaveFileFormat.h"
 
+#include "shell/ChipMath.h"
 #include "shell/GWUserData.h"
 #include "shell/SaveFileSettings.h"
 
@@ -45,6 +46,11 @@ int readInt(const char* value) {
 
 bool readFlag(const char* value) { return readInt(value) != 0; }
 
+// Chips, tickets and the statistics are never below zero: a damaged negative count reads as 0.
+long long readChipCount(const char* value) { return std::max(0LL, std::strtoll(value, nullptr, 10)); }
+
+int readTicketCount(const char* value) { return std::max(0, readInt(value)); }
+
 // Year, month 1 to 12 and day as read so far; -1 for a part not read yet.
 struct DateParts {
     std::array<int, 3> parts{-1, -1, -1};
@@ -83,16 +89,16 @@ struct Loader {
 
     void applyWatchKey(const std::string& key, const char* value) {
         if (key == "chips")
-            record.setChips(std::strtoll(value, nullptr, 10));
+            record.setChips(readChipCount(value));
         else if (key == "tickets")
-            record.setTickets(readInt(value));
+            record.setTickets(readTicketCount(value));
         else if (key == "tableChips") {
-            record.tableChips = std::strtoll(value, nullptr, 10);
+            record.tableChips = readChipCount(value);
             sawTableChips = true;
         } else if (key == "miniChips")
-            record.miniChips = std::strtoll(value, nullptr, 10);
+            record.miniChips = readChipCount(value);
         else if (key == "miniTickets")
-            record.miniTickets = readInt(value);
+            record.miniTickets = readTicketCount(value);
         else if (key == "firstPlayed")
             firstPlayed.scan(value);
         else if (key == "lastPlayed")
@@ -153,9 +159,9 @@ std::string nextPiece(std::string_view text, std::size_t& position) {
 
 std::string formatSaveText(const GWUserData& record, const SaveFileSettings& settings) {
     std::string text;
-    appendNumber(text, "chips", record.chips);
+    appendNumber(text, "chips", saturatingAdd(record.chips, record.owedChips));
     appendNumber(text, "tickets", record.tickets);
-    appendNumber(text, "tableChips", record.tableChips);
+    appendNumber(text, "tableChips", saturatingAdd(record.tableChips, record.owedTableChips));
     appendNumber(text, "miniChips", record.miniChips);
     appendNumber(text, "miniTickets", record.miniTickets);
     appendNumber(text, "dealSpeed", settings.getDealSpeed());

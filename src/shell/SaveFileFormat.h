@@ -13,7 +13,8 @@ namespace SaveFileFormat {
 // Longest piece of a line read at once; longer lines arrive in pieces, each read as a line.
 inline constexpr std::size_t LINE_PIECE_LENGTH = 1022;
 
-// Every line of the save file, in order, each ending in a line feed.
+// Every line of the save file, in order, each ending in a line feed; a dealt hand's owed credit and
+// winnings are written as paid.
 std::string formatSaveText(const GWUserData& record, const SaveFileSettings& settings);
 
 enum class Keys {

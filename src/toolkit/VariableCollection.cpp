@@ -4,6 +4,8 @@
 
 #include "platform/OVUtilities.h"
 
+#include <unordered_set>
+
 namespace {
 
 std::string trimmedName(TextArg name) { return OVUtilities::trimString(name.str(), true, false); }
@@ -176,9 +178,31 @@ void mergeSort(VariableList& list) {
 
 void VariableCollection::sortVariables() { mergeSort(variables); }
 
+namespace {
+
+// A variable's category and its id folded to lower case, the way hasVariable(variable) compares them.
+std::string matchKey(int category, const std::string& id) {
+    std::string key = std::to_string(category) + ':';
+    key.reserve(key.size() + id.size());
+    for (const char c : id)
+        key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return key;
+}
+
+}  // namespace
+
+// One pass to index the other side's variables, one to look each of ours up: linear on average,
+// where asking hasVariable for each would be quadratic.
 bool VariableCollection::operator==(const VariableCollection& other) const {
     if (numberOfVariables() != other.numberOfVariables()) return false;
-    for (const auto& variable : variables)
-        if (!other.hasVariable(*variable)) return false;
+    std::unordered_set<std::string> theirs;
+    theirs.reserve(other.variables.size());
+    for (const auto& variable : other.variables)
+        theirs.insert(matchKey(variable->getCategory(), variable->getID()));
+    for (const auto& variable : variables) {
+        // Ids are kept trimmed; an empty one (set through a held pointer) matches nothing, as in hasVariable.
+        const std::string id = variable->getID();
+        if (id.empty() || !theirs.contains(matchKey(variable->getCategory(), id))) return false;
+    }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "framework/GWSceneManager.h"
 #include "framework/GameFonts.h"
 #include "platform/GWSceneHelpers.h"
+#include "platform/LocalizedString.h"
 #include "platform/GWScreenSize.h"
 #include "platform/OVUtilities.h"
 #include "widgets/GWButton.h"
@@ -94,9 +95,10 @@ GWMessageBox* GWMessageBox::open(const char* title, const char* subtitle, const 
     if (scene == nullptr) return nullptr;
     GWMessageBox* box = create();
     if (box == nullptr) return nullptr;
-    box->title = bounded(title, TITLE_CAPACITY);
-    box->subtitle = bounded(subtitle, TEXT_CAPACITY);
-    box->message = bounded(message, TEXT_CAPACITY);
+    // Callers write their texts in English or as keys; both are shown in the player's language.
+    box->title = bounded(LocalizedString(title), TITLE_CAPACITY);
+    box->subtitle = bounded(LocalizedString(subtitle), TEXT_CAPACITY);
+    box->message = bounded(LocalizedString(message), TEXT_CAPACITY);
     box->image = bounded(image, TEXT_CAPACITY);
     box->buttonImage = OVUtilities::trimString(buttonImage ? buttonImage : "");
 
@@ -129,7 +131,7 @@ GWMessageBox* GWMessageBox::open(const char* title, const char* subtitle, const 
 }
 
 void GWMessageBox::addButton(const char* text, engine::CallFunc* callback, bool faded) {
-    buttonLabels.emplace_back(text ? text : "");
+    buttonLabels.emplace_back(text ? LocalizedString(text) : "");
     buttonCallbacks.emplace_back(callback);
     buttonFaded.push_back(faded);
 }

@@ -1,12 +1,20 @@
 // The localisation file defines every key the game passes, and nothing else: the keys
-// the screens use (listed here) and any key-like literal found in the game's sources.
+// the screens use (listed here), any key-like literal found in the game's sources, and
+// texts the code writes in English, each its own key. Every other language's file
+// translates every English key, and the game's fonts draw every character it uses.
 #include "platform/LocalizedString.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/FontFallbacks.h"
+#include "engine/text/Utf8.h"
+#include "framework/GameFonts.h"
+#include "platform/GameLanguage.h"
 #include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -54,8 +62,29 @@ std::set<std::string> keysInSources() {
     return keys;
 }
 
-std::string localisationFile() {
-    return readFile(engine::FileUtils::getInstance().fullPathForFilename("languages/Localized_en"));
+std::string languageFile(const std::string& code) {
+    return readFile(engine::FileUtils::getInstance().fullPathForFilename(Localization::fileFor(code)));
+}
+
+std::string localisationFile() { return languageFile(GameLanguage::ENGLISH); }
+
+std::map<std::string, std::string> parsed(const std::string& content) {
+    std::map<std::string, std::string> table;
+    Localization::parseInto(content, table);
+    return table;
+}
+
+std::string allSources() {
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCE_DIR))
+        if (entry.is_regular_file()) all += readFile(entry.path().string());
+    return all;
+}
+
+std::string hex(char32_t c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(c));
+    return text;
 }
 
 }  // namespace
@@ -73,8 +102,10 @@ TEST(LocalizedKeys, EveryKeyTheGamePassesHasAWellFormedText) {
         const std::string text = LocalizedString(key.c_str());
         EXPECT_NE(text, key) << key << " is not defined";
         ASSERT_FALSE(text.empty()) << key;
-        // Leftovers of a line the parser did not read as intended.
-        EXPECT_EQ(text.find_first_of("\"\r"), std::string::npos) << key << ": " << text;
+        // Leftovers of a line the parser did not read as intended (quotation marks inside a text are kept).
+        EXPECT_EQ(text.find('\r'), std::string::npos) << key << ": " << text;
+        EXPECT_NE(text.front(), '"') << key;
+        EXPECT_NE(text.back(), '"') << key;
         EXPECT_NE(text.back(), ';') << key;
     }
 }
@@ -83,15 +114,69 @@ TEST(LocalizedKeys, FileDefinesOnlyKeysTheGameUses) {
     const std::string content = localisationFile();
     ASSERT_FALSE(content.empty());
     EXPECT_EQ(content.back(), '\n') << "the reader drops the last byte, which must be a line feed";
-    std::map<std::string, std::string> table;
-    Localization::parseInto(content, table);
+    const std::map<std::string, std::string> table = parsed(content);
     std::set<std::string> defined;
+    const std::string sources = allSources();
     for (const auto& [key, text] : table) {
-        defined.insert(key);
+        if (key.front() == '.') {
+            defined.insert(key);
+            continue;
+        }
+        // A text the code writes in English is its own key, and the code still writes it.
+        EXPECT_EQ(text, key);
+        EXPECT_NE(sources.find('"' + key + '"'), std::string::npos) << key << " is written nowhere in the game";
     }
     std::set<std::string> used = kKeysTheScreensUse;
     used.merge(keysInSources());
     EXPECT_EQ(defined, used);
+}
+
+// Lists what each language lacks, spoils (a text the look-up would replace with English) or keeps
+// that English no longer has, so a new English text cannot ship untranslated.
+TEST(LocalizedKeys, EveryLanguageTranslatesEveryEnglishKey) {
+    const std::map<std::string, std::string> english = parsed(localisationFile());
+    ASSERT_FALSE(english.empty());
+    for (const std::string& code : GameLanguage::shippedCodes()) {
+        if (code == GameLanguage::ENGLISH) continue;
+        const std::map<std::string, std::string> language = parsed(languageFile(code));
+        ASSERT_FALSE(language.empty()) << code;
+        const std::map<std::string, std::string> shown = Localization::overlay(english, language);
+        std::string missing, spoilt, stale;
+        for (const auto& [key, text] : english) {
+            const auto found = language.find(key);
+            if (found == language.end())
+                missing += "\n  " + key;
+            else if (shown.at(key) != found->second)
+                spoilt += "\n  " + key;
+        }
+        for (const auto& [key, text] : language)
+            if (english.count(key) == 0) stale += "\n  " + key;
+        EXPECT_TRUE(missing.empty()) << code << " lacks:" << missing;
+        EXPECT_TRUE(spoilt.empty()) << code << " has texts that read English instead:" << spoilt;
+        EXPECT_TRUE(stale.empty()) << code << " has keys English does not:" << stale;
+    }
+}
+
+// Every character of every Chinese text in every font the game sets texts in, through the fallbacks
+// the game installs; a character the cut-down font lacks would draw as a question mark.
+TEST(LocalizedKeys, TheGameFontsDrawEveryCharacterOfTheChineseTexts) {
+    GameFonts::installFontFallbacks();
+    std::set<char32_t> characters;
+    for (const auto& [key, text] : parsed(languageFile(GameLanguage::SIMPLIFIED_CHINESE)))
+        for (char32_t c : engine::decodeUtf8(text))
+            if (c != U'\n') characters.insert(c);
+    ASSERT_GT(characters.size(), 100u);
+    for (const char* font : {"fonts/OpenSans-Regular.ttf", "fonts/OpenSans-Semibold.ttf", "fonts/OpenSans-Bold.ttf",
+                             "fonts/OpenSans-ExtraBold.ttf", "fonts/Lobster-Regular.ttf", "fonts/Pricedown.ttf",
+                             "fonts/faktos.ttf"}) {
+        const auto face = engine::FontFace::open(engine::FileUtils::getInstance().fullPathForFilename(font), 24);
+        ASSERT_NE(face, nullptr) << font;
+        std::string lacking;
+        for (char32_t c : characters)
+            if (!face->hasGlyph(c)) lacking += " U+" + hex(c);
+        EXPECT_TRUE(lacking.empty()) << font << " lacks" << lacking;
+    }
+    engine::FontFallbacks::clear();
 }
 
 TEST(LocalizedKeys, RedeemSuccessTextIsAFormatOfTwoTexts) {

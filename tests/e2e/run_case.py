@@ -6,13 +6,20 @@ A case is NAME.script (the script the program plays) beside NAME.expect; an opti
 second script, played by the program started again on the same data folder once the first has quit
 (its output follows the first's). NAME.expect's lines are:
   given PATH LINE          before the run, LINE is appended to the data folder's file PATH
+  mode PATH OCTAL          before the run, the data folder's file PATH gets that mode; the program then
+                           runs bound by file modes as a player's would (as root, without the
+                           capabilities that pass over them)
+  kill at print NAME VALUE the first run is killed (SIGKILL) as soon as it prints that line; a line it
+                           prints after that means the kill came too late and fails the case
   seed N                   the run's --seed (default 1)
   daily ticket due         the run starts without a save that had today's free daily ticket
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
+  language CODE            the run's --language (by default the locale decides, pinned to C here)
   print NAME VALUE...      standard output has the line "NAME VALUE..." (in the order given)
   file PATH contains TEXT  the data folder's file PATH contains TEXT
   shot NAME                the script wrote NAME.png
   opened TEXT              the program asked the browser to open an address containing TEXT
+  error TEXT               standard error has a line containing TEXT
   drawn at line N none     while NAME.script's line N ran, no frame was drawn (by the frame log)
   drawn at line N some     while it ran, at least one frame was drawn
   exit CODE                the program's exit status (default 0)
@@ -29,6 +36,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TIMEOUT_SECONDS = 180
@@ -99,7 +107,8 @@ def drawn_by_line(frame_log):
     try:
         with open(frame_log, encoding="utf-8") as lines:
             for line in lines:
-                if not line.startswith("#"):
+                # A killed run's last line may be cut short.
+                if not line.startswith("#") and line.endswith("\n"):
                     fields = line.split(" ")
                     drawn[int(fields[6])] = drawn.get(int(fields[6]), 0) + int(fields[7])
     except OSError:
@@ -107,7 +116,7 @@ def drawn_by_line(frame_log):
     return drawn
 
 
-def check(expectations, output_lines, data_dir, shots_dir, status, commands, opened, drawn):
+def check(expectations, output_lines, error_lines, data_dir, shots_dir, status, commands, opened, drawn):
     problems = []
     printed = printed_by_line(commands, output_lines)
     wanted_status = 0
@@ -136,6 +145,9 @@ def check(expectations, output_lines, data_dir, shots_dir, status, commands, ope
         elif kind == "opened":
             if rest not in opened:
                 problems.append(f"no address with '{rest}' was opened")
+        elif kind == "error":
+            if not any(rest in line for line in error_lines):
+                problems.append(f"no line with '{rest}' on standard error")
         elif kind == "exit":
             wanted_status = int(rest)
         elif kind == "drawn":
@@ -147,7 +159,7 @@ def check(expectations, output_lines, data_dir, shots_dir, status, commands, ope
             count = drawn.get(line, 0)
             if (wanted == "none") != (count == 0):
                 problems.append(f"{count} frame(s) drawn while script line {line} ran, wanted {wanted}")
-        elif kind not in ("given", "via", "seed", "daily"):
+        elif kind not in ("given", "mode", "kill", "via", "seed", "daily", "language"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
@@ -164,6 +176,50 @@ def write_ticket_given_today(data_dir, expectations):
         lines.append("tableChips=0")
     with open(os.path.join(data_dir, "savedata.dat"), "w", encoding="utf-8") as file:
         file.write("\n".join(lines) + "\n")
+
+
+def bound_by_file_modes(command):
+    """The command run so that file modes bind it: as root, without the two capabilities that pass over
+    them, so a file of mode 000 cannot be read, as for any player."""
+    if os.geteuid() != 0:
+        return command
+    return ["setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"] + command
+
+
+def run_program(command, environment, kill_line):
+    """(stdout, stderr, status, problems) of one run. With a kill_line, the run is killed as soon as
+    its standard output shows that line; lines after it mean it was not killed in time."""
+    problems = []
+    timed_out = threading.Event()
+    with tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as errors:
+        process = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, stderr=errors, text=True,
+                                   errors="replace")
+
+        def stop():
+            timed_out.set()
+            process.kill()
+
+        timer = threading.Timer(TIMEOUT_SECONDS, stop)
+        timer.start()
+        lines, killed = [], False
+        try:
+            for line in process.stdout:
+                lines.append(line)
+                if killed:
+                    problems.append(f"the run went on after it was to be killed: '{line.rstrip()}'")
+                elif kill_line is not None and line.rstrip("\n") == kill_line:
+                    process.kill()
+                    killed = True
+            status = process.wait()
+        finally:
+            timer.cancel()
+        errors.seek(0)
+        stderr = errors.read()
+    if timed_out.is_set():
+        problems.append(f"did not finish in {TIMEOUT_SECONDS} s")
+    elif kill_line is not None and not killed:
+        problems.append(f"never printed '{kill_line}', the line to kill it at")
+    return "".join(lines), stderr, status, problems
 
 
 def wait_out_midnight():
@@ -197,7 +253,11 @@ def main():
                 name, _, line = rest.partition(" ")
                 with open(os.path.join(data_dir, name), "a", encoding="utf-8") as file:
                     file.write(line + "\n")
-        environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+        modes = [e.split()[1:] for e in expectations if e.startswith("mode ")]
+        for name, mode in modes:
+            os.chmod(os.path.join(data_dir, name), int(mode, 8))
+        kill_line = next((e[len("kill at print "):] for e in expectations if e.startswith("kill at print ")), None)
+        environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", LC_ALL="C.UTF-8")
         environment.pop("ENGINE_WRITABLE_PATH", None)
         environment["PATH"] = install_fake_browser(work) + os.pathsep + environment.get("PATH", "")
         if "via --data-dir" in expectations:
@@ -205,29 +265,30 @@ def main():
         else:
             data_flags = []
             environment["ENGINE_WRITABLE_PATH"] = data_dir
+        language = next((line.split()[1] for line in expectations if line.startswith("language ")), None)
+        if language:
+            data_flags += ["--language", language]
         scripts = [arguments.case + ".script"]
         if os.path.isfile(arguments.case + ".then"):
             scripts.append(arguments.case + ".then")
-        stdout, stderr, status = "", "", 0
+        stdout, stderr, status, problems = "", "", 0, []
         # The first script's frames, for the drawn expectations.
         frame_log = os.path.join(work, "frames.log")
-        for script in scripts:
+        for number, script in enumerate(scripts):
             command = [arguments.program, "--headless", "--seed", seed, "--script", script,
                        "--screenshot", shots_dir] + data_flags
-            if script == scripts[0]:
+            if number == 0:
                 command += ["--frame-log", frame_log]
-            try:
-                run = subprocess.run(command, env=environment, capture_output=True, text=True,
-                                     timeout=TIMEOUT_SECONDS)
-            except subprocess.TimeoutExpired:
-                print(f"e2e: {os.path.basename(script)} did not finish in {TIMEOUT_SECONDS} s")
-                return 1
-            stdout, stderr = stdout + run.stdout, stderr + run.stderr
-            status = run.returncode
-            if status != 0:
+            if modes:
+                command = bound_by_file_modes(command)
+            killed_at = kill_line if number == 0 else None
+            out, err, status, run_problems = run_program(command, environment, killed_at)
+            stdout, stderr = stdout + out, stderr + err
+            problems += [f"{os.path.basename(script)}: {problem}" for problem in run_problems]
+            if run_problems or (status != 0 and killed_at is None):
                 break
-        problems = check(expectations, stdout.splitlines(), data_dir, shots_dir, status,
-                         print_commands(scripts), opened_addresses(work), drawn_by_line(frame_log))
+        problems += check(expectations, stdout.splitlines(), stderr.splitlines(), data_dir, shots_dir, status,
+                          print_commands(scripts), opened_addresses(work), drawn_by_line(frame_log))
     if problems:
         print(f"e2e: {os.path.basename(arguments.case)} failed:")
         for problem in problems:

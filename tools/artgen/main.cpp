@@ -1,10 +1,11 @@
-// artgen: draws every picture and synthesises every sound of the game into the asset root,
-// or draws one contact sheet for review.
+// artgen: draws every picture and synthesises every sound of the game, and the program's icon, into
+// the asset root, or draws one contact sheet for review.
 //   artgen ASSET_ROOT
 //   artgen --contact-sheet FILE [--size Small|Medium|Large|XLarge] [--match TEXT]
 #include "core/ContactSheet.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
+#include "icon/AppIcon.h"
 #include "samples/ToolkitSamples.h"
 #include "sound/SoundAssets.h"
 
@@ -49,5 +50,6 @@ int main(int argc, char** argv) {
     const bool picturesWritten = artgen::writePictures(root);
     const bool soundsWritten = artgen::sound::writeSounds(root);
     const bool samplesWritten = artgen::writeToolkitSamples(root);
-    return picturesWritten && soundsWritten && samplesWritten ? 0 : 1;
+    const bool iconsWritten = artgen::writeAppIcons(root);
+    return picturesWritten && soundsWritten && samplesWritten && iconsWritten ? 0 : 1;
 }

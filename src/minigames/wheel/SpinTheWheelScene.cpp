@@ -226,7 +226,7 @@ void SpinTheWheelScene::startSpin(float speed) {
         }
         GWHelperFunctions::trackEvent("Spin Wheel");
     } else if (!physics.spinning) {
-        HeaderBar::showOutOfTickets("Out of tickets!", "You need at least 1 lottery\nticket to play again.");
+        HeaderBar::showOutOfTickets("Out of tickets!", "You need at least 1 lottery ticket to play again.");
     }
 }
 

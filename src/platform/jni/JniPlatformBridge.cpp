@@ -84,3 +84,26 @@ void JniPlatformBridge::reportBug() { callActivity("reportBug", NO_ARGUMENTS, {}
 void JniPlatformBridge::tweet(const std::string& message, const std::string& imagePath, TweetCallback callback) {
     wendle::jni::TwitterAndroid::tweet(message, imagePath, std::move(callback));
 }
+
+std::string JniPlatformBridge::systemLocale() {
+    JNIEnv* env = Helper::getEnv();
+    if (env == nullptr) return PlatformBridge::systemLocale();
+    // java.util.Locale.getDefault().toLanguageTag(): the device's language, e.g. "zh-Hans-CN" or "zh-CN".
+    std::string tag;
+    jclass localeClass = env->FindClass("java/util/Locale");
+    jmethodID getDefault =
+        localeClass != nullptr ? env->GetStaticMethodID(localeClass, "getDefault", "()Ljava/util/Locale;") : nullptr;
+    jmethodID toTag =
+        localeClass != nullptr ? env->GetMethodID(localeClass, "toLanguageTag", "()Ljava/lang/String;") : nullptr;
+    Helper::clearException(env);
+    jobject locale = getDefault != nullptr ? env->CallStaticObjectMethod(localeClass, getDefault) : nullptr;
+    Helper::clearException(env);
+    if (locale != nullptr && toTag != nullptr) {
+        auto text = static_cast<jstring>(env->CallObjectMethod(locale, toTag));
+        if (!Helper::clearException(env) && text != nullptr) tag = Helper::jString2String(env, text);
+        if (text != nullptr) env->DeleteLocalRef(text);
+    }
+    if (locale != nullptr) env->DeleteLocalRef(locale);
+    if (localeClass != nullptr) env->DeleteLocalRef(localeClass);
+    return tag;
+}

@@ -24,4 +24,6 @@ public:
     void disableScreenSleep() override;
     void reportBug() override;
     void tweet(const std::string& message, const std::string& imagePath, TweetCallback callback) override;
+    // The JVM's default locale as a language tag; the environment's when there is no JVM.
+    std::string systemLocale() override;
 };

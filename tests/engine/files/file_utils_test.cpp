@@ -244,13 +244,20 @@ TEST_F(Files, SavesKilledMidWriteLeaveWholeFilesAndTheNextStartSweepsTheirTempor
     EXPECT_EQ(names, std::vector<std::string>{"savedata.dat"});
 }
 
-TEST_F(Files, AtomicWriteKeepsTheModeAndWritesThroughLinks) {
+TEST_F(Files, AtomicWriteKeepsTheModeReadableAndWritableByItsOwnerAndWritesThroughLinks) {
     const std::string kept = assets.write("kept.dat", "old");
     ::chmod(kept.c_str(), 0640);
     ASSERT_TRUE(files().writeFileAtomically(kept, "new"));
     struct stat info {};
     ASSERT_EQ(::stat(kept.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+    // A mode that shut the owner out is not passed on: what is written can be read back.
+    for (const mode_t shut : {0000u, 0044u, 0200u}) {
+        ::chmod(kept.c_str(), shut);
+        ASSERT_TRUE(files().writeFileAtomically(kept, "new"));
+        ASSERT_EQ(::stat(kept.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, shut | 0600u) << std::oct << shut;
+    }
 
     const mode_t old = ::umask(027);
     const std::string fresh = assets.path() + "fresh.dat";

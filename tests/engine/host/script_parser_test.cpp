@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using engine::Script;
@@ -72,6 +74,10 @@ TEST(ScriptParser, RefusesABadLineNamingItsFileAndLine) {
         {"wait -1", "SECONDS must be"},
         {"wait soon", "SECONDS must be"},
         {"wait inf", "SECONDS must be"},
+        {"wait 86400.5", "at most a day"},
+        {"wait 1e9", "at most a day"},
+        {"wait 1e300", "at most a day"},
+        {"drag 0 0 1 1 1e9", "at most a day"},
         {"tap 0.5", "expected: tap X Y"},
         {"tap 0.5 1.5", "fraction of the window"},
         {"tap 0.5 0.5 0.5", "expected: tap X Y"},
@@ -116,6 +122,39 @@ TEST(ScriptParser, LoadsAFileAndReportsOneThatCannotBeRead) {
 
     EXPECT_FALSE(engine::loadScript(dir.path() + "missing.script", script, error));
     EXPECT_EQ(error, dir.path() + "missing.script: cannot read the script");
+}
+
+TEST(ScriptParser, ADayIsTheLongestWait) {
+    Script script;
+    std::string error;
+    EXPECT_TRUE(engine::parseScript("wait 86400\ndrag 0 0 1 1 86400\n", "day.script", script, error)) << error;
+}
+
+TEST(ScriptParser, RefusesWhatIsNotASmallRegularFile) {
+    TempDir dir;
+    const std::string fifo = dir.path() + "pipe.script";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir.write("big.script", std::string(engine::kMaxScriptBytes + 1, '\n'));
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {dir.path(), "the script is not a regular file"},
+        {"/dev/zero", "the script is not a regular file"},
+        {fifo, "the script is not a regular file"},
+        {big, "the script is larger than 4194304 bytes"},
+    };
+    for (const auto& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(engine::loadScript(c.path, script, error));
+        EXPECT_EQ(error, c.path + ": " + c.says);
+    }
+    Script script;
+    std::string error;
+    EXPECT_TRUE(engine::loadScript(dir.write("limit.script", std::string(engine::kMaxScriptBytes, '\n')), script,
+                                   error))
+        << error;
 }
 
 }  // namespace

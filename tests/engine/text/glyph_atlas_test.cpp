@@ -1,4 +1,5 @@
 #include "engine/text/AtlasPacker.h"
+#include "engine/text/FontFallbacks.h"
 #include "engine/text/GlyphAtlas.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,38 @@ TEST(FontFace, MetricsScaleWithPixelSize) {
     EXPECT_GT(small->ascender(), small->descender());
     // A code point the face lacks falls back to '?', so it still takes room.
     EXPECT_FLOAT_EQ(small->advance(U'\U0010FFFD'), small->advance(U'?'));
+}
+
+// A face opened after its fallbacks are set draws what it lacks from the first fallback that has it;
+// what it has stays its own.
+TEST(FontFace, MissingGlyphsComeFromTheFallbackFonts) {
+    const std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    constexpr char32_t han = U'\u5E84';  // zhuang, the banker
+    auto alone = engine::FontFace::open(kSans, 24);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_FALSE(alone->hasGlyph(han));
+    EXPECT_TRUE(alone->hasGlyph(U'A'));
+
+    engine::FontFallbacks::set("/elsewhere/DejaVuSans.ttf", {"/no/such/font.otf", cjk});
+    auto chained = engine::FontFace::open(kSans, 24);
+    engine::FontFallbacks::clear();
+    ASSERT_NE(chained, nullptr);
+    EXPECT_TRUE(chained->hasGlyph(han)) << "matched by file name; a missing fallback is skipped";
+    EXPECT_NEAR(chained->advance(han), 24, 0.5) << "a Han glyph is one em wide";
+    EXPECT_FLOAT_EQ(chained->advance(U'A'), alone->advance(U'A'));
+    EXPECT_FLOAT_EQ(chained->kerning(U'A', han), 0);
+    engine::GlyphBitmap bitmap;
+    ASSERT_TRUE(chained->rasterise(han, 0, bitmap));
+    EXPECT_GT(bitmap.width, 10);
+    engine::GlyphBitmap question;
+    ASSERT_TRUE(alone->rasterise(U'?', 0, question));
+    EXPECT_NE(bitmap.coverage, question.coverage);
+    EXPECT_FALSE(chained->hasGlyph(U'\U0010FFFD')) << "nothing has it: the font's own '?' stands in";
+
+    engine::FontFallbacks::setDefault({cjk});
+    EXPECT_EQ(engine::FontFallbacks::forFont("Any.ttf"), std::vector<std::string>{cjk});
+    engine::FontFallbacks::clear();
+    EXPECT_TRUE(engine::FontFallbacks::forFont("Any.ttf").empty());
 }
 
 // Does any pixel of the glyph's rectangle carry coverage?

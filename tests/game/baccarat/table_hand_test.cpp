@@ -140,11 +140,16 @@ TEST(TableHand, SettlesOnceWithTheStakeCapturedAtDeal) {
         TableHand hand;
         ASSERT_TRUE(hand.deal(record, c.zone, c.stake, c.shoe));
         EXPECT_EQ(record.chips, 100 - c.stake);
+        // From Deal on the settlement is owed, so a save holds the hand paid.
+        EXPECT_EQ(record.chips + record.owedChips, c.chipsAfter);
+        EXPECT_EQ(record.owedTableChips, c.tableChips);
         std::optional<Settlement> paid = hand.settle(record);
         ASSERT_TRUE(paid);
         EXPECT_FALSE(hand.settle(record));
         EXPECT_EQ(record.chips, c.chipsAfter);
         EXPECT_EQ(record.tableChips, c.tableChips);
+        EXPECT_EQ(record.owedChips, 0);
+        EXPECT_EQ(record.owedTableChips, 0);
         EXPECT_EQ(hand.state(), eTableState::RESULT);
         EXPECT_TRUE(hand.startNewHand());
         EXPECT_EQ(hand.zone(), c.zone);

@@ -14,6 +14,7 @@
 #include "framework/GWScene.h"
 #include "framework/GWSceneManager.h"
 #include "platform/GWScreenSize.h"
+#include "platform/LocalizedString.h"
 #include "support/TempDir.h"
 
 #include <thread>
@@ -67,6 +68,23 @@ TEST_F(ResourcePaths, GameFirstAndLastThenFrameworkBareMiniGamesAndModules) {
         "GameResources/fonts",
     };
     EXPECT_EQ(framework.resourcePathsFor(1), expected);
+}
+
+// In Chinese the lettered pictures' folders come first, in the same order; the rest is as in English.
+TEST_F(ResourcePaths, ALanguagesPictureFoldersComeFirst) {
+    framework.startGame(&game, false);
+    const std::vector<std::string> english = framework.resourcePathsFor(1);
+    SetLocalizationLanguage(std::string("zh-Hans"));
+    const std::vector<std::string> chinese = framework.resourcePathsFor(1);
+    SetLocalizationLanguage(std::string("en"));
+    const std::vector<std::string> lettered = {
+        "zh-Hans/GameResources/Medium",         "zh-Hans/FrameworkResources/Medium",   "zh-Hans/Medium",
+        "zh-Hans/SpinTheWheelResources/Medium", "zh-Hans/ScratchCardResources/Medium", "zh-Hans/CardResources/Medium",
+        "zh-Hans/GameResources/Medium",
+    };
+    ASSERT_EQ(chinese.size(), lettered.size() + english.size());
+    EXPECT_EQ(std::vector<std::string>(chinese.begin(), chinese.begin() + 7), lettered);
+    EXPECT_EQ(std::vector<std::string>(chinese.begin() + 7, chinese.end()), english);
 }
 
 TEST_F(ResourcePaths, AnUnknownSizeGivesBarePrefixes) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/files/FileUtils.h"
+#include "platform/GameLanguage.h"
+#include "platform/LanguageChoice.h"
 #include "platform/LocalizedString.h"
 #include "support/TempDir.h"
 
@@ -52,6 +54,7 @@ protected:
         PurgeLocalizedStringCache();
     }
     void TearDown() override {
+        SetLocalizationLanguage(std::string("en"));
         PurgeLocalizedStringCache();
         engine::FileUtils::getInstance().reset();
     }
@@ -89,12 +92,107 @@ TEST_F(LocalizedStringFile, EmptyOrMissingFileAnswersEveryKeyUnchanged) {
     EXPECT_STREQ(LocalizedString(key), "OK");
 }
 
-TEST_F(LocalizedStringFile, TheLanguageIsOnlyStored) {
+TEST_F(LocalizedStringFile, ALanguageTheGameDoesNotShipReadsEnglish) {
     write("\".DEAL\" = \"Deal\";\n");
     SetLocalizationLanguage(engine::LanguageType::Italian);
     EXPECT_EQ(GetLocalizationLanguage(), engine::LanguageType::Italian);
+    EXPECT_EQ(GetLocalizationLanguageCode(), "en");
+    EXPECT_EQ(GetLocalizationPictureFolder(), "");
+    EXPECT_STREQ(LocalizedString(".DEAL"), "Deal");
+    SetLocalizationLanguage(std::string("xx-Nope"));
     EXPECT_STREQ(LocalizedString(".DEAL"), "Deal");
     SetLocalizationLanguage(engine::LanguageType::English);
+}
+
+// Chinese over English: each key the Chinese file lacks or spoils reads English, the others Chinese.
+TEST_F(LocalizedStringFile, TheLanguagesFileFallsBackToEnglishKeyByKey) {
+    write("\".DEAL\" = \"Deal\";\n\".BACK\" = \"Back\";\n\".EMPTY\" = \"Empty\";\n"
+          "\".BROKEN\" = \"Broken\";\n\".FORMAT\" = \"Worth %s %s.\";\n\".SWAPPED\" = \"%d of %s\";\n");
+    assets.write("languages/Localized_zh-Hans",
+                 "\".DEAL\" = \"\u53D1\u724C\";\n\".EMPTY\" = \"\";\n\".BROKEN\" = \"\xE5\x8F\";\n"
+                 "\".FORMAT\" = \"\u4EF7\u503C %s %s\u3002\";\n\".SWAPPED\" = \"%s \u7684 %d\";\n"
+                 "\".ONLY_HERE\" = \"\u53EA\";\n");
+    EXPECT_STREQ(LocalizedString(".DEAL"), "Deal");
+    SetLocalizationLanguage(engine::LanguageType::Chinese);
+    EXPECT_EQ(GetLocalizationLanguageCode(), "zh-Hans");
+    EXPECT_EQ(GetLocalizationPictureFolder(), "zh-Hans/");
+    EXPECT_STREQ(LocalizedString(".DEAL"), "\u53D1\u724C") << "the language's text, read afresh after the switch";
+    EXPECT_STREQ(LocalizedString(".BACK"), "Back") << "missing";
+    EXPECT_STREQ(LocalizedString(".EMPTY"), "Empty") << "empty";
+    EXPECT_STREQ(LocalizedString(".BROKEN"), "Broken") << "cut UTF-8";
+    EXPECT_STREQ(LocalizedString(".FORMAT"), "\u4EF7\u503C %s %s\u3002") << "same conversions";
+    EXPECT_STREQ(LocalizedString(".SWAPPED"), "%d of %s") << "conversions in another order";
+    EXPECT_STREQ(LocalizedString(".ONLY_HERE"), "\u53EA");
+    SetLocalizationLanguage(std::string("en"));
+    EXPECT_STREQ(LocalizedString(".DEAL"), "Deal");
+}
+
+TEST_F(LocalizedStringFile, AMissingLanguageFileReadsEnglish) {
+    write("\".DEAL\" = \"Deal\";\n");
+    SetLocalizationLanguage(std::string("zh-Hans"));
+    EXPECT_STREQ(LocalizedString(".DEAL"), "Deal");
+    SetLocalizationLanguage(std::string("en"));
+}
+
+// At launch: the player's setting file in the save folder, then the device's locale; the forced code beats both.
+TEST_F(LocalizedStringFile, TheLaunchChoiceReadsTheSettingFileThenTheSystem) {
+    TempDir saves;
+    engine::FileUtils::getInstance().setWritablePath(saves.path());
+    saves.write(LanguageChoice::SETTING_FILE, "zh-Hans\nanything after the first line\n");
+    LanguageChoice::apply();
+    EXPECT_EQ(GetLocalizationLanguageCode(), "zh-Hans");
+    LanguageChoice::force("en");
+    LanguageChoice::apply();
+    EXPECT_EQ(GetLocalizationLanguageCode(), "en");
+    LanguageChoice::force("");
+    saves.write(LanguageChoice::SETTING_FILE, "\n");
+    LanguageChoice::apply();
+    EXPECT_EQ(GetLocalizationLanguageCode(), "en") << "the suites run in the C locale";
+}
+
+TEST(GameLanguage, ALocaleChoosesAShippedLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_CN.UTF-8", "zh-Hans"},
+        {"zh_SG", "zh-Hans"},
+        {"zh", "zh-Hans"},
+        {"zh-Hans", "zh-Hans"},
+        {"zh-Hans-CN", "zh-Hans"},
+        {"ZH_cn.gb18030", "zh-Hans"},
+        {"zh_TW", "en"},
+        {"zh_HK.UTF-8", "en"},
+        {"zh-Hant", "en"},
+        {"zh-Hant-TW", "en"},
+        {"en_GB", "en"},
+        {"en_US.UTF-8@euro", "en"},
+        {"fr_FR.UTF-8", "en"},
+        {"C", "en"},
+        {"POSIX", "en"},
+        {"", "en"},
+        {"garbage", "en"},
+        {"\xFF\xFE_/.", "en"},
+    };
+    for (const auto& [locale, code] : cases)
+        EXPECT_STREQ(GameLanguage::fromLocale(locale), code) << locale;
+}
+
+TEST(LanguageChoice, TheFlagBeatsTheSettingWhichBeatsTheSystem) {
+    struct Case {
+        const char* forced;
+        const char* setting;
+        const char* system;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"", "", "zh_CN.UTF-8", "zh-Hans"},
+        {"", "zh-Hans\n", "en_GB", "zh-Hans"},
+        {"en", "zh-Hans", "zh_CN", "en"},
+        {"zh-Hans", "", "C", "zh-Hans"},
+        {"  ", " \n", "", "en"},
+        {"klingon", "", "zh_CN", "en"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageChoice::choose(c.forced, c.setting, c.system), c.chosen)
+            << c.forced << " / " << c.setting << " / " << c.system;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "deals/OVDeals.h"
 #include "engine/files/FileUtils.h"
 #include "engine/host/Stage.h"
+#include "platform/GameLanguage.h"
+#include "platform/PlatformBridge.h"
 #include "platform/Twitter.h"
 #include "platform/jni/JniHelper.h"
 #include "shell/GWPlatformCalls.h"
@@ -19,6 +21,9 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +67,15 @@ protected:
 
     JNIEnv* jni = nullptr;
 };
+
+TEST_F(JniBridge, TheTestJvmLeavesNoPerformanceFile) {
+    // The JVM names its file after the user and the process, in /tmp whatever TMPDIR says.
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::filesystem::path perfFile =
+        std::filesystem::path("/tmp") / ("hsperfdata_" + std::string(user->pw_name)) / std::to_string(getpid());
+    EXPECT_FALSE(std::filesystem::exists(perfFile)) << perfFile;
+}
 
 TEST_F(JniBridge, EachWrapperCallsItsActivityMethodWithItsArguments) {
     const struct {
@@ -189,6 +203,29 @@ TEST_F(JniBridge, StringListsAndStringsRoundTrip) {
     }
     EXPECT_EQ(Helper::jString2String(jni, nullptr), "");
     EXPECT_TRUE(Helper::jStringArray2StringList(jni, nullptr).empty());
+}
+
+// The phone's language is the JVM's default locale, as a tag the game's choice reads.
+TEST_F(JniBridge, TheSystemLocaleIsTheJvmsDefaultLocale) {
+    jclass locale = jni->FindClass("java/util/Locale");
+    ASSERT_NE(locale, nullptr);
+    jmethodID forTag = jni->GetStaticMethodID(locale, "forLanguageTag", "(Ljava/lang/String;)Ljava/util/Locale;");
+    jmethodID setDefault = jni->GetStaticMethodID(locale, "setDefault", "(Ljava/util/Locale;)V");
+    jmethodID getDefault = jni->GetStaticMethodID(locale, "getDefault", "()Ljava/util/Locale;");
+    jobject before = jni->CallStaticObjectMethod(locale, getDefault);
+    for (const auto& [tag, language] : {std::pair{"zh-Hans-CN", "zh-Hans"}, {"zh-TW", "en"}, {"en-GB", "en"}}) {
+        jstring text = Helper::string2jString(jni, tag);
+        jobject wanted = jni->CallStaticObjectMethod(locale, forTag, text);
+        jni->CallStaticVoidMethod(locale, setDefault, wanted);
+        const std::string reported = PlatformBridge::current().systemLocale();
+        EXPECT_EQ(reported, tag);
+        EXPECT_STREQ(GameLanguage::fromLocale(reported), language) << tag;
+        jni->DeleteLocalRef(wanted);
+        jni->DeleteLocalRef(text);
+    }
+    jni->CallStaticVoidMethod(locale, setDefault, before);
+    jni->DeleteLocalRef(before);
+    jni->DeleteLocalRef(locale);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "shell/SaveFile.h"
 #include "shell/SaveFileFormat.h"
 #include "shell/SaveFileSettings.h"
+#include "support/BoundByFileModes.h"
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 
@@ -10,6 +11,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -68,10 +70,10 @@ TEST_F(SaveFileTest, FreshRecordWritesEveryLineInOrderAndStampsTheFirstDay) {
 
 TEST_F(SaveFileTest, EveryFieldSurvivesARoundTrip) {
     GWUserData saved;
-    saved.chips = LLONG_MIN;
+    saved.chips = LLONG_MAX;
     saved.tickets = INT_MAX;
     saved.tableChips = 12345678901234LL;
-    saved.miniChips = -7;
+    saved.miniChips = 7;
     saved.miniTickets = 42;
     saved.firstPlayed.setDate(2014, 2, 7);
     saved.lastPlayed.setDate(2015, 11, 31);
@@ -86,7 +88,7 @@ TEST_F(SaveFileTest, EveryFieldSurvivesARoundTrip) {
 
     GWUserData loaded;
     FakeSettings loadedSettings;
-    ASSERT_TRUE(SaveFile::read(path, loaded, &loadedSettings, Keys::All));
+    ASSERT_EQ(SaveFile::read(path, loaded, &loadedSettings, Keys::All), SaveFile::ReadResult::Read);
     EXPECT_EQ(loaded.chips, saved.chips);
     EXPECT_EQ(loaded.tickets, saved.tickets);
     EXPECT_EQ(loaded.tableChips, saved.tableChips);
@@ -101,6 +103,25 @@ TEST_F(SaveFileTest, EveryFieldSurvivesARoundTrip) {
     EXPECT_EQ(loadedSettings.dealSpeed, 2);
     EXPECT_FALSE(loadedSettings.sound);
     EXPECT_FALSE(loadedSettings.music);
+}
+
+TEST_F(SaveFileTest, AHandOwedAtTheTableIsSavedAsPaid) {
+    GWUserData record;
+    record.chips = 490;
+    record.tableChips = 30;
+    record.owedChips = 19;
+    record.owedTableChips = 9;
+    FakeSettings settings;
+    ASSERT_TRUE(SaveFile::write(path, record, settings));
+    GWUserData loaded;
+    ASSERT_EQ(SaveFile::read(path, loaded, &settings, Keys::All), SaveFile::ReadResult::Read);
+    EXPECT_EQ(loaded.chips, 509);
+    EXPECT_EQ(loaded.tableChips, 39);
+    EXPECT_EQ(loaded.owedChips, 0);
+    EXPECT_EQ(record.chips, 490) << "the record shows the hand as the table does";
+
+    record.chips = LLONG_MAX - 5;
+    EXPECT_EQ(SaveFileFormat::formatSaveText(record, settings).rfind("chips=" + std::to_string(LLONG_MAX) + "\n", 0), 0u);
 }
 
 TEST_F(SaveFileTest, DatesOutsideFourYearDigitsAreWrittenAsTheNearestDateTheFileHolds) {
@@ -120,7 +141,7 @@ TEST_F(SaveFileTest, DatesOutsideFourYearDigitsAreWrittenAsTheNearestDateTheFile
         ASSERT_TRUE(SaveFile::write(path, saved, settings));
         GWUserData loaded;
         loaded.lastPlayed.setDate(2001, 0, 1);
-        ASSERT_TRUE(SaveFile::read(path, loaded, &settings, Keys::All));
+        ASSERT_EQ(SaveFile::read(path, loaded, &settings, Keys::All), SaveFile::ReadResult::Read);
         const CalendarDate& date = loaded.lastPlayed;
         EXPECT_EQ(std::to_string(date.year()) + "-" + std::to_string(date.month() + 1) + "-" +
                       std::to_string(date.day()),
@@ -141,16 +162,27 @@ TEST(SaveFileLines, EachLineFollowsTheReadingRules) {
         {"no tableChips line takes the balance", "chips=1234\n", [](auto& r, auto&) { EXPECT_EQ(r.tableChips, 1234); }},
         {"tableChips=0 stays 0", "chips=1234\ntableChips=0\n", [](auto& r, auto&) { EXPECT_EQ(r.tableChips, 0); }},
         {"letters read as 0", "chips=abc\n", [](auto& r, auto&) { EXPECT_EQ(r.chips, 0); }},
-        {"leading digits with sign", "chips=  -42xyz\ntickets=12abc\n",
+        {"leading digits with sign", "chips=  +42xyz\ntickets=12abc\n",
          [](auto& r, auto&) {
-             EXPECT_EQ(r.chips, -42);
+             EXPECT_EQ(r.chips, 42);
              EXPECT_EQ(r.tickets, 12);
          }},
-        {"too large stops at the limits", "chips=99999999999999999999\ntickets=-99999999999\n",
+        {"too large stops at the limit", "chips=99999999999999999999\ntickets=99999999999\n",
          [](auto& r, auto&) {
              EXPECT_EQ(r.chips, LLONG_MAX);
-             EXPECT_EQ(r.tickets, INT_MIN);
+             EXPECT_EQ(r.tickets, INT_MAX);
          }},
+        {"negative counts read as 0",
+         "chips=-5000\ntickets=-3\ntableChips=-1\nminiChips=-99999999999999999999\nminiTickets=-7\n",
+         [](auto& r, auto&) {
+             EXPECT_EQ(r.chips, 0);
+             EXPECT_EQ(r.tickets, 0);
+             EXPECT_EQ(r.tableChips, 0);
+             EXPECT_EQ(r.miniChips, 0);
+             EXPECT_EQ(r.miniTickets, 0);
+         }},
+        {"a negative balance without tableChips gives no negative winnings", "chips=-40\n",
+         [](auto& r, auto&) { EXPECT_EQ(r.tableChips, 0); }},
         {"no equals sign is skipped", "chips\n", [](auto& r, auto&) { EXPECT_EQ(r.chips, 500); }},
         {"keys are case-sensitive", "Chips=10\n", [](auto& r, auto&) { EXPECT_EQ(r.chips, 500); }},
         {"only the first equals sign splits", "chips==5\nmiddle=chips=7\n",
@@ -234,9 +266,36 @@ TEST(SaveFileLines, WatchLoaderReadsOnlyTheBalanceStatisticsAndTwoDates) {
 TEST_F(SaveFileTest, MissingFileLeavesTheDefaults) {
     GWUserData record;
     FakeSettings settings;
-    EXPECT_FALSE(SaveFile::read(path, record, &settings, Keys::All));
+    EXPECT_EQ(SaveFile::read(path, record, &settings, Keys::All), SaveFile::ReadResult::Missing);
     EXPECT_EQ(record.chips, 500);
     EXPECT_EQ(record.tableChips, 0);
+}
+
+TEST_F(SaveFileTest, ASaveThatIsThereButCannotBeReadIsToldApartFromAMissingOne) {
+    const std::string folderInPlace = (dir / "folder" / SaveFile::FILE_NAME).string();
+    std::filesystem::create_directories(folderInPlace);
+    const std::string shut = (dir / "shut.dat").string();
+    std::ofstream(shut) << "chips=7000\n";
+    std::filesystem::permissions(shut, std::filesystem::perms::none);
+    const struct {
+        const char* name;
+        std::string path;
+        const char* why;
+    } cases[] = {
+        {"a folder in its place", folderInPlace, "Is a directory"},
+        {"mode 000", shut, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(runBoundByFileModes([&] {
+            GWUserData record;
+            FakeSettings settings;
+            std::string why;
+            EXPECT_EQ(SaveFile::read(c.path, record, &settings, Keys::All, &why), SaveFile::ReadResult::Unreadable);
+            EXPECT_EQ(why, c.why);
+            EXPECT_EQ(record.chips, 500);
+        }));
+    }
 }
 
 TEST_F(SaveFileTest, UncreatableFileWritesNothingAndSaysSo) {
@@ -275,10 +334,10 @@ TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole) {
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(filesIn(dir), 1);
     GWUserData loaded;
-    ASSERT_TRUE(SaveFile::read(path, loaded, &settings, Keys::All));
+    ASSERT_EQ(SaveFile::read(path, loaded, &settings, Keys::All), SaveFile::ReadResult::Read);
     EXPECT_EQ(loaded.chips, 1000);
 
     ASSERT_TRUE(SaveFile::write(path, record, settings));
-    ASSERT_TRUE(SaveFile::read(path, loaded, &settings, Keys::All));
+    ASSERT_EQ(SaveFile::read(path, loaded, &settings, Keys::All), SaveFile::ReadResult::Read);
     EXPECT_EQ(loaded.chips, 5);
 }

@@ -5,6 +5,8 @@
 #include "platform/PlatformBridge.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
+#include "support/BoundByFileModes.h"
+#include "support/ReadFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,7 @@ protected:
         *GWUserData::sharedUserData() = GWUserData();
     }
     void TearDown() override {
+        releaseSaveHold();
         PlatformBridge::install(nullptr);
         engine::FileUtils::getInstance().setWritablePath("");
     }
@@ -124,4 +127,41 @@ TEST_F(UserDataSaveTest, ARelativeSaveFolderKeepsTheProgressAcrossLaunches) {
     std::filesystem::current_path(here);
     EXPECT_EQ(loaded, 123456);
     EXPECT_TRUE(std::filesystem::exists(dir + "save/savedata.dat"));
+}
+
+TEST_F(UserDataSaveTest, ASaveThatCannotBeReadIsKeptToldOnceAndNotSavedOver) {
+    const std::string path = dir + "savedata.dat";
+    writeSaveFile("chips=7000\ntickets=4\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    ASSERT_TRUE(runBoundByFileModes([] {
+        testing::internal::CaptureStderr();
+        loadUserData();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "SAVE: cannot read " + getSaveFilePath() +
+                            " (Permission denied): it is kept as it is, and nothing is saved until it can be read\n");
+    }));
+    GWUserData* record = GWUserData::sharedUserData();
+    EXPECT_EQ(record->chips, 500);
+    EXPECT_TRUE(isSaveHeldBack());
+    // The choices of a new player still reach the platform.
+    EXPECT_EQ(platformCalls,
+              (std::vector<std::string>{"removeTicketNotification", "scheduleTicketNotification", "enablePush"}));
+
+    record->setChips(509);
+    saveUserData();
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::none);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(readFile(path), "chips=7000\ntickets=4\n");
+    EXPECT_TRUE(takeSaveHeldBackNotice());
+    EXPECT_FALSE(takeSaveHeldBackNotice());
+
+    // Once the player has mended it, the next launch loads and saves as usual.
+    releaseSaveHold();
+    loadUserData();
+    EXPECT_EQ(record->chips, 7000);
+    EXPECT_FALSE(isSaveHeldBack());
+    EXPECT_FALSE(takeSaveHeldBackNotice());
+    record->setChips(7010);
+    saveUserData();
+    EXPECT_NE(readFile(path).find("chips=7010\n"), std::string::npos);
 }

@@ -109,6 +109,20 @@ TEST(VariableCollection, RemovalSortingCopiesAndEquality) {
 
     copy = collection;
     EXPECT_TRUE(copy == collection);
+    // Ids match ignoring case and padding, within the same category index only.
+    VariableCollection renamed;
+    renamed.addCategory("B");
+    renamed.addCategory("A");
+    for (const char* id : {"U1", "U2"})
+        renamed.addVariable(id, "y");
+    for (const char* id : {"V1", "v2"})
+        renamed.addVariable(id, "y", "B");
+    renamed.addVariable(new Variable(" W1 ", "y", 1));
+    EXPECT_TRUE(renamed == collection);
+    EXPECT_TRUE(collection == renamed);
+    renamed.removeVariable("u2");
+    renamed.addVariable("u2", "y", "A");
+    EXPECT_TRUE(renamed != collection);
     copy.clearVariables();
     EXPECT_EQ(copy.numberOfVariables(), 0);
     EXPECT_EQ(copy.numberOfCategories(), 0);

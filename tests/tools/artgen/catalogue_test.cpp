@@ -1,12 +1,14 @@
 // The picture list: every name is unique across the search paths and every size scales
 // exactly to each size class.
 #include "core/Catalogue.h"
+#include "core/Lettering.h"
 #include "core/Render.h"
 #include "core/SizeClass.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -14,23 +16,49 @@ namespace {
 using artgen::allPictures;
 using artgen::kSizeClasses;
 
+// The language folder in front of a picture's module ("" for English) and the module itself.
+std::pair<std::string, std::string> languageAndModule(const std::string& module) {
+    for (const artgen::Language language : artgen::kLanguages) {
+        const std::string folder = artgen::languageFolder(language);
+        if (!folder.empty() && module.starts_with(folder)) return {folder, module.substr(folder.size())};
+    }
+    return {"", module};
+}
+
 TEST(Catalogue, NamesAreUniqueAcrossModules) {
-    // All module folders share one search path list, so a name drawn twice would shadow.
-    std::map<std::string, std::string> owner;
+    // All module folders of a language share one search path list, so a name drawn twice would shadow.
+    std::map<std::pair<std::string, std::string>, std::string> owner;
     for (const artgen::Picture& picture : allPictures()) {
-        const auto [it, inserted] = owner.emplace(picture.name, picture.module);
+        const auto [language, module] = languageAndModule(picture.module);
+        const auto [it, inserted] = owner.emplace(std::pair{language, picture.name}, module);
         EXPECT_TRUE(inserted) << picture.name << " in " << picture.module << " and " << it->second;
+    }
+    // A language's picture stands in for the English one of the same name and module.
+    for (const auto& [key, module] : owner) {
+        if (!key.first.empty()) {
+            EXPECT_EQ(owner[std::pair(std::string(), key.second)], module) << key.second;
+        }
     }
 }
 
 TEST(Catalogue, EveryModuleIsOneTheGameSearches) {
     for (const artgen::Picture& picture : allPictures()) {
-        EXPECT_TRUE(picture.module == "GameResources" || picture.module == "FrameworkResources" ||
-                    picture.module == "CardResources" || picture.module == "SpinTheWheelResources" ||
-                    picture.module == "ScratchCardResources")
+        const std::string module = languageAndModule(picture.module).second;
+        EXPECT_TRUE(module == "GameResources" || module == "FrameworkResources" || module == "CardResources" ||
+                    module == "SpinTheWheelResources" || module == "ScratchCardResources")
             << picture.module;
         EXPECT_TRUE(picture.name.ends_with(".png")) << picture.name;
     }
+}
+
+TEST(Catalogue, PicturesWithWordsHaveAChineseVariant) {
+    std::set<std::string> chinese;
+    for (const artgen::Picture& picture : allPictures())
+        if (picture.module.starts_with("zh-Hans/")) chinese.insert(picture.name);
+    for (const char* name : {"mainGame_tableNotePlayer.png", "mainGame_winnerTag.png", "main_tableTokyoGrift.png",
+                             "gameLogo.png", "wheel_middleZone.png", "luckyScratch_logo.png", "textBigWin.png"})
+        EXPECT_EQ(chinese.count(name), 1u) << name;
+    EXPECT_EQ(chinese.count("heart2.png"), 0u) << "pictures without words are shared";
 }
 
 TEST(Catalogue, WidthToHeightRatioIsTheSameAtEverySizeClass) {

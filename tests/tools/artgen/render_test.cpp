@@ -95,7 +95,7 @@ TEST_F(WrittenAssets, AtlasFramesAreTheirPictureFiles) {
         for (const auto& entry : fs::recursive_directory_iterator(base_ / "first")) {
             if (entry.path().extension() != ".txt" || entry.path().parent_path().filename() != size.folder) continue;
             const fs::path folder = entry.path().parent_path();
-            const std::string module = folder.parent_path().filename().string();
+            const std::string module = fs::relative(folder.parent_path(), base_ / "first").string();
             fs::path pagePath = entry.path();
             artgen::Surface page(cairo_image_surface_create_from_png(pagePath.replace_extension(".png").c_str()));
             ASSERT_EQ(cairo_surface_status(page.get()), CAIRO_STATUS_SUCCESS) << pagePath;

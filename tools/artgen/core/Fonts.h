@@ -15,5 +15,8 @@ enum class Font {
 
 // The face, or null (with a printed line) if its file cannot be loaded.
 cairo_font_face_t* fontFace(Font font);
+// The face that letters Chinese in the style of `font`: Noto Serif CJK SC Bold for the serif, Noto Sans
+// CJK SC Bold for the others.
+cairo_font_face_t* chineseFontFace(Font font);
 
 }  // namespace artgen

@@ -22,18 +22,39 @@ TextStyle TextStyle::fitted(double width) const {
     return copy;
 }
 
+TextStyle TextStyle::fittedHeight(double height) const {
+    TextStyle copy = *this;
+    copy.maxHeight = height;
+    return copy;
+}
+
 TextStyle TextStyle::gilded() const {
     TextStyle copy = *this;
     copy.gradient = [](cairo_t* cr, double top, double bottom) { setGold(cr, top, bottom); };
     return copy;
 }
 
+namespace {
+
+// Any byte of a multi-byte UTF-8 sequence: the Latin faces letter only ASCII here.
+bool hasNonAscii(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const TextStyle& style) {
     cairo_save(cr);
-    cairo_set_font_face(cr, fontFace(style.font));
+    cairo_set_font_face(cr, hasNonAscii(text) ? chineseFontFace(style.font) : fontFace(style.font));
     cairo_set_font_size(cr, style.size);
     cairo_text_extents_t ink;
     cairo_text_extents(cr, text.c_str(), &ink);
+    if (style.maxHeight > 0 && ink.height > style.maxHeight) {
+        cairo_set_font_size(cr, style.size * style.maxHeight / ink.height);
+        cairo_text_extents(cr, text.c_str(), &ink);
+    }
     const double squeeze = style.maxWidth > 0 && ink.width > style.maxWidth ? style.maxWidth / ink.width : 1.0;
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, squeeze, 1.0);

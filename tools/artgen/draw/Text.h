@@ -1,5 +1,6 @@
 // Lettering drawn into pictures: centred text with an optional outline, drop shadow and
-// squeeze to a maximum width. Labels the game sets at run time are not drawn here.
+// squeeze to a maximum width; a text with any non-ASCII character is lettered in the Chinese
+// face of its style. Labels the game sets at run time are not drawn here.
 #pragma once
 
 #include "core/Fonts.h"
@@ -15,6 +16,8 @@ struct TextStyle {
     TextStyle outlined(const Colour& colour, double width) const;
     TextStyle shadowed(const Colour& colour, double offset) const;
     TextStyle fitted(double width) const;
+    // Shrunk evenly when its ink is taller than `height` (Han characters stand taller than capitals).
+    TextStyle fittedHeight(double height) const;
     TextStyle gilded() const;  // gold gradient fill
 
     Font font = Font::Heavy;
@@ -26,7 +29,8 @@ struct TextStyle {
     double outlineWidth = 0;
     Colour shadow = {0, 0, 0, 0};
     double shadowOffset = 0;
-    double maxWidth = 0;  // 0: no limit; otherwise squeezed horizontally to fit
+    double maxWidth = 0;   // 0: no limit; otherwise squeezed horizontally to fit
+    double maxHeight = 0;  // 0: no limit; otherwise shrunk evenly to fit
 };
 
 // Draws the text with its ink box centred on (cx, cy).

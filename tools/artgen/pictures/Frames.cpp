@@ -2,6 +2,7 @@
 // logos, transparent touch areas, the win banner with its word pictures, the mini-games'
 // back button.
 #include "core/Catalogue.h"
+#include "core/Lettering.h"
 #include "draw/Felt.h"
 #include "draw/Paint.h"
 #include "draw/Text.h"
@@ -221,12 +222,17 @@ Pictures framePictures() {
     add("promptWordHolderShadow.png", 516, 204, drawWordShadow);
     struct Word {
         const char* file;
-        const char* text;
+        Words text;
         double size;
     };
-    for (const Word& word : {Word{"textWinner.png", "WINNER!", 84}, Word{"textBigWin.png", "BIG WIN!", 84},
-                             Word{"textSoClose.png", "SO CLOSE!", 76}, Word{"textPlayAgain.png", "PLAY AGAIN", 68}})
-        add(word.file, 444, 132, [word](cairo_t* cr, double w, double h) { drawWord(cr, w, h, word.text, word.size); });
+    const auto addLettered = letteredAdder(p, kModule);
+    for (const Word& word :
+         {Word{"textWinner.png", {"WINNER!", "赢了！"}, 84}, Word{"textBigWin.png", {"BIG WIN!", "大赢家！"}, 84},
+          Word{"textSoClose.png", {"SO CLOSE!", "就差一点！"}, 76},
+          Word{"textPlayAgain.png", {"PLAY AGAIN", "再玩一次"}, 68}})
+        addLettered(word.file, 444, 132, [word](cairo_t* cr, double w, double h, Language language) {
+            drawWord(cr, w, h, word.text.in(language), word.size);
+        });
     return p;
 }
 

@@ -1,6 +1,7 @@
 // The lucky scratch card: the card body, the paper under the cover with its security waves,
 // the silver cover, its shadowed frame and dotted dividers, the logo and the button.
 #include "core/Catalogue.h"
+#include "core/Lettering.h"
 #include "draw/Felt.h"
 #include "draw/Paint.h"
 #include "draw/Text.h"
@@ -95,7 +96,7 @@ void drawWaves(cairo_t* cr, double w, double h) {
     }
 }
 
-void drawCover(cairo_t* cr, double w, double h) {
+void drawCover(cairo_t* cr, double w, double h, Language language) {
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, w, h);
     for (const auto& [offset, grey] : {std::pair{0.0, 0.62}, {0.3, 0.86}, {0.45, 0.7}, {0.7, 0.9}, {1.0, 0.64}})
@@ -104,14 +105,15 @@ void drawCover(cairo_t* cr, double w, double h) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(sheen);
     addGrain(cr, 0.8);
-    forEachField(w, h, [cr](double cx, double cy) {
+    forEachField(w, h, [cr, language](double cx, double cy) {
         circle(cr, cx, cy - 26, 26);
         setColour(cr, rgb(255, 255, 255, 0.35));
         cairo_fill(cr);
         starPath(cr, cx, cy - 26, 18, 8);
         setColour(cr, rgb(120, 120, 130, 0.5));
         cairo_fill(cr);
-        drawText(cr, "SCRATCH", cx, cy + 22, TextStyle(Font::Heavy, 24, rgb(110, 110, 120, 0.55)));
+        drawText(cr, Words{"SCRATCH", "刮开"}.in(language), cx, cy + 22,
+                 TextStyle(Font::Heavy, 24, rgb(110, 110, 120, 0.55)));
     });
 }
 
@@ -148,10 +150,10 @@ void drawDividers(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-void drawLogo(cairo_t* cr, double w, double h) {
-    drawText(cr, "LUCKY", w / 2, h * 0.28,
+void drawLogo(cairo_t* cr, double w, double h, Language language) {
+    drawText(cr, Words{"LUCKY", "幸运"}.in(language), w / 2, h * 0.28,
              TextStyle(Font::Heavy, h * 0.3, palette::cream).fitted(w * 0.6).outlined(palette::burgundyDark, 2));
-    drawText(cr, "SCRATCH", w / 2, h * 0.68,
+    drawText(cr, Words{"SCRATCH", "刮刮乐"}.in(language), w / 2, h * 0.68,
              TextStyle(Font::Heavy, h * 0.42, palette::gold)
                  .gilded()
                  .fitted(w - 12)
@@ -176,10 +178,11 @@ Pictures scratchPictures() {
     add("luckyScratch_holder.png", 816, 504, drawCardBody);
     add("luckyScratch_underScratch.png", kZoneWidth, kZoneHeight, drawUnderCover);
     add("luckyScratch_waves.png", kZoneWidth, kZoneHeight, drawWaves);
-    add("luckyScratch_scratchZone.png", kZoneWidth, kZoneHeight, drawCover);
+    const auto addLettered = letteredAdder(p, kModule);
+    addLettered("luckyScratch_scratchZone.png", kZoneWidth, kZoneHeight, drawCover);
     add("luckyScratch_scratchZoneShadow.png", kZoneWidth + 24, kZoneHeight + 24, drawCoverFrame);
     add("luckyScratch_dottedSection.png", kZoneWidth, kZoneHeight, drawDividers);
-    add("luckyScratch_logo.png", 252, 96, drawLogo);
+    addLettered("luckyScratch_logo.png", 252, 96, drawLogo);
     add("luckyScratch_butt_ScratchAgain.png", 312, 84, drawScratchAgain);
     return p;
 }

@@ -1,6 +1,7 @@
 // The lucky wheel: the half-disc wheel picture, its gold frame with lights, the pointer,
 // the hub button and the prize badges of the alternative prize table.
 #include "core/Catalogue.h"
+#include "core/Lettering.h"
 #include "draw/Paint.h"
 #include "draw/Text.h"
 #include "draw/Wheel.h"
@@ -102,7 +103,7 @@ void drawPointer(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-void drawHub(cairo_t* cr, double w, double h) {
+void drawHub(cairo_t* cr, double w, double h, Language language) {
     const double r = w / 2 - 4;
     softShadow(
         cr, [&](cairo_t* c) { circle(c, w / 2, h / 2 + 3, r); }, 5, rgb(0, 0, 0, 0.6));
@@ -114,7 +115,7 @@ void drawHub(cairo_t* cr, double w, double h) {
     starPath(cr, w / 2, h * 0.3, r * 0.16, r * 0.07);
     setGold(cr, h * 0.2, h * 0.4);
     cairo_fill(cr);
-    drawText(cr, "SPIN", w / 2, h * 0.52,
+    drawText(cr, Words{"SPIN", "旋转"}.in(language), w / 2, h * 0.52,
              TextStyle(Font::Heavy, r * 0.5, palette::gold).gilded().fitted(r * 1.4).shadowed(rgb(0, 0, 0, 0.6), 2));
     ellipse(cr, w / 2, h * 0.3, r * 0.6, r * 0.28);
     setColour(cr, palette::white.withAlpha(0.12));
@@ -145,7 +146,7 @@ Pictures wheelPictures() {
     add("wheel_wheel.png", kDiameter / 2, kDiameter, drawWheelHalf);
     add("wheel_goldHolder.png", 324, 672, drawFrameHalf);
     add("wheel_winnerHolder.png", 348, 96, drawPointer);
-    add("wheel_middleZone.png", 216, 216, drawHub);
+    letteredAdder(p, kModule)("wheel_middleZone.png", 216, 216, drawHub);
     for (const char* amount : {"100", "200", "500", "700", "1000", "2500"})
         add(std::string(amount) + ".png", 120, 48,
             [amount](cairo_t* cr, double w, double h) { drawPrizeBadge(cr, w, h, std::string("$") + amount); });

@@ -1,6 +1,7 @@
 // Main menu and popup furniture: the game logo, the table info plate and its chip icon, the
 // store's symbols and button, the options button.
 #include "core/Catalogue.h"
+#include "core/Lettering.h"
 #include "draw/Chip.h"
 #include "draw/Paint.h"
 #include "draw/Suits.h"
@@ -17,7 +18,7 @@ using namespace draw;
 
 const std::string kModule = "GameResources";
 
-void drawGameLogo(cairo_t* cr, double w, double h) {
+void drawGameLogo(cairo_t* cr, double w, double h, Language language) {
     // Two fanned cards behind the title.
     for (const auto& [side, suit, colour] :
          {std::tuple{-1.0, Suit::Spade, palette::ink}, {1.0, Suit::Heart, palette::cardRed}}) {
@@ -38,15 +39,17 @@ void drawGameLogo(cairo_t* cr, double w, double h) {
     softShadow(
         cr, [&](cairo_t* c) { roundedRect(c, 20, h * 0.5, w - 40, h * 0.34, 30); }, 10, rgb(0, 0, 0, 0.5));
     goldRimPlate(cr, 20, h * 0.5, w - 40, h * 0.34, 30, palette::burgundy, 6);
-    drawText(cr, "BACCARAT", w / 2, h * 0.67,
+    drawText(cr, Words{"BACCARAT", "百家乐"}.in(language), w / 2, h * 0.67,
              TextStyle(Font::Serif, h * 0.24, palette::gold)
                  .gilded()
                  .fitted(w - 90)
                  .outlined(palette::burgundyDark, 2)
                  .shadowed(rgb(0, 0, 0, 0.6), 3));
     ribbon(cr, w * 0.25, h * 0.83, w * 0.5, h * 0.15, rgb(20, 90, 50));
-    drawText(cr, "PUNTO BANCO", w / 2, h * 0.83 + h * 0.15 * 0.39,
-             TextStyle(Font::Heavy, h * 0.055, palette::goldLight).fitted(w * 0.32));
+    drawText(cr, Words{"PUNTO BANCO", "庄 · 闲 · 和"}.in(language), w / 2, h * 0.83 + h * 0.15 * 0.39,
+             // Three Han characters read at a larger size than the English capitals.
+             TextStyle(Font::Heavy, h * (language == Language::English ? 0.055 : 0.075), palette::goldLight)
+                 .fitted(w * 0.32));
 }
 
 void drawInfoPlate(cairo_t* cr, double w, double h) {
@@ -112,7 +115,7 @@ void drawOptionsButton(cairo_t* cr, double w, double h) {
 Pictures menuPictures() {
     Pictures p;
     const auto add = pictureAdder(p, kModule);
-    add("gameLogo.png", 624, 336, drawGameLogo);
+    letteredAdder(p, kModule)("gameLogo.png", 624, 336, drawGameLogo);
     // Wide enough for the longest stake line of the eight tables ("100M Max Bet") beside the picture.
     add("main_tableInfo.png", 396, 132, drawInfoPlate);
     add("main_tableInfoChip.png", 36, 36,

@@ -1,6 +1,7 @@
 // The Baccarat table: felt, bet-zone highlights, table notes, bet holders, hand decorations
 // and the betting bar's buttons and chips.
 #include "core/Catalogue.h"
+#include "core/Lettering.h"
 #include "draw/Chip.h"
 #include "draw/Felt.h"
 #include "draw/Paint.h"
@@ -85,7 +86,10 @@ void drawZoneHighlight(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-// A zone's name and its payout, printed on the felt or, for the winner, on a lit gold plate.
+// A zone's name and its payout, printed on the felt or, for the winner, on a lit gold plate. The
+// name's ink stays as tall as the English capitals, clear of the rule below it.
+constexpr double kNameHeight = 28;
+
 void drawTableNote(cairo_t* cr, double w, double h, const std::string& name, const std::string& pays, bool payFirst,
                    bool win) {
     const double nameY = payFirst ? h * 0.64 : h * 0.4;
@@ -95,13 +99,17 @@ void drawTableNote(cairo_t* cr, double w, double h, const std::string& name, con
             cr, [&](cairo_t* c) { roundedRect(c, 10, 6, w - 20, h - 12, 16); }, 6, palette::goldLight.withAlpha(0.7));
         goldRimPlate(cr, 10, 6, w - 20, h - 12, 16, palette::gold, 3);
         const double inset = payFirst ? 0 : 0.06 * h;  // keep the payout clear of the rim
-        drawText(cr, name, w / 2, nameY - inset, TextStyle(Font::Serif, 38, palette::burgundy).fitted(w - 44));
+        drawText(cr, name, w / 2, nameY - inset,
+                 TextStyle(Font::Serif, 38, palette::burgundy).fitted(w - 44).fittedHeight(kNameHeight));
         drawText(cr, pays, w / 2, paysY - inset,
                  TextStyle(Font::Sans, kPaysSize, palette::burgundyDark).fitted(w - 50));
         return;
     }
     drawText(cr, name, w / 2, nameY,
-             TextStyle(Font::Serif, 38, palette::cream.withAlpha(0.85)).fitted(w - 30).shadowed(rgb(0, 0, 0, 0.35), 2));
+             TextStyle(Font::Serif, 38, palette::cream.withAlpha(0.85))
+                 .fitted(w - 30)
+                 .fittedHeight(kNameHeight)
+                 .shadowed(rgb(0, 0, 0, 0.35), 2));
     drawText(cr, pays, w / 2, paysY,
              TextStyle(Font::Sans, kPaysSize, palette::goldLight.withAlpha(0.9)).fitted(w - 30));
     const double lineY = payFirst ? h * 0.36 : h * 0.64;
@@ -193,12 +201,12 @@ void drawValueBackdrop(cairo_t* cr, double w, double h, bool win) {
     cairo_fill(cr);
 }
 
-void drawWinnerTag(cairo_t* cr, double w, double h) {
+void drawWinnerTag(cairo_t* cr, double w, double h, Language language) {
     softShadow(
         cr, [&](cairo_t* c) { cairo_rectangle(c, 20, 8, w - 40, h * 0.7); }, 6, rgb(0, 0, 0, 0.45));
     ribbon(cr, 0, 4, w, h - 8, palette::burgundy);
     drawText(
-        cr, "WINNER", w / 2, 4 + (h - 8) * 0.39,
+        cr, Words{"WINNER", "赢家"}.in(language), w / 2, 4 + (h - 8) * 0.39,
         TextStyle(Font::Heavy, h * 0.42, palette::gold).gilded().fitted(w * 0.62).outlined(palette::burgundyDark, 1.5));
 }
 
@@ -224,31 +232,39 @@ Pictures tablePictures() {
     add("mainGame_betZoneLeftSelected.png", 396, 612, drawZoneHighlight);
     add("mainGame_betZoneMiddleSelected.png", 324, 612, drawZoneHighlight);
     add("mainGame_betZoneRightSelected.png", 396, 612, drawZoneHighlight);
+    const auto addLettered = letteredAdder(p, kModule);
     struct Note {
         const char* zone;
-        const char* name;
-        const char* pays;
+        Words name;
+        Words pays;
         int height;
     };
-    for (const Note& note : {Note{"Player", "PLAYER", "PAYS 1 TO 1", 72}, Note{"Tie", "TIE", "PAYS 8 TO 1", 108},
-                             Note{"Banker", "BANKER", "PAYS 0.95 TO 1", 72}})
+    // The felt's usual Chinese: 闲 (player), 和 (tie), 庄 (banker), and "1 赔 N" payouts.
+    for (const Note& note : {Note{"Player", {"PLAYER", "闲"}, {"PAYS 1 TO 1", "1 赔 1"}, 72},
+                             Note{"Tie", {"TIE", "和"}, {"PAYS 8 TO 1", "1 赔 8"}, 108},
+                             Note{"Banker", {"BANKER", "庄"}, {"PAYS 0.95 TO 1", "1 赔 0.95"}, 72}})
         for (const bool win : {false, true})
-            add(std::string("mainGame_tableNote") + note.zone + (win ? "Win" : "") + ".png", 264, note.height,
-                [note, win](cairo_t* cr, double w, double h) {
-                    drawTableNote(cr, w, h, note.name, note.pays, note.height > 72, win);
-                });
+            addLettered(std::string("mainGame_tableNote") + note.zone + (win ? "Win" : "") + ".png", 264, note.height,
+                        [note, win](cairo_t* cr, double w, double h, Language language) {
+                            drawTableNote(cr, w, h, note.name.in(language), note.pays.in(language), note.height > 72,
+                                          win);
+                        });
     add("mainGame_betHolderEnabled.png", 192, 96, [](cairo_t* cr, double w, double h) { drawBetSpot(cr, w, h, true); });
     add("mainGame_betHolderDisabled.png", 192, 96,
         [](cairo_t* cr, double w, double h) { drawBetSpot(cr, w, h, false); });
     add("mainGame_betHolder.png", 132, 108, drawStakeStack);
     add("mainGame_xTag.png", 84, 84, drawXTag);
-    add("mainGame_markerP.png", 168, 168, [](cairo_t* cr, double w, double h) { drawMarker(cr, w, h, "P"); });
-    add("mainGame_markerB.png", 168, 168, [](cairo_t* cr, double w, double h) { drawMarker(cr, w, h, "B"); });
+    addLettered("mainGame_markerP.png", 168, 168, [](cairo_t* cr, double w, double h, Language language) {
+        drawMarker(cr, w, h, Words{"P", "闲"}.in(language));
+    });
+    addLettered("mainGame_markerB.png", 168, 168, [](cairo_t* cr, double w, double h, Language language) {
+        drawMarker(cr, w, h, Words{"B", "庄"}.in(language));
+    });
     add("mainGame_handValueBackdrop.png", 72, 72,
         [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, false); });
     add("mainGame_handValueWinBackdrop.png", 72, 72,
         [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, true); });
-    add("mainGame_winnerTag.png", 240, 72, drawWinnerTag);
+    addLettered("mainGame_winnerTag.png", 240, 72, drawWinnerTag);
     add("mainGame_scoreboardTab.png", 216, 48, drawScoreboardTab);
     add("mainGame_bottomSquareButt.png", 120, 60,
         [](cairo_t* cr, double w, double h) { squareButton(cr, w, h, rgb(40, 40, 44), 0.25); });

@@ -1,6 +1,7 @@
 // The eight table pictures of the main menu, one scene per theme, each framed in gold with
 // its name on a ribbon; also the lock shown over tables still closed.
 #include "core/Catalogue.h"
+#include "core/Lettering.h"
 #include "draw/Paint.h"
 #include "draw/Text.h"
 #include "draw/Widgets.h"
@@ -44,7 +45,7 @@ void sky(cairo_t* cr, double h, const Colour& top, const Colour& bottom) {
 // Fixed skyline heights so every run draws the same city.
 constexpr std::array<double, 12> kSkyline{62, 90, 48, 110, 74, 56, 126, 84, 60, 98, 70, 52};
 
-void tokyo(cairo_t* cr) {
+void tokyo(cairo_t* cr, Language language) {
     sky(cr, kHeight, rgb(14, 6, 40), rgb(120, 20, 110));
     circle(cr, kWidth * 0.5, 88, 40);
     setRadial(cr, kWidth * 0.5, 88, 40, rgb(255, 90, 120), rgb(200, 30, 90));
@@ -71,13 +72,13 @@ void tokyo(cairo_t* cr) {
     }
     circle(cr, 190, 62, 18);
     neon(cr, rgb(80, 240, 255), 2);
-    drawText(cr, "TOKYO", kWidth / 2, 24,
+    drawText(cr, Words{"TOKYO", "东京"}.in(language), kWidth / 2, 24,
              TextStyle(Font::Heavy, 28, rgb(255, 200, 250)).outlined(rgb(255, 40, 200, 0.5), 4));
 }
 
 // A roadside stop at dusk: a deep teal sky over the desert, a chrome diner under a red neon
 // sign, a lit fuel canopy and a long-haul truck by the pumps.
-void truckStop(cairo_t* cr) {
+void truckStop(cairo_t* cr, Language language) {
     sky(cr, 124, rgb(16, 34, 70), rgb(60, 130, 150));
     setColour(cr, rgb(255, 250, 230, 0.8));
     for (const auto& [x, y] : {std::pair{20.0, 30.0},
@@ -139,7 +140,8 @@ void truckStop(cairo_t* cr) {
     setColour(cr, rgb(24, 20, 40));
     cairo_fill_preserve(cr);
     neon(cr, rgb(255, 60, 70), 1.4);
-    drawText(cr, "DINER", 62, 36, TextStyle(Font::Heavy, 15, rgb(255, 120, 120)).outlined(rgb(255, 40, 60, 0.5), 3));
+    drawText(cr, Words{"DINER", "餐馆"}.in(language), 62, 36,
+             TextStyle(Font::Heavy, 15, rgb(255, 120, 120)).outlined(rgb(255, 40, 60, 0.5), 3));
     // The fuel canopy over two pumps, its underside glowing.
     cairo_rectangle(cr, 128, 70, 106, 10);
     setColour(cr, rgb(230, 40, 50));
@@ -194,7 +196,7 @@ void truckStop(cairo_t* cr) {
     }
 }
 
-void grandCorner(cairo_t* cr) {
+void grandCorner(cairo_t* cr, Language language) {
     sky(cr, kHeight, rgb(30, 10, 50), rgb(80, 30, 90));
     // Searchlight beams.
     for (const double a : {-0.5, 0.45}) {
@@ -230,7 +232,7 @@ void grandCorner(cairo_t* cr) {
     }
     setColour(cr, rgb(255, 240, 140));
     cairo_fill(cr);
-    drawText(cr, "CASINO", kWidth / 2, 109, TextStyle(Font::Heavy, 15, palette::goldLight));
+    drawText(cr, Words{"CASINO", "赌场"}.in(language), kWidth / 2, 109, TextStyle(Font::Heavy, 15, palette::goldLight));
     cairo_move_to(cr, 100, 160);
     cairo_line_to(cr, 140, 160);
     cairo_line_to(cr, 160, kHeight);
@@ -260,7 +262,7 @@ void fish(cairo_t* cr, double x, double y, double size, const Colour& colour, bo
     cairo_restore(cr);
 }
 
-void underTheSea(cairo_t* cr) {
+void underTheSea(cairo_t* cr, Language) {
     sky(cr, kHeight, rgb(40, 170, 220), rgb(8, 40, 110));
     for (const double x : {40.0, 110.0, 180.0}) {
         cairo_move_to(cr, x, 0);
@@ -306,7 +308,7 @@ void underTheSea(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void kremlin(cairo_t* cr) {
+void kremlin(cairo_t* cr, Language) {
     sky(cr, kHeight, rgb(10, 20, 60), rgb(60, 80, 130));
     // Onion domes on drums.
     struct Dome {
@@ -367,7 +369,7 @@ void kremlin(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void pharaohsTomb(cairo_t* cr) {
+void pharaohsTomb(cairo_t* cr, Language) {
     // The sky reaches below the dunes' lowest dip, so nothing shows through between them.
     sky(cr, 160, rgb(230, 120, 40), rgb(255, 214, 130));
     circle(cr, 70, 60, 24);
@@ -437,7 +439,7 @@ void ogeeWindow(cairo_t* cr, double x, double y, double w, double h) {
     cairo_close_path(cr);
 }
 
-void casaDelRidotto(cairo_t* cr) {
+void casaDelRidotto(cairo_t* cr, Language) {
     sky(cr, 120, rgb(250, 170, 140), rgb(255, 225, 190));
     cairo_rectangle(cr, 20, 20, 200, 92);
     setVertical(cr, 20, 112, rgb(240, 190, 180), rgb(210, 150, 140));
@@ -486,7 +488,7 @@ void casaDelRidotto(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-void bazaar(cairo_t* cr) {
+void bazaar(cairo_t* cr, Language) {
     sky(cr, kHeight, rgb(90, 30, 90), rgb(250, 150, 60));
     // Dome and minaret against the sunset.
     setColour(cr, rgb(60, 20, 50));
@@ -564,15 +566,15 @@ void bazaar(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-using Scene = void (*)(cairo_t*);
+using Scene = void (*)(cairo_t*, Language);
 
-void drawTablePicture(cairo_t* cr, Scene scene, const std::string& name) {
+void drawTablePicture(cairo_t* cr, Scene scene, const std::string& name, Language language) {
     const PathFn frame = [](cairo_t* c) { roundedRect(c, 4, 4, kWidth - 8, kHeight - 8, kRadius); };
     softShadow(cr, frame, 4, rgb(0, 0, 0, 0.5));
     cairo_save(cr);
     frame(cr);
     cairo_clip(cr);
-    scene(cr);
+    scene(cr, language);
     cairo_restore(cr);
     frame(cr);
     setGold(cr, 0, kHeight);
@@ -613,20 +615,22 @@ void drawLock(cairo_t* cr, double w, double h) {
 Pictures tableThemePictures() {
     struct Theme {
         const char* file;
-        const char* name;
+        Words name;
         Scene scene;
     };
     Pictures p;
-    for (const Theme& theme : {Theme{"main_tableTokyoGrift.png", "TOKYO GRIFT", tokyo},
-                               Theme{"main_tableTruckStop.png", "TRUCK STOP", truckStop},
-                               Theme{"main_tableGrandCorner.png", "GRAND CORNER CASINO", grandCorner},
-                               Theme{"main_tableUnderTheSea.png", "UNDER THE SEA", underTheSea},
-                               Theme{"main_tableKremlin.png", "COLD HARD KREMLIN", kremlin},
-                               Theme{"main_tablePTomb.png", "PHARAOH'S TOMB", pharaohsTomb},
-                               Theme{"main_tablePalasade.png", "CASA DEL RIDOTTO", casaDelRidotto},
-                               Theme{"main_tableBazaar.png", "THE BAZAAR", bazaar}})
-        p.push_back({"GameResources", theme.file, kWidth, kHeight,
-                     [theme](cairo_t* cr, double, double) { drawTablePicture(cr, theme.scene, theme.name); }});
+    const auto addLettered = letteredAdder(p, "GameResources");
+    for (const Theme& theme : {Theme{"main_tableTokyoGrift.png", {"TOKYO GRIFT", "东京赌局"}, tokyo},
+                               Theme{"main_tableTruckStop.png", {"TRUCK STOP", "卡车驿站"}, truckStop},
+                               Theme{"main_tableGrandCorner.png", {"GRAND CORNER CASINO", "街角大赌场"}, grandCorner},
+                               Theme{"main_tableUnderTheSea.png", {"UNDER THE SEA", "海底世界"}, underTheSea},
+                               Theme{"main_tableKremlin.png", {"COLD HARD KREMLIN", "冷峻克里姆林宫"}, kremlin},
+                               Theme{"main_tablePTomb.png", {"PHARAOH'S TOMB", "法老王陵"}, pharaohsTomb},
+                               Theme{"main_tablePalasade.png", {"CASA DEL RIDOTTO", "威尼斯赌坊"}, casaDelRidotto},
+                               Theme{"main_tableBazaar.png", {"THE BAZAAR", "东方集市"}, bazaar}})
+        addLettered(theme.file, kWidth, kHeight, [theme](cairo_t* cr, double, double, Language language) {
+            drawTablePicture(cr, theme.scene, theme.name.in(language), language);
+        });
     p.push_back({"GameResources", "main_tableLocked.png", kWidth, kHeight, drawLock});
     return p;
 }

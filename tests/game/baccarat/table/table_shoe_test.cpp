@@ -114,3 +114,20 @@ TEST_F(TableShoeTest, AChangedChoiceTakesEffectAtTheNextHand) {
     playHand();
     EXPECT_EQ(table->getTableShoe().results().size(), 1u);
 }
+
+TEST_F(TableShoeTest, TheShoesFileHoldsAHandFromItsDealAsTheSaveDoes) {
+    useEightDecks();
+    ASSERT_NE(openTable(10, 5000), nullptr);
+    const int before = table->getTableShoe().status().cardsLeft;
+    chooseZoneAndChip(BET_ZONE_BANKER, 0);
+    deal();
+    ASSERT_EQ(table->getState(), eTableState::DEALING);
+    // A program ended now must not deal these cards again: the file has the hand already.
+    std::optional<ShoeProgress> saved = ShoeProgressFile::load();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->shoe.cardsLeft(), before - table->getHand().round().cardsUsed);
+    ASSERT_EQ(saved->results.size(), 1u);
+    EXPECT_EQ(saved->results[0].outcome, table->getHand().round().outcome);
+    // The roads on screen show it only with the result.
+    EXPECT_TRUE(table->getTableShoe().results().empty());
+}

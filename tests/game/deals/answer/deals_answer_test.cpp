@@ -124,6 +124,29 @@ TEST(DealQueries, BonusIsTheLastActiveBonusWithItsCurrency) {
     EXPECT_EQ(bonusCurrency, 0);
 }
 
+TEST(DealValues, AMultiplierOfZeroOrLessAndANegativeBonusAreNoDeal) {
+    const struct {
+        int type;
+        const char* value;
+        bool valid;
+    } cases[] = {
+        {0, "2", true},     {0, "0.5", true},  {0, "0", false}, {0, "-3", false},   {0, "1e999", false},
+        {0, "-1e999", false}, {1, "0", true},  {1, "50", true}, {1, "-50", false}, {1, "-1e999", false},
+    };
+    for (const auto& c : cases) {
+        const JsonTree item = parse(deal(-HOUR, HOUR, 1, c.type, c.value));
+        Deal read;
+        EXPECT_EQ(readDeal(item.get(), read), c.valid) << "type " << c.type << " value " << c.value;
+    }
+    // A refused deal leaves the others of the answer standing.
+    const JsonTree deals = parse("[" + deal(-HOUR, HOUR, 1, 1, "250", "1") + "," + deal(-HOUR, HOUR, 1, 1, "-900", "2") +
+                                 "," + deal(-HOUR, HOUR, 1, 0, "3") + "," + deal(-HOUR, HOUR, 1, 0, "-7") + "]");
+    int bonusCurrency = -1;
+    EXPECT_EQ(bonusForCurrency(deals.get(), 1, bonusCurrency, fixedNow()), 250);
+    EXPECT_EQ(bonusCurrency, 1);
+    EXPECT_EQ(multiplierForCurrency(deals.get(), 1, fixedNow()), 3.0);
+}
+
 TEST(RedeemAnswer, GrantsOnlyWellFormedAmountsInRange) {
     const struct {
         const char* answer;
