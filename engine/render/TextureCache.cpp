@@ -39,7 +39,12 @@ void TextureCache::preloadImages(const std::vector<std::string>& fileNames) {
     const FileUtils& files = FileUtils::getInstance();
     for (const std::string& fileName : fileNames) {
         const std::string path = files.fullPathForFilename(fileName);
-        if (!path.empty() && !getTextureForKey(path)) loader_.load(path);
+        if (path.empty()) continue;
+        // One in the cache already (the screen being left may draw it) is kept for the coming screen.
+        if (getTextureForKey(path))
+            awaited_.insert(path);
+        else
+            loader_.load(path);
     }
 }
 

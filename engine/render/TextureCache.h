@@ -28,7 +28,8 @@ public:
     // missing or cannot be decoded; failures are not cached.
     Texture2D* addImage(const std::string& fileName);
     // Starts decoding these files on worker threads, resolved now as addImage would; files that are
-    // missing, cached or already decoding are skipped. Main thread.
+    // missing or already decoding are skipped, and cached ones are kept as preloads not asked for
+    // yet (removeUnusedTextures leaves them). Main thread.
     void preloadImages(const std::vector<std::string>& fileNames);
     // Turns finished preloads into cached textures and uploads them (when a GL context is current),
     // at most about `maxBytes` of pixels (at least one image) per call. Returns how many it adopted.

@@ -5,6 +5,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "framework/GWSceneManager.h"
 #include "framework/SplashScreen.h"
+#include "framework/SplashScreenView.h"
 #include "platform/GWScreenSize.h"
 #include "platform/LocalizedString.h"
 
@@ -83,6 +84,7 @@ std::vector<std::string> GWModuleFramework::listScreenPictures() const {
             const std::string name = path.substr(path.rfind('/') + 1);
             if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
             const bool page = name.rfind(engine::SpriteFrameCache::ATLAS_PREFIX, 0) == 0;
+            if (name == SplashScreenView::SPLASH || name == SplashScreenView::SPLASH_LOGO) continue;
             if (page || names.insert(name).second) pictures.push_back(path);
         }
     return pictures;

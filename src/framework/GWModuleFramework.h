@@ -73,8 +73,8 @@ public:
     void clearModules() { modules.clear(); }
 
 private:
-    // Every picture file of the search paths' folders, a name in an earlier folder hiding the same
-    // name further on; atlas pages by their full paths.
+    // Every picture file of the search paths' folders but the splash's own, a name in an earlier folder
+    // hiding the same name further on; atlas pages by their full paths.
     std::vector<std::string> listScreenPictures() const;
 
     GWModuleGame* gameModule = nullptr;

@@ -13,8 +13,6 @@ namespace {
 constexpr float RISE = 1.25f;
 constexpr float HOLD = 0.25f;
 constexpr float FADE = 0.625f;
-constexpr const char* SPLASH = "DMCsplash.png";
-constexpr const char* SPLASH_LOGO = "DMCsplashLogo.png";
 constexpr const char* BACKGROUND = "background.png";
 constexpr const char* GAME_LOGO = "gameLogo.png";
 constexpr float CROSS_FADE_START = RISE + HOLD;

@@ -15,6 +15,10 @@ public:
     // 0.25 s hold, 0.625 s fade-out, 0.625 s and 0.25 s waits.
     static constexpr float DURATION = 3.0f;
 
+    // The picture files no other screen shows: shown once a launch, they are not read ahead again.
+    static constexpr const char* SPLASH = "DMCsplash.png";
+    static constexpr const char* SPLASH_LOGO = "DMCsplashLogo.png";
+
     static SplashScreenView* create();
     bool init() override;
 

@@ -46,6 +46,7 @@ inline const std::vector<std::string> kPictures = {
     // lucky scratch card
     "luckyScratch_butt_ScratchAgain.png", "luckyScratch_dottedSection.png", "luckyScratch_holder.png",
     "luckyScratch_logo.png", "luckyScratch_scratchZone.png", "luckyScratch_scratchZoneShadow.png",
+    "luckyScratch_scratchZoneWords.png",
     "luckyScratch_underScratch.png", "luckyScratch_waves.png",
 };
 

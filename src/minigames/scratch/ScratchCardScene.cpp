@@ -96,6 +96,8 @@ void ScratchCardScene::buildCard() {
     cover = engine::Sprite::create("luckyScratch_scratchZone.png");
     if (cover == nullptr) return;
     coverClip->addChild(cover);
+    // Its words are a picture of their own, one per language, scratched away with the cover.
+    if (engine::Sprite* words = engine::Sprite::create("luckyScratch_scratchZoneWords.png")) coverClip->addChild(words);
     coverMask = ScratchCoverMask(cover->getContentSize(), MASK_CELL * brushRadius);
 
     addSprite(this, "luckyScratch_scratchZoneShadow.png", cardCentre);

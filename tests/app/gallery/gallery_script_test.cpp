@@ -1,6 +1,7 @@
 // The gallery program driven by scripts: a walk through its screens that
-// writes pictures, the same pictures again under the same seed, a bad line
-// that stops it with status 2, and its command line (unknown flags, --help).
+// writes pictures, the same pictures again under the same seed, a bad line or
+// a script it refuses whole that stops it with status 2, and its command line
+// (unknown flags, --help).
 #include "support/ReadFile.h"
 #include "support/TempDir.h"
 
@@ -125,6 +126,24 @@ TEST(GalleryScript, ABadLineOrAFailedStepStopsWithStatusTwoNamingTheLine) {
         EXPECT_EQ(outcome.status, 2);
         EXPECT_EQ(outcome.err.rfind(script + c.message, 0), 0u) << outcome.err;
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "one line: " << outcome.err;
+    }
+}
+
+TEST(GalleryScript, AFolderForAScriptOrAWaitPastADayStopsWithStatusTwo) {
+    TempDir dir;
+    const std::string endless = dir.write("endless.script", "wait 0.1\nwait 1e300\n");
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {dir.path(), dir.path() + ": the script is not a regular file\n"},
+        {endless, endless + ":2: SECONDS must be at most a day (86400), got '1e300'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const Outcome outcome = runGallery(dir, "--script " + c.script);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, c.message);
     }
 }
 

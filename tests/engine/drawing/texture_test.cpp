@@ -132,6 +132,15 @@ TEST_F(TextureTest, UnusedTexturesAreEvictedAndReadAgainWhenAskedFor) {
     EXPECT_NE(cache.addImage(preloadPath), nullptr);
     cache.removeUnusedTextures();
     EXPECT_EQ(cache.getTextureForKey(preloadPath), nullptr);
+
+    // Asked for ahead while the screen being left still draws it, it stays for the coming screen.
+    engine::RefPtr<Texture2D> leaving(cache.addImage(preloadPath));
+    cache.preloadImages({preloadPath});
+    EXPECT_EQ(cache.pendingPreloads(), 0u) << "not read again";
+    leaving = nullptr;
+    engine::AutoreleasePool::getInstance().drain();
+    cache.removeUnusedTextures();
+    ASSERT_NE(cache.getTextureForKey(preloadPath), nullptr);
 }
 
 }  // namespace

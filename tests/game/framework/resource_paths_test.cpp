@@ -115,11 +115,11 @@ TEST_F(ResourcePaths, StartGameInstallsThePathsAndShowsTheSplashOnlyWhenAsked) {
     EXPECT_STREQ(shown->getSceneName(), "Splash Screen");
 }
 
-TEST_F(ResourcePaths, PreloadingTakesWhatALookUpFindsAndEveryFoldersAtlasPages) {
+TEST_F(ResourcePaths, PreloadingTakesWhatALookUpFindsAndEveryFoldersAtlasPagesButTheSplashArt) {
     TempDir assets;
     const std::vector<std::uint8_t> pixels(8 * 8 * 4, 200);
-    for (const char* file :
-         {"A/atlas0.png", "A/piece.png", "A/shared.png", "B/atlas0.png", "B/shared.png", "B/only-b.png"}) {
+    for (const char* file : {"A/atlas0.png", "A/piece.png", "A/shared.png", "B/atlas0.png", "B/shared.png",
+                             "B/only-b.png", "B/DMCsplash.png"}) {
         assets.write(file, "");
         ASSERT_TRUE(engine::writePng(assets.path() + file, pixels.data(), 8, 8, engine::RowOrder::TopFirst));
     }
@@ -138,8 +138,8 @@ TEST_F(ResourcePaths, PreloadingTakesWhatALookUpFindsAndEveryFoldersAtlasPages) 
     EXPECT_EQ(textures.adoptPreloaded(~std::size_t{0}), 4u);
     for (const char* file : {"A/atlas0.png", "B/atlas0.png", "A/shared.png", "B/only-b.png"})
         EXPECT_NE(textures.getTextureForKey(assets.path() + file), nullptr) << file;
-    // Drawn from its page; hidden by A's file of the same name.
-    for (const char* file : {"A/piece.png", "B/shared.png"})
+    // Drawn from its page; hidden by A's file of the same name; shown by the splash alone, once.
+    for (const char* file : {"A/piece.png", "B/shared.png", "B/DMCsplash.png"})
         EXPECT_EQ(textures.getTextureForKey(assets.path() + file), nullptr) << file;
 
     engine::SpriteFrameCache::getInstance().removeAllPictureAtlases();

@@ -3,6 +3,7 @@
 #include "core/AtlasPages.h"
 #include "core/BinaryFile.h"
 #include "core/Catalogue.h"
+#include "core/Lettering.h"
 #include "core/PngFile.h"
 
 #include <algorithm>
@@ -68,6 +69,12 @@ bool writePictures(const std::filesystem::path& assetRoot, unsigned threads) {
     const std::size_t sizes = kSizeClasses.size();
     const std::size_t jobs = pictures.size() * sizes;
     if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    // A language's folders hold only what this run letters: a picture an earlier run lettered and this
+    // one does not would hide the shared one of the same name.
+    for (const Language language : kLanguages) {
+        std::error_code error;
+        if (!languageFolder(language).empty()) std::filesystem::remove_all(assetRoot / languageFolder(language), error);
+    }
     // Renderings that go on a page are kept until the pages are composed.
     std::vector<Surface> kept(jobs);
     std::atomic<bool> ok{true};

@@ -27,7 +27,8 @@ Surface renderPicture(const Picture& picture, const SizeClass& size);
 // Writes a surface as PNG, creating parent folders. Prints a line and returns false on failure.
 bool writePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
-// Renders every picture of the catalogue at every size class into the asset root, spread
+// Renders every picture of the catalogue at every size class into the asset root (a language's
+// folders emptied first, so they hold only this run's lettered pictures), spread
 // over `threads` threads (0: the machine's cores, at most 4), then packs the small ones of
 // each folder onto atlas pages beside them (AtlasPages.h). Returns false if any file could
 // not be written.

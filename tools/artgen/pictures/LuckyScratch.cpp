@@ -96,7 +96,7 @@ void drawWaves(cairo_t* cr, double w, double h) {
     }
 }
 
-void drawCover(cairo_t* cr, double w, double h, Language language) {
+void drawCover(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 0, w, h);
     for (const auto& [offset, grey] : {std::pair{0.0, 0.62}, {0.3, 0.86}, {0.45, 0.7}, {0.7, 0.9}, {1.0, 0.64}})
@@ -105,13 +105,20 @@ void drawCover(cairo_t* cr, double w, double h, Language language) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(sheen);
     addGrain(cr, 0.8);
-    forEachField(w, h, [cr, language](double cx, double cy) {
+    forEachField(w, h, [cr](double cx, double cy) {
         circle(cr, cx, cy - 26, 26);
         setColour(cr, rgb(255, 255, 255, 0.35));
         cairo_fill(cr);
         starPath(cr, cx, cy - 26, 18, 8);
         setColour(cr, rgb(120, 120, 130, 0.5));
         cairo_fill(cr);
+    });
+}
+
+// The cover's word under each star, apart from the cover: the grained cover is large and the same
+// in every language, the words are nearly all transparent.
+void drawCoverWords(cairo_t* cr, double w, double h, Language language) {
+    forEachField(w, h, [cr, language](double cx, double cy) {
         drawText(cr, Words{"SCRATCH", "刮开"}.in(language), cx, cy + 22,
                  TextStyle(Font::Heavy, 24, rgb(110, 110, 120, 0.55)));
     });
@@ -179,7 +186,8 @@ Pictures scratchPictures() {
     add("luckyScratch_underScratch.png", kZoneWidth, kZoneHeight, drawUnderCover);
     add("luckyScratch_waves.png", kZoneWidth, kZoneHeight, drawWaves);
     const auto addLettered = letteredAdder(p, kModule);
-    addLettered("luckyScratch_scratchZone.png", kZoneWidth, kZoneHeight, drawCover);
+    add("luckyScratch_scratchZone.png", kZoneWidth, kZoneHeight, drawCover);
+    addLettered("luckyScratch_scratchZoneWords.png", kZoneWidth, kZoneHeight, drawCoverWords);
     add("luckyScratch_scratchZoneShadow.png", kZoneWidth + 24, kZoneHeight + 24, drawCoverFrame);
     add("luckyScratch_dottedSection.png", kZoneWidth, kZoneHeight, drawDividers);
     addLettered("luckyScratch_logo.png", 252, 96, drawLogo);
