@@ -240,9 +240,15 @@ void Stage::setDesignResolutionSize(float width, float height, ResolutionPolicy 
 }
 
 Size Stage::sizeForFrame(const Size& frame) const {
-    return policy_ == ResolutionPolicy::FixedHeight
-               ? Size(frame.width * designSize_.height / frame.height, designSize_.height)
-               : Size(designSize_.width, frame.height * designSize_.width / frame.width);
+    switch (policy_) {
+        case ResolutionPolicy::FixedHeight:
+            return Size(frame.width * designSize_.height / frame.height, designSize_.height);
+        case ResolutionPolicy::FixedWidth:
+            return Size(designSize_.width, frame.height * designSize_.width / frame.width);
+        case ResolutionPolicy::FixedSize:
+            break;
+    }
+    return designSize_;
 }
 
 Size Stage::getWinSize() const { return viewSize_ ? *viewSize_ : sizeForFrame(frameSize_); }

@@ -30,6 +30,7 @@ class Scene;
 enum class ResolutionPolicy {
     FixedHeight,  // window = (frameW × designH / frameH, designH)
     FixedWidth,   // window = (designW, frameH × designW / frameW)
+    FixedSize,    // window = (designW, designH) whatever the frame's shape: the frame letterboxes it
 };
 
 class Stage {

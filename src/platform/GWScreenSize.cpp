@@ -31,6 +31,10 @@ DesignSize designSizeFor(int resourceSize, bool landscape) {
     return landscape ? size : DesignSize{size.height, size.width};
 }
 
+DesignChoice designChoiceFor(float frameWidth, float frameHeight) {
+    return {designSizeFor(classifyScreen(frameWidth, frameHeight), true), frameWidth <= frameHeight};
+}
+
 std::string resourceFolderName(int resourceSize) { return validClass(resourceSize) ? FOLDER_NAMES[resourceSize] : ""; }
 
 int getResourceSizeForScreen() {
@@ -39,13 +43,11 @@ int getResourceSizeForScreen() {
     // No drawing surface yet: the frame size is only the Stage's default, so ask again later.
     const engine::Size frame = stage.getFrameSize();
     if (!stage.hasSurface() || frame.width <= 0 || frame.height <= 0) return RESOURCE_SIZE_UNKNOWN;
-    const bool landscape = frame.width > frame.height;
     const int resourceSize = classifyScreen(frame.width, frame.height);
-    // The design's short side always fills the screen's short side.
-    const DesignSize design = designSizeFor(resourceSize, landscape);
-    stage.setDesignResolutionSize(design.width, design.height,
-                                  landscape ? engine::ResolutionPolicy::FixedHeight
-                                            : engine::ResolutionPolicy::FixedWidth);
+    const DesignChoice design = designChoiceFor(frame.width, frame.height);
+    stage.setDesignResolutionSize(design.size.width, design.size.height,
+                                  design.letterboxed ? engine::ResolutionPolicy::FixedSize
+                                                     : engine::ResolutionPolicy::FixedHeight);
     cachedResourceSize = resourceSize;
     return cachedResourceSize;
 }

@@ -24,6 +24,14 @@ struct DesignSize {
 int classifyScreen(float frameWidth, float frameHeight);
 // The design size of a class (0 to 3) in landscape or portrait.
 DesignSize designSizeFor(int resourceSize, bool landscape);
+// The design resolution a frame gets: landscape frames the class's landscape design at a fixed
+// height (the window as wide as the frame); any other frame the landscape design whole, letterboxed,
+// since every screen is laid out for landscape.
+struct DesignChoice {
+    DesignSize size;
+    bool letterboxed;
+};
+DesignChoice designChoiceFor(float frameWidth, float frameHeight);
 // The folder name of a class: "Small", "Medium", "Large", "XLarge"; empty otherwise.
 std::string resourceFolderName(int resourceSize);
 

@@ -12,6 +12,7 @@ second script, played by the program started again on the same data folder once 
   kill at print NAME VALUE the first run is killed (SIGKILL) as soon as it prints that line; a line it
                            prints after that means the kill came too late and fails the case
   seed N                   the run's --seed (default 1)
+  window WxH               the run's --window (default the program's own)
   daily ticket due         the run starts without a save that had today's free daily ticket
   via --data-dir           the data folder is given with --data-dir instead of ENGINE_WRITABLE_PATH
   language CODE            the run's --language (by default the locale decides, pinned to C here)
@@ -159,7 +160,7 @@ def check(expectations, output_lines, error_lines, data_dir, shots_dir, status, 
             count = drawn.get(line, 0)
             if (wanted == "none") != (count == 0):
                 problems.append(f"{count} frame(s) drawn while script line {line} ran, wanted {wanted}")
-        elif kind not in ("given", "mode", "kill", "via", "seed", "daily", "language"):
+        elif kind not in ("given", "mode", "kill", "via", "seed", "daily", "window", "language"):
             problems.append(f"unknown expectation '{expectation}'")
     if status != wanted_status:
         problems.insert(0, f"exit status {status}, expected {wanted_status}")
@@ -240,6 +241,7 @@ def main():
 
     expectations = read_expectations(arguments.case + ".expect")
     seed = next((line.split()[1] for line in expectations if line.startswith("seed ")), arguments.seed)
+    window = [flag for line in expectations if line.startswith("window ") for flag in ("--window", line.split()[1])]
     wait_out_midnight()
     with tempfile.TemporaryDirectory(prefix="e2e-") as work:
         data_dir = os.path.join(work, "data")
@@ -276,7 +278,7 @@ def main():
         frame_log = os.path.join(work, "frames.log")
         for number, script in enumerate(scripts):
             command = [arguments.program, "--headless", "--seed", seed, "--script", script,
-                       "--screenshot", shots_dir] + data_flags
+                       "--screenshot", shots_dir] + window + data_flags
             if number == 0:
                 command += ["--frame-log", frame_log]
             if modes:

@@ -78,7 +78,7 @@ protected:
 engine::GLWindow ShaderAssetsTest::window_;
 bool ShaderAssetsTest::opened_ = false;
 
-TEST_F(ShaderAssetsTest, ShadowDrawsADarkSoftSilhouette) {
+TEST_F(ShaderAssetsTest, ShadowDrawsThePictureAsADarkSoftSilhouette) {
     engine::ShaderProgram* program =
         engine::ShaderProgram::create(engine::shaders::kPositionTextureColorNoMvpVertex, shaderSource("Shadow.fsh"));
     ASSERT_NE(program, nullptr);
@@ -86,9 +86,10 @@ TEST_F(ShaderAssetsTest, ShadowDrawsADarkSoftSilhouette) {
     const auto pixels = draw(program, texture, engine::Color4B(255, 0, 0, 255));
 
     const Rgba inside = at(pixels, 32, 32);
-    EXPECT_EQ(inside.r, inside.g) << "a shadow has no colour, whatever the tint";
+    EXPECT_EQ(inside.r, inside.g) << "the node's tint is ignored";
     EXPECT_EQ(inside.g, inside.b);
-    EXPECT_NEAR(inside.r, 89, 8) << "white under a shadow of strength 0.65";
+    // A white picture at 0.3 of its brightness, at strength 0.65 over white.
+    EXPECT_NEAR(inside.r, 139, 8);
     const Rgba outside = at(pixels, 2, 2);
     EXPECT_EQ(outside.r, 255);
     // The edge is soft: part way between the two.
@@ -98,6 +99,19 @@ TEST_F(ShaderAssetsTest, ShadowDrawsADarkSoftSilhouette) {
 
     const auto faded = draw(program, texture, engine::Color4B(255, 255, 255, 0));
     EXPECT_EQ(at(faded, 32, 32).r, 255) << "the node's opacity fades the shadow";
+
+    // An opaque picture, white on its left half and black on its right: its own features still show,
+    // both darker than the ground, rather than one flat box.
+    std::vector<std::uint8_t> halves(kSide * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = kSide / 2; x < kSide; ++x)
+            std::fill_n(&halves[(y * kSide + x) * 4], 3, 0);
+    const auto picture = draw(program, engine::Texture2D::createWithPixels(halves.data(), kSide, kSide),
+                              engine::Color4B(255, 255, 255, 255));
+    const Rgba light = at(picture, 16, 32);
+    const Rgba dark = at(picture, 48, 32);
+    EXPECT_LT(light.r, 200) << "darkened";
+    EXPECT_GT(light.r, dark.r + 30) << "the picture's light and dark parts stay apart";
 }
 
 TEST_F(ShaderAssetsTest, VerticalGradientDarkensTowardsTheBottom) {

@@ -34,12 +34,19 @@ TEST_F(Letterbox, AResizedWindowShowsTheSameLogicalWindowScaledAndCentred) {
         {{1136, 640}, {960, 640}, ResolutionPolicy::FixedHeight, {1024, 768}, {1136, 640}, {0, 95, 1024, 577}},
         // Portrait, fixed width, then turned wide.
         {{640, 960}, {640, 960}, ResolutionPolicy::FixedWidth, {1280, 960}, {640, 960}, {320, 0, 640, 960}},
+        // Fixed size: a landscape design in a portrait window from the start, bars above and below.
+        {{720, 1280}, {1024, 768}, ResolutionPolicy::FixedSize, {720, 1280}, {1024, 768}, {0, 370, 720, 540}},
+        {{720, 1280}, {1024, 768}, ResolutionPolicy::FixedSize, {1280, 720}, {1024, 768}, {160, 0, 960, 720}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.resized.width << "x" << c.resized.height);
         stage().reset();
         stage().setFrameSize(c.start.width, c.start.height);
         stage().setDesignResolutionSize(c.design.width, c.design.height, c.policy);
+        const Rect startView = stage().getViewport();
+        if (c.policy != ResolutionPolicy::FixedSize) {
+            EXPECT_EQ(startView, Rect(Vec2(), c.start)) << "the starting frame is filled";
+        }
         stage().setFrameSize(c.resized.width, c.resized.height);
         EXPECT_EQ(stage().getWinSize(), c.win);
         const Rect view = stage().getViewport();
@@ -70,7 +77,7 @@ TEST_F(Letterbox, AResizedWindowShowsTheSameLogicalWindowScaledAndCentred) {
         // Back to the starting size (F11 twice): the same picture as before.
         stage().setFrameSize(c.start.width, c.start.height);
         EXPECT_EQ(stage().getWinSize(), c.win);
-        EXPECT_EQ(stage().getViewport(), Rect(Vec2(), c.start));
+        EXPECT_EQ(stage().getViewport(), startView);
     }
 }
 

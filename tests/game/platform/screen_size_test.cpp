@@ -32,6 +32,25 @@ TEST(ScreenSize, ClassAndDesignSizeFollowTheShortSide) {
     EXPECT_EQ(resourceFolderName(7), "");
 }
 
+TEST(ScreenSize, OnlyALandscapeFrameStretchesTheDesignAnyOtherLetterboxesIt) {
+    struct Case {
+        float width, height;
+        DesignSize design;
+        bool letterboxed;
+    };
+    const Case cases[] = {
+        {1024, 768, {1024, 768}, false}, {1280, 720, {1024, 768}, false}, {1136, 640, {960, 640}, false},
+        {720, 1280, {1024, 768}, true},  {768, 768, {1024, 768}, true},   {1080, 1920, {2048, 1536}, true},
+        {320, 480, {480, 320}, true},
+    };
+    for (const Case& c : cases) {
+        const DesignChoice choice = designChoiceFor(c.width, c.height);
+        EXPECT_EQ(choice.size.width, c.design.width) << c.width << "x" << c.height;
+        EXPECT_EQ(choice.size.height, c.design.height) << c.width << "x" << c.height;
+        EXPECT_EQ(choice.letterboxed, c.letterboxed) << c.width << "x" << c.height;
+    }
+}
+
 // The class is fixed by the first call that finds a surface: one process-wide run.
 TEST(ScreenSize, FirstClassificationSetsTheDesignResolutionOnce) {
     engine::Stage& stage = engine::Stage::getInstance();
