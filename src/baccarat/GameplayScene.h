@@ -115,8 +115,6 @@ private:
     void dealTopCardTo(CardGroup* hand, const char* soundGroup);
     // The shoe's cards from the top down, as value codes.
     std::vector<int> shoeOrderTopFirst() const;
-    // Presses a button the way a tap at its centre would.
-    static void tapButton(GWButton* button);
     GWButton* visibleBackButton() const;
 
     engine::Sprite* background = nullptr;
