@@ -21,11 +21,11 @@ int writeStartPictures(engine::SdlHost& host, engine::ApplicationDelegate& appli
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-        std::printf("baccarat: cannot make the screenshot folder %s: %s\n", dir.c_str(), error.message().c_str());
+        std::fprintf(stderr, "baccarat: cannot make the screenshot folder %s: %s\n", dir.c_str(), error.message().c_str());
         return 1;
     }
     if (!application.applicationDidFinishLaunching()) {
-        std::printf("baccarat: the game did not launch\n");
+        std::fprintf(stderr, "baccarat: the game did not launch\n");
         return 1;
     }
     const Picture pictures[] = {{SPLASH_PICTURE_TIME, "splash"}, {MENU_PICTURE_TIME, "main-menu"}};
@@ -40,7 +40,7 @@ int writeStartPictures(engine::SdlHost& host, engine::ApplicationDelegate& appli
             if (elapsed >= picture.time) {
                 const std::string path = dir + "/" + picture.name + ".png";
                 if (!host.writeScreenshot(path)) {
-                    std::printf("baccarat: could not write %s\n", path.c_str());
+                    std::fprintf(stderr, "baccarat: could not write %s\n", path.c_str());
                     written = false;
                 }
             }

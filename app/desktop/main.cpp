@@ -3,12 +3,14 @@
 // ENGINE_ASSET_PATH=DIR does; by default the one beside the program); --data-dir DIR moves the save
 // folder (as ENGINE_WRITABLE_PATH=DIR does); --redeem CODE hands a redeem code over the way the phone's
 // platform does, so the game redeems it once the main menu is up; --language CODE plays in that language
-// whatever the system's. Headless with a --screenshot folder and no
-// script, it writes the splash and the main menu.
+// whatever the system's. Headless with a --screenshot folder and no script, it writes the splash and the
+// main menu. A headless run that names no data folder plays in a throwaway one, never the player's save.
+// --verbose (or ENGINE_VERBOSE=1) prints the diagnostic lines.
 #include "AssetCheck.h"
 #include "GamePrints.h"
 #include "StartPictures.h"
 #include "TablePrints.h"
+#include "ThrowawayDataFolder.h"
 
 #include "application/GameApplication.h"
 #include "deals/OVDeals.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     engine::HostOptions::addProgramFlag(REDEEM_FLAG, true, "CODE  redeem a promotional code once the main menu is up");
     engine::HostOptions::addProgramFlag(LANGUAGE_FLAG, true,
                                         "CODE  play in this language (en, zh-Hans) instead of the system's");
+    engine::HostOptions::setProgramVersion(GAME_VERSION);
     engine::HostOptions options;
     int exitCode = 0;
     if (!engine::HostOptions::parseCommandLine(argc, argv, options, exitCode)) return exitCode;
@@ -52,6 +55,12 @@ int main(int argc, char** argv) {
     if (const auto dataDir = options.programFlag(DATA_DIR_FLAG))
         engine::FileUtils::getInstance().setWritablePath(*dataDir);
     if (const auto language = options.programFlag(LANGUAGE_FLAG)) LanguageChoice::force(*language);
+    // Declared before the host, so the folder outlives everything that writes into it.
+    desktop::ThrowawayDataFolder throwaway;
+    if (options.headless && !desktop::dataFolderNamed(options.hasProgramFlag(DATA_DIR_FLAG))) {
+        if (!throwaway.make()) return 1;
+        engine::FileUtils::getInstance().setWritablePath(throwaway.path());
+    }
 
     engine::SdlHost host(options);
     if (!host.open(WINDOW_TITLE)) return 1;

@@ -22,7 +22,7 @@ ActionManager& ActionManager::getInstance() {
 ActionHandle ActionManager::addAction(Action* action, Node* target) {
     if (action == nullptr || target == nullptr) return {};
     if (action->scheduled_) {
-        logLine("engine", "runAction refused: the action is already running");
+        logWarning("engine", "runAction refused: the action is already running");
         return {};
     }
     action->scheduled_ = true;

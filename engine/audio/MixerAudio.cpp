@@ -29,7 +29,7 @@ void applyPan(int channel, float pan) {
 }
 
 std::unique_ptr<AudioEngine> silentBecause(const char* error) {
-    logLine("Audio", std::string("no sound device (") + error + "); sounds are silent");
+    logWarning("Audio", std::string("no sound device (") + error + "); sounds are silent");
     return std::make_unique<SilentAudio>();
 }
 
@@ -84,7 +84,7 @@ void MixerAudio::continueFrom(const SilentAudio& before) {
 
 void MixerAudio::reportOnce(const std::string& file, const char* what) {
     if (m_reported.insert(file).second) {
-        logLine("Audio", std::string(what) + " " + file);
+        logWarning("Audio", std::string(what) + " " + file);
     }
 }
 

@@ -162,11 +162,11 @@ std::string FileUtils::getWritablePath() {
 
 void FileUtils::prepareWritableFolder(const std::string& path) {
     if (!createDirectory(path)) {
-        logLine("FILES", "cannot create the save folder " + path + ": " + std::strerror(errno));
+        logWarning("FILES", "cannot create the save folder " + path + ": " + std::strerror(errno));
         return;
     }
     if (::access(path.c_str(), W_OK | X_OK) != 0) {
-        logLine("FILES", "cannot write to the save folder " + path + ": " + std::strerror(errno));
+        logWarning("FILES", "cannot write to the save folder " + path + ": " + std::strerror(errno));
         return;
     }
     std::error_code error;

@@ -2,6 +2,7 @@
 
 #include "engine/host/GraphicsDriver.h"
 #include "engine/render/GLFunctions.h"
+#include "engine/platform/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,17 +14,17 @@ namespace engine {
 bool GLWindow::open(const std::string& title, int width, int height, bool hidden) {
     close();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::printf("HOST: cannot start SDL video: %s\n", SDL_GetError());
+        logWarningf("HOST", "cannot start SDL video: %s", SDL_GetError());
         return false;
     }
     initialisedVideo_ = true;
     // Without a display SDL falls back to drivers that show nothing: a window there would run unseen.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!hidden && driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        std::printf("HOST: no display to show the window on (SDL video driver \"%s\"); use --headless to run "
-                    "without a window\n",
+        logWarningf("HOST",
+                    "no display to show the window on (SDL video driver \"%s\"); use --headless to run without a "
+                    "window",
                     driver);
-        std::fflush(stdout);
         close();
         return false;
     }
@@ -43,7 +44,7 @@ bool GLWindow::open(const std::string& title, int width, int height, bool hidden
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (window_ && createContext(gles)) return true;
-        std::printf("HOST: no %s context: %s\n", gles ? "GLES 2.0" : "desktop GL 2.1", SDL_GetError());
+        logWarningf("HOST", "no %s context: %s", gles ? "GLES 2.0" : "desktop GL 2.1", SDL_GetError());
         if (window_) SDL_DestroyWindow(window_);
         window_ = nullptr;
     }
@@ -64,7 +65,7 @@ bool GLWindow::createContext(bool gles) {
     keepGraphicsDriverLoaded();
     // Adaptive vsync first, plain vsync where it is refused; the host paces itself either way.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    std::printf("HOST: %s (%s)\n", reinterpret_cast<const char*>(gl::GetString(GL_VERSION)),
+    logLinef("HOST", "%s (%s)", reinterpret_cast<const char*>(gl::GetString(GL_VERSION)),
                 reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
     return true;
 }
@@ -80,7 +81,7 @@ bool GLWindow::restoreContext() {
     }
     dropContext();
     if (createContext(!desktopGL_)) return true;
-    std::printf("HOST: no context after the old one was lost: %s\n", SDL_GetError());
+    logWarningf("HOST", "no context after the old one was lost: %s", SDL_GetError());
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/host/HostOptions.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,7 +18,7 @@ struct FlagInfo {
 
 const std::vector<FlagInfo>& hostFlags() {
     static const std::vector<FlagInfo> flags = {
-        {"--window", true, "WxH  window size in pixels (default 1024x768)"},
+        {"--window", true, "WxH  window size in pixels (default: the largest 4:3 that fits, up to 1024x768)"},
         {"--headless", false, "run without a visible window, in fixed 1/60 s steps"},
         {"--frames", true, "N  frames to run before quitting"},
         {"--screenshot", true, "PATH  PNG of the last frame, or the folder for several pictures"},
@@ -25,7 +26,9 @@ const std::vector<FlagInfo>& hostFlags() {
         {"--seed", true, "N  seed every random generator with N, so runs repeat"},
         {"--frame-log", true, "FILE  write one line of timings and counts per frame (for bench/play)"},
         {"--real-time", false, "headless frames follow the clock as a window's do, sleeping while nothing is due"},
-        {"--help", false, "list the flags and quit"},
+        {"--verbose", false, "print diagnostic lines (analytics calls, service answers) on standard output"},
+        {"--version", false, "print the program's version and quit"},
+        {"--help", false, "list the flags and quit (also -h)"},
     };
     return flags;
 }
@@ -36,6 +39,11 @@ std::vector<FlagInfo>& declaredFlags() {
 }
 
 std::string withDashes(const std::string& name) { return name.rfind("--", 0) == 0 ? name : "--" + name; }
+
+std::string& programVersion() {
+    static std::string version;
+    return version;
+}
 
 // Host flags first, then the program's in the order declared.
 std::vector<const FlagInfo*> allFlags() {
@@ -101,7 +109,7 @@ std::optional<std::string> HostOptions::programFlag(const std::string& name) con
 bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, std::string* error) {
     HostOptions parsed = out;
     for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
+        const std::string flag = std::string(argv[i]) == "-h" ? "--help" : argv[i];
         const FlagInfo* known = findFlag(flag);
         if (!known) return fail(error, "unknown flag '" + flag + "' (--help lists the flags)");
         std::string value;
@@ -115,9 +123,14 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, st
             parsed.help = true;
         } else if (flag == "--real-time") {
             parsed.realTime = true;
+        } else if (flag == "--version") {
+            parsed.version = true;
+        } else if (flag == "--verbose") {
+            parsed.verbose = true;
         } else if (flag == "--window") {
             if (!parseSize(value, parsed.windowWidth, parsed.windowHeight))
                 return fail(error, "--window wants WIDTHxHEIGHT, got '" + value + "'");
+            parsed.windowGiven = true;
         } else if (flag == "--frames") {
             if (!parsePositive(value, parsed.frames))
                 return fail(error, "--frames wants a positive count, got '" + value + "'");
@@ -138,11 +151,28 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& out, st
 }
 
 std::string HostOptions::usage(const std::string& program) {
+    // A flag's help is "VALUE  what it does" when it takes a value: the value goes beside the name and
+    // the descriptions line up in one column.
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::size_t width = 0;
+    for (const FlagInfo* flag : allFlags()) {
+        std::string left = flag->name;
+        std::string right = flag->help;
+        const std::size_t gap = right.find("  ");
+        if (flag->takesValue && gap != std::string::npos) {
+            left += " " + right.substr(0, gap);
+            right = right.substr(right.find_first_not_of(' ', gap));
+        }
+        width = std::max(width, left.size());
+        rows.emplace_back(std::move(left), std::move(right));
+    }
     std::string text = "usage: " + program + " [FLAGS]\n";
-    for (const FlagInfo* flag : allFlags())
-        text += "  " + flag->name + " " + flag->help + "\n";
+    for (const auto& [left, right] : rows)
+        text += "  " + left + std::string(width - left.size() + 2, ' ') + right + "\n";
     return text;
 }
+
+void HostOptions::setProgramVersion(const std::string& version) { programVersion() = version; }
 
 bool HostOptions::parseCommandLine(int argc, const char* const argv[], HostOptions& out, int& exitCode) {
     std::string program = argc > 0 ? argv[0] : "program";
@@ -153,12 +183,14 @@ bool HostOptions::parseCommandLine(int argc, const char* const argv[], HostOptio
         exitCode = 2;
         return false;
     }
-    if (out.help) {
-        std::fputs(usage(program).c_str(), stdout);
+    if (out.help || out.version) {
+        const std::string version = programVersion().empty() ? "unknown" : programVersion();
+        std::fputs(out.help ? usage(program).c_str() : (program + " " + version + "\n").c_str(), stdout);
         std::fflush(stdout);
         exitCode = 0;
         return false;
     }
+    if (out.verbose) setVerbose(true);
     return true;
 }
 

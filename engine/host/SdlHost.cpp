@@ -9,6 +9,8 @@
 #include "engine/host/Stage.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/ApplicationDelegate.h"
+#include "engine/platform/Log.h"
+#include "engine/files/FileUtils.h"
 
 #include <SDL.h>
 
@@ -62,10 +64,117 @@ void SdlHost::adoptOpenedAudio() {
 bool SdlHost::open(const std::string& title) {
     tuneAllocatorForFrames();
     if (!window_.open(title, options_.windowWidth, options_.windowHeight, options_.headless)) return false;
+    if (!options_.headless && !options_.windowGiven) placeWindow();
     Stage::getInstance().setRenderer(&renderer_);
     updateFrameSize();
     if (!installedAudio_) openAudio();
     return true;
+}
+
+namespace {
+
+// Title bar and borders assumed until the window manager tells its own (some never do).
+constexpr WindowFrame kAssumedFrame{4, 32, 4, 4};
+// A window manager tells the frame within a few frames of the window showing, or not at all.
+constexpr int kRefitFrames = 60;
+
+std::string placementPath() { return FileUtils::getInstance().getWritablePath() + kWindowPlacementFile; }
+
+}  // namespace
+
+Rect SdlHost::usableArea(const Vec2* point) const {
+    int display = window_.isOpen() ? SDL_GetWindowDisplayIndex(window_.sdlWindow()) : 0;
+    if (point) {
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(i, &bounds) == 0 && point->x >= bounds.x && point->x < bounds.x + bounds.w &&
+                point->y >= bounds.y && point->y < bounds.y + bounds.h)
+                display = i;
+        }
+    }
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return Rect(0, 0, static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight) + 64);
+    return Rect(static_cast<float>(usable.x), static_cast<float>(usable.y), static_cast<float>(usable.w),
+                static_cast<float>(usable.h));
+}
+
+WindowFrame SdlHost::windowFrame() const {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_.sdlWindow(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame.top + frame.left + frame.bottom + frame.right == 0)
+        return kAssumedFrame;
+    return frame;
+}
+
+void SdlHost::placeWindow() {
+    remembersPlacement_ = true;
+    const FileUtils& files = FileUtils::getInstance();
+    const std::optional<WindowPlacement> remembered =
+        files.isFileExist(placementPath()) ? parseWindowPlacement(files.getStringFromFile(placementPath()))
+                                           : std::nullopt;
+    const Size design(static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight));
+    WindowPlacement placement;
+    if (remembered) {
+        const Vec2 centre(static_cast<float>(remembered->x + remembered->width / 2),
+                          static_cast<float>(remembered->y + remembered->height / 2));
+        placement = fitInto(*remembered, usableArea(&centre), kAssumedFrame);
+    } else {
+        placement = defaultPlacement(usableArea(nullptr), kAssumedFrame, design);
+    }
+    rememberedPlace_ = remembered.has_value();
+    refitFrames_ = kRefitFrames;
+    setPlacement(placement);
+    if (placement.fullscreen) window_.toggleFullscreen();
+}
+
+void SdlHost::setPlacement(const WindowPlacement& placement) {
+    SDL_SetWindowSize(window_.sdlWindow(), placement.width, placement.height);
+    SDL_SetWindowPosition(window_.sdlWindow(), placement.x, placement.y);
+    requested_ = placement;
+    requested_.fullscreen = false;
+    windowed_ = requested_;
+}
+
+void SdlHost::refitToFrame() {
+    if (refitFrames_ <= 0) return;
+    --refitFrames_;
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_.sdlWindow(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame.top + frame.left + frame.bottom + frame.right == 0)
+        return;
+    refitFrames_ = 0;
+    if ((SDL_GetWindowFlags(window_.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    // Some window managers put the frame, not the drawable area, where it was asked: what the window
+    // reports from now on is taken back by that much when it is remembered, so it comes back in place.
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_.sdlWindow(), &x, &y);
+    offsetX_ = x - requested_.x;
+    offsetY_ = y - requested_.y;
+    const Size design(static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight));
+    const WindowPlacement fitted = rememberedPlace_ ? fitInto(requested_, usableArea(nullptr), frame)
+                                                    : defaultPlacement(usableArea(nullptr), frame, design);
+    if (fitted == requested_) return;
+    setPlacement(fitted);
+}
+
+void SdlHost::noteWindowedPlacement() {
+    SDL_Window* window = window_.sdlWindow();
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if ((flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) return;
+    SDL_GetWindowSize(window, &windowed_.width, &windowed_.height);
+    SDL_GetWindowPosition(window, &windowed_.x, &windowed_.y);
+}
+
+void SdlHost::savePlacement() const {
+    if (!remembersPlacement_ || !window_.isOpen()) return;
+    WindowPlacement placement = windowed_;
+    placement.x -= offsetX_;
+    placement.y -= offsetY_;
+    placement.fullscreen = (SDL_GetWindowFlags(window_.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (placement.width < kSmallestRememberedSide || placement.height < kSmallestRememberedSide) return;
+    if (!FileUtils::getInstance().writeFileAtomically(placementPath(), formatWindowPlacement(placement)))
+        logWarning("HOST", "could not remember the window's place in " + placementPath());
 }
 
 void SdlHost::updateFrameSize() {
@@ -94,7 +203,7 @@ int SdlHost::run(ApplicationDelegate* delegate) {
     }
     delegate_ = delegate;
     if (delegate_ && !delegate_->applicationDidFinishLaunching()) {
-        std::printf("HOST: the application did not launch\n");
+        logWarning("HOST", "the application did not launch");
         return 1;
     }
     // The application may have opened the window itself; otherwise it gets the default title.
@@ -138,6 +247,7 @@ int SdlHost::run(ApplicationDelegate* delegate) {
         }
     }
     if (!inBackground_ && delegate_) delegate_->applicationDidEnterBackground();
+    savePlacement();
     return status;
 }
 
@@ -225,6 +335,7 @@ bool SdlHost::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
+    refitToFrame();
     return !quitting_;
 }
 
@@ -279,6 +390,10 @@ void SdlHost::handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     updateFrameSize();
                     stage.requestRedraw();
+                    noteWindowedPlacement();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    noteWindowedPlacement();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:

@@ -2,7 +2,8 @@
 // drawn at the drawable's pixel size, input handed to the Stage (mouse =
 // touch 0, fingers = touches 1.., the wheel and touchpad scrolling at the
 // pointer, Escape = KEY_BACK, other keys by SDL key code, F11 toggles
-// fullscreen), minimise/restore and focus loss as the
+// fullscreen), a window that starts where the player left it (or at the largest size that fits the
+// display, WindowPlacement.h) and remembers that when the run ends, minimise/restore and focus loss as the
 // application's background/foreground, closing the window as background and
 // quit, a lost GL context (SDL_RENDER_DEVICE_RESET) replaced by a new one. Real-clock dt, clamped, and frames paced to
 // the display's refresh whether or not the swap waits; headless, fixed 1/60 s steps as fast as the machine allows
@@ -16,6 +17,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/host/GLWindow.h"
 #include "engine/host/HostOptions.h"
+#include "engine/host/WindowPlacement.h"
 #include "engine/render/GLRenderer.h"
 
 #include <condition_variable>
@@ -107,6 +109,18 @@ private:
     void enterForeground();
     void toPixels(float& x, float& y) const;
     int touchIdFor(std::int64_t fingerId, bool create);
+    // A window of a run without --window: sized and placed from the save folder's placement file, or
+    // by default; `remembersPlacement_` is set.
+    void placeWindow();
+    // Once the window manager tells the frame it put round the window, a default window that does not
+    // fit with it is made to (a guess of the frame stands in until then).
+    void refitToFrame();
+    // The usable area of the display the window is on (or that holds `point`), in screen pixels.
+    Rect usableArea(const Vec2* point) const;
+    WindowFrame windowFrame() const;
+    void noteWindowedPlacement();
+    void setPlacement(const WindowPlacement& placement);
+    void savePlacement() const;
 
     HostOptions options_;
     GLWindow window_;
@@ -117,6 +131,15 @@ private:
     bool quitting_ = false;
     bool inBackground_ = false;
     bool mouseDown_ = false;
+    bool remembersPlacement_ = false;
+    // Frames left in which a default-sized window is refitted when its frame becomes known.
+    int refitFrames_ = 0;
+    bool rememberedPlace_ = false;
+    // What was last asked of the window, and how far from it the window manager put the drawable area.
+    WindowPlacement requested_;
+    int offsetX_ = 0, offsetY_ = 0;
+    // The last size and place out of fullscreen, as the window reports it.
+    WindowPlacement windowed_;
     std::uint64_t lastTicks_ = 0;
     // Longer than kMaxFrameSeconds that the next dt may be: the idle sleep just taken.
     double sleptSeconds_ = 0;

@@ -94,7 +94,7 @@ void Stage::replaceScene(Scene* scene) {
     if (scene == nullptr) return;
     if (!composition_) return runWithScene(scene);
     if (composition_->contains(scene)) {
-        logLine("engine", "replaceScene refused: the scene is already on the stage");
+        logWarning("engine", "replaceScene refused: the scene is already on the stage");
         return;
     }
     auto incoming = std::make_unique<Composition>();
@@ -214,7 +214,7 @@ void Stage::draw() {
 bool Stage::createSurface(const std::string& title) {
     if (hasSurface()) return true;
     if (!surfaceFactory_) {
-        logLine("engine", "createSurface: no host offers a drawing surface");
+        logWarning("engine", "createSurface: no host offers a drawing surface");
         return false;
     }
     // A copy: opening may replace the factory.

@@ -158,6 +158,7 @@ void EventDispatcher::dispatchKey(Node* root, bool pressed, int keyCode) {
         RefPtr<Node> keep(listener->getNode());
         const auto handler = pressed ? keyListener->onKeyPressed : keyListener->onKeyReleased;
         if (handler) handler(keyCode);
+        if (keyListener->isSwallowKeys()) return;
     }
 }
 

@@ -1,7 +1,7 @@
 // Delivers touches, keys and wheel scrolls to the listeners of a scene, front-most node (drawn last)
 // first. Touch rules: each active listener is asked at touch-began in priority order; a claim makes it
 // hear the touch's later phases (in the same order); a swallowing claim stops the asking. Keys reach
-// every active key listener. A wheel scroll goes down the priority order until a listener takes it.
+// every active key listener in priority order, up to and including the first that swallows keys. A wheel scroll goes down the priority order until a listener takes it.
 // Adding or removing listeners during a delivery is safe: a removed listener hears nothing more, an
 // added one hears from the next event on. The priority order is worked out again only when the tree
 // or the listeners change, and a node's listeners are found without a search: they are linked from

@@ -1,5 +1,5 @@
-// Listeners bound to a node: TouchListener (one touch at a time, claims and swallows), KeyListener and
-// WheelListener (mouse wheel and touchpad scrolling).
+// Listeners bound to a node: TouchListener (one touch at a time, claims and swallows), KeyListener (may
+// swallow keys) and WheelListener (mouse wheel and touchpad scrolling).
 // Register them with the EventDispatcher; a listener only hears events while its node is active.
 #pragma once
 
@@ -15,6 +15,14 @@ class Touch;
 
 // Key code of the back key (Escape on desktop).
 constexpr int KEY_BACK = 6;
+// Other keys arrive by their SDL key codes; these are the ones keyboard play uses.
+constexpr int KEY_TAB = '\t';
+constexpr int KEY_RETURN = '\r';
+constexpr int KEY_SPACE = ' ';
+constexpr int KEY_RIGHT = 0x4000004F;
+constexpr int KEY_LEFT = 0x40000050;
+constexpr int KEY_DOWN = 0x40000051;
+constexpr int KEY_UP = 0x40000052;
 
 class EventListener : public Ref {
 public:
@@ -59,6 +67,13 @@ public:
 
     std::function<void(int keyCode)> onKeyPressed;
     std::function<void(int keyCode)> onKeyReleased;
+
+    // A swallowing listener (a modal layer) hears every key first and hides it from those behind.
+    void setSwallowKeys(bool swallow) { swallow_ = swallow; }
+    bool isSwallowKeys() const { return swallow_; }
+
+private:
+    bool swallow_ = false;
 };
 
 // Scrolling at a point (design coordinates). The amount is in wheel notches (fractions from a touchpad),

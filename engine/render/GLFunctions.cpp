@@ -1,4 +1,5 @@
 #include "engine/render/GLFunctions.h"
+#include "engine/platform/Log.h"
 
 #include <SDL.h>
 
@@ -36,7 +37,7 @@ bool loadFunctions() {
 #define ENGINE_GL_LOAD(fn, type)                            \
     fn = reinterpret_cast<type>(lookUp(#fn));               \
     if (!fn) {                                              \
-        std::printf("GL: missing entry point gl%s\n", #fn); \
+        logWarningf("GL", "missing entry point gl%s", #fn);   \
         return false;                                       \
     }
     ENGINE_GL_FUNCTIONS(ENGINE_GL_LOAD)

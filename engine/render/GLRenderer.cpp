@@ -6,6 +6,7 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/StaticMesh.h"
 #include "engine/render/Texture2D.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,7 @@ void GLRenderer::applyScissor() {
 void GLRenderer::beginStencilMask(bool inverted) {
     batcher_.flush();
     if (stencilDepth_ >= kStencilLevels) {
-        std::printf("RENDER: more than %d nested stencil clips; the innermost is ignored\n", kStencilLevels);
+        logWarningf("RENDER", "more than %d nested stencil clips; the innermost is ignored", kStencilLevels);
         ++stencilDepth_;
         if (gl::isAvailable()) gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         return;
@@ -207,7 +208,7 @@ bool GLRenderer::pushTarget(Texture2D* target, const Size& designSize) {
     gl::RenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        std::printf("RENDER: render target %dx%d is not usable\n", width, height);
+        logWarningf("RENDER", "render target %dx%d is not usable", width, height);
         gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         gl::DeleteFramebuffers(1, &framebuffer);
         gl::DeleteRenderbuffers(1, &stencil);

@@ -1,4 +1,5 @@
 #include "engine/render/PngFile.h"
+#include "engine/platform/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -23,11 +24,11 @@ bool writePng(const std::string& path, const uint8_t* rgba, int width, int heigh
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), width, height, 32,
                                                               static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        std::printf("CAPTURE: cannot wrap pixels: %s\n", SDL_GetError());
+        logWarningf("CAPTURE", "cannot wrap pixels: %s", SDL_GetError());
         return false;
     }
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) std::printf("CAPTURE: cannot write '%s': %s\n", path.c_str(), IMG_GetError());
+    if (!ok) logWarningf("CAPTURE", "cannot write '%s': %s", path.c_str(), IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }

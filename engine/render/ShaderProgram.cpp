@@ -2,6 +2,7 @@
 
 #include "engine/render/GLFunctions.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +37,7 @@ GLuint compile(GLenum kind, const std::string& source) {
     GLint ok = GL_FALSE;
     gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::printf("SHADER: %s shader does not compile: %s\n", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
+        logWarningf("SHADER", "%s shader does not compile: %s", kind == GL_VERTEX_SHADER ? "vertex" : "fragment",
                     infoLog(shader, false).c_str());
         gl::DeleteShader(shader);
         return 0;
@@ -90,7 +91,7 @@ bool ShaderProgram::build() const {
     GLint ok = GL_FALSE;
     gl::GetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::printf("SHADER: program does not link: %s\n", infoLog(program, true).c_str());
+        logWarningf("SHADER", "program does not link: %s", infoLog(program, true).c_str());
         gl::DeleteProgram(program);
         failed_ = true;
         return false;

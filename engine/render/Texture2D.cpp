@@ -2,6 +2,7 @@
 
 #include "engine/base/PictureChanges.h"
 #include "engine/render/GLFunctions.h"
+#include "engine/platform/Log.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,7 +26,7 @@ Texture2D* Texture2D::createWithImageFile(const std::string& fullPath) {
 
 Texture2D* Texture2D::createWithDecodedImage(DecodedImage&& image) {
     if (!image.ok()) {
-        std::printf("TEXTURE: %s\n", image.error.c_str());
+        logWarning("TEXTURE", image.error);
         return nullptr;
     }
     auto* texture = new Texture2D(image.width, image.height);
@@ -35,11 +36,11 @@ Texture2D* Texture2D::createWithDecodedImage(DecodedImage&& image) {
                         height = image.height](std::vector<std::uint8_t>& again) {
         DecodedImage fresh = decodeImageFile(path);
         if (!fresh.ok()) {
-            std::printf("TEXTURE: %s\n", fresh.error.c_str());
+            logWarning("TEXTURE", fresh.error);
             return false;
         }
         if (fresh.width != width || fresh.height != height) {
-            std::printf("TEXTURE: '%s' changed size (%dx%d, was %dx%d)\n", path.c_str(), fresh.width, fresh.height,
+            logWarningf("TEXTURE", "'%s' changed size (%dx%d, was %dx%d)", path.c_str(), fresh.width, fresh.height,
                         width, height);
             return false;
         }
@@ -110,7 +111,7 @@ const std::uint8_t* Texture2D::pixelsForUpload(std::vector<std::uint8_t>& fresh)
     if (!pixels_.empty()) return pixels_.data();
     // A cleared render target, never whatever the driver's new storage held.
     if (renderTarget_ || !source_ || !source_(fresh) || fresh.size() != byteSize()) {
-        if (!renderTarget_) std::printf("TEXTURE: cannot make the pixels of '%s' again\n", path_.c_str());
+        if (!renderTarget_) logWarningf("TEXTURE", "cannot make the pixels of '%s' again", path_.c_str());
         fresh.assign(byteSize(), 0);
     }
     return fresh.data();

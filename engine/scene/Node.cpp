@@ -130,7 +130,7 @@ void Node::addChild(Node* child, int localZOrder) {
     if (child == nullptr) return;
     // A parentless node that runs is a scene on the stage.
     if (child->parent_ != nullptr || child == this || child->running_) {
-        logLine("engine", "addChild refused: the node already has a parent or is a running scene");
+        logWarning("engine", "addChild refused: the node already has a parent or is a running scene");
         return;
     }
     child->retain();

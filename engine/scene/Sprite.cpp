@@ -3,6 +3,7 @@
 #include "engine/base/PictureChanges.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/platform/Log.h"
 
 #include <cmath>
 #include <cstdio>
@@ -191,7 +192,7 @@ void Sprite::rebuildPieces() {
     std::vector<Span> columns = splitAtTextureEdges(rect_.origin.x, rect_.size.width, region.size.width);
     std::vector<Span> rows = splitAtTextureEdges(rect_.origin.y, rect_.size.height, region.size.height);
     if (columns.size() * rows.size() > kMaxRepeatQuads) {
-        std::printf("SPRITE: repeat of %.0fx%.0f over a %.0fx%.0f texture drawn stretched\n", rect_.size.width,
+        logWarningf("SPRITE", "repeat of %.0fx%.0f over a %.0fx%.0f texture drawn stretched", rect_.size.width,
                     rect_.size.height, region.size.width, region.size.height);
         columns = {{0, rect_.size.width, 0, 1}};
         rows = {{0, rect_.size.height, 0, 1}};

@@ -1,6 +1,7 @@
 #include "engine/scene/SpriteFrame.h"
 
 #include "engine/render/TextureCache.h"
+#include "engine/platform/Log.h"
 
 #include <cstdio>
 
@@ -41,7 +42,7 @@ Texture2D* SpriteFrame::getTexture() const {
     // The page is not held here: sprites showing it hold it, and the cache decodes it again once dropped.
     Texture2D* page = TextureCache::getInstance().addImage(pagePath_);
     if (!page) {
-        std::printf("SPRITE: cannot decode the atlas page %s\n", pagePath_.c_str());
+        logWarningf("SPRITE", "cannot decode the atlas page %s", pagePath_.c_str());
         pagePath_.clear();  // one attempt: a broken page is reported once
     }
     return page;

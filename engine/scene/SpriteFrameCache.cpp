@@ -2,6 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -115,7 +116,7 @@ std::size_t SpriteFrameCache::loadPictureAtlases() {
             std::string error = "cannot read the page " + pagePath;
             if (!readPngSize(pagePath, pageSize) ||
                 !parseFrameList({text.begin(), text.end()}, listPath, pageSize, parsed, &error)) {
-                std::printf("SPRITE: atlas skipped: %s\n", error.c_str());
+                logWarningf("SPRITE", "atlas skipped: %s", error.c_str());
                 continue;
             }
             for (const auto& [name, rect] : parsed) {

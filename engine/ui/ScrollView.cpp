@@ -109,6 +109,27 @@ const Vec2& ScrollView::getInnerContainerPosition() const { return m_inner->getP
 
 bool ScrollView::isScrolling() const { return m_dragging || m_coasting; }
 
+void ScrollView::scrollToShow(const Rect& worldRect) {
+    const Vec2 low = convertToNodeSpace(worldRect.origin);
+    const Vec2 high = convertToNodeSpace(Vec2(worldRect.getMaxX(), worldRect.getMaxY()));
+    const Size& view = getContentSize();
+    // The overshoot past the nearer edge; a rectangle larger than the view keeps its start in sight.
+    const auto shiftFor = [](float from, float to, float extent) {
+        if (from < 0) return -from;
+        if (to > extent) return std::max(extent - to, -from);
+        return 0.f;
+    };
+    Vec2 shift(shiftFor(low.x, high.x, view.width), 0);
+    // Vertically the top is the start.
+    if (high.y > view.height) shift.y = view.height - high.y;
+    else if (low.y < 0) shift.y = std::min(-low.y, view.height - high.y);
+    const Vec2 wanted = m_inner->getPosition() + maskToDirection(shift);
+    const Vec2 lowest = minPosition(), highest = maxPosition();
+    m_coasting = false;
+    m_velocity = Vec2();
+    m_inner->setPosition(Vec2(std::clamp(wanted.x, lowest.x, highest.x), std::clamp(wanted.y, lowest.y, highest.y)));
+}
+
 void ScrollView::alignInnerToStart() {
     m_coasting = false;
     m_velocity = Vec2();

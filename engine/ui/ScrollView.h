@@ -40,6 +40,9 @@ public:
     // Bottom-left of the inner container in the view; not limited to the ends.
     void setInnerContainerPosition(const Vec2& position);
     const Vec2& getInnerContainerPosition() const;
+    // Moves the content the least that brings the world rectangle into the view, as far as the ends
+    // allow (keyboard focus on a widget scrolled out of sight); a coast stops.
+    void scrollToShow(const Rect& worldRect);
     // A drag, a coast or a spring-back is in progress.
     bool isScrolling() const;
     // How far the content has moved from its start (top, or left for a sideways-only view) towards

@@ -28,6 +28,7 @@
 #include "shell/ShareHelper.h"
 #include "widgets/GWButton.h"
 #include "widgets/GWDramaticSprite.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/OVButtonBar.h"
 #include "widgets/OVLabel.h"
 
@@ -49,13 +50,9 @@ constexpr const char* WIN_NOTE_PICTURES[GameplayScene::NUMBER_OF_ZONES] = {
     "mainGame_tableNotePlayerWin.png", "mainGame_tableNoteTieWin.png", "mainGame_tableNoteBankerWin.png"};
 const engine::Color4B WON_TOTAL_COLOUR(107, 4, 42, 255);
 
-// Taps made for keys use their own touch id, apart from the mouse's and the fingers'.
 // Clear space between a zone highlight and the header's tab, as a share of the window's height.
 constexpr float HIGHLIGHT_GAP = 0.01f;
-constexpr int KEYBOARD_TOUCH_ID = 1000;
 // The desktop host passes printable keys as their character codes.
-constexpr int KEY_SPACE = ' ';
-constexpr int KEY_RETURN = '\r';
 constexpr char ZONE_KEYS[GameplayScene::NUMBER_OF_ZONES] = {'1', '2', '3'};
 constexpr char CHIP_KEYS[DMCBettingBar::NUMBER_OF_BET_BUTTONS] = {'q', 'w', 'e', 'r'};
 
@@ -592,14 +589,6 @@ OVLabel* GameplayScene::getValueLabel(int side) const { return side == 0 || side
 
 // ---- keyboard
 
-void GameplayScene::tapButton(GWButton* button) {
-    if (button == nullptr || button->getParent() == nullptr) return;
-    engine::Stage& stage = engine::Stage::getInstance();
-    const Vec2 point = stage.designToWindow(button->getParent()->convertToWorldSpace(button->getPosition()));
-    stage.touchBegan(KEYBOARD_TOUCH_ID, point.x, point.y);
-    stage.touchEnded(KEYBOARD_TOUCH_ID, point.x, point.y);
-}
-
 GWButton* GameplayScene::visibleBackButton() const {
     if (bettingBar->isVisible() && bettingBar->getBackButton()->isVisible()) return bettingBar->getBackButton();
     if (buttonBar->isVisible() && backElement->isVisible() && backElement->getParent() != nullptr)
@@ -611,16 +600,16 @@ GWButton* GameplayScene::visibleBackButton() const {
 void GameplayScene::onKeyReleased([[maybe_unused]] int keyCode) {
 #if !defined(__ANDROID__)
     if (keyCode == engine::KEY_BACK) {
-        tapButton(visibleBackButton());
+        KeyboardFocus::tap(visibleBackButton());
         return;
     }
     const int key = keyCode >= 'A' && keyCode <= 'Z' ? keyCode - 'A' + 'a' : keyCode;
     for (int i = 0; i < NUMBER_OF_ZONES; ++i)
-        if (key == ZONE_KEYS[i]) tapButton(zoneButtons[i]);
+        if (key == ZONE_KEYS[i]) KeyboardFocus::tap(zoneButtons[i]);
     for (int i = 0; i < DMCBettingBar::NUMBER_OF_BET_BUTTONS; ++i)
-        if (key == CHIP_KEYS[i]) tapButton(bettingBar->getBetButton(i));
-    if (key == KEY_SPACE || key == KEY_RETURN)
-        tapButton(hand.state() == eTableState::RESULT ? playAgainElement->getButton() : bettingBar->getPlayButton());
+        if (key == CHIP_KEYS[i]) KeyboardFocus::tap(bettingBar->getBetButton(i));
+    if (key == engine::KEY_SPACE || key == engine::KEY_RETURN)
+        KeyboardFocus::tap(hand.state() == eTableState::RESULT ? playAgainElement->getButton() : bettingBar->getPlayButton());
 #endif
 }
 

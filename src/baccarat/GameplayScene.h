@@ -106,8 +106,6 @@ private:
     // The shoe's cards from the top down, as value codes.
     std::vector<int> shoeOrderTopFirst() const;
     void returnCardsToShoe(CardGroup* group);
-    // Presses a button the way a tap at its centre would.
-    static void tapButton(GWButton* button);
     GWButton* visibleBackButton() const;
 
     engine::Sprite* background = nullptr;

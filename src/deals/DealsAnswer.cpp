@@ -1,6 +1,7 @@
 #include "deals/DealsAnswer.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/platform/Log.h"
 
 #include <climits>
 #include <cmath>
@@ -76,16 +77,15 @@ bool loadJSONFromFile(const std::string& path, JsonTree& treeOut) {
         return false;
     }
     if (bytes.empty()) {
-        std::printf("DEALS: Length is 0 - stopping\n");
+        engine::logLine("DEALS", "Length is 0 - stopping");
         return false;
     }
     const size_t length = bytes.size();
-    std::printf("DEALS: %lli\n", static_cast<long long>(length));
     bytes.push_back('\0');
     const auto* text = reinterpret_cast<const char*>(bytes.data());
-    std::printf("DEALS: %s\n", text);
+    engine::logLine("DEALS", std::to_string(length) + " bytes: " + text);
     treeOut.reset(cJSON_ParseWithLength(text, length));
-    std::printf("DEALS: 0x%p\n", static_cast<void*>(treeOut.get()));
+    if (!treeOut) engine::logLine("DEALS", "the answer is not JSON");
     return treeOut != nullptr;
 }
 

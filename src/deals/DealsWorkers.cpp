@@ -3,6 +3,7 @@
 #include "engine/files/FileUtils.h"
 
 #include "deals/DealsAnswer.h"
+#include "engine/platform/Log.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,14 +26,15 @@ JsonTree downloadAnswer(const DealsRequest& request) {
     JsonTree tree;
     std::FILE* file = std::fopen(request.tempPath.c_str(), "wb");
     if (file == nullptr) {
-        std::printf("DEALS: cannot create %s\n", request.tempPath.c_str());
+        engine::logWarning("DEALS", "cannot create " + request.tempPath);
         return tree;
     }
     const bool transferred = HttpTransfer::download(request.address, file, request.transfer);
     if (std::fclose(file) == 0 && transferred) {
         loadJSONFromFile(request.tempPath, tree);
     } else {
-        std::printf("DEALS: request failed: %s\n", request.address.c_str());
+        // Offline is an ordinary state for the game: only a verbose run says so.
+        engine::logLine("DEALS", "request failed: " + request.address);
     }
     if (!tree) {
         std::remove(request.tempPath.c_str());

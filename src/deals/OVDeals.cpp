@@ -1,5 +1,6 @@
 #include "deals/OVDeals.h"
 
+#include "engine/platform/Log.h"
 #include "platform/TellListeners.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ DealsRequest OVDeals::makeRequest(const char* endpoint, const std::string* code,
     if (address) {
         request.address = *address;
     } else {
-        std::printf("DEALS: request address too long, not sent\n");
+        engine::logWarning("DEALS", "request address too long, not sent");
     }
     request.cachePath = writablePath + cacheName;
     request.tempPath = writablePath + tempName;

@@ -16,6 +16,7 @@
 #include "widgets/GWButton.h"
 #include "widgets/GWMessageBox.h"
 #include "widgets/OVLabel.h"
+#include "widgets/KeyboardFocus.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ bool MiniGameScene::initMiniGame(const char* name, const char* print) {
     printName = print;
     MiniGamePrints::attach(printName, this,
                            [](const void* scene) { return static_cast<const MiniGameScene*>(scene)->describe(); });
-    return true;
+    keyboard = KeyboardFocus::attach(this, false);
+    return keyboard != nullptr;
 }
 
 void MiniGameScene::addBackButton() {

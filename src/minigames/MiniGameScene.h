@@ -1,6 +1,6 @@
 // The base of both mini-game screens: the frame around the game (back button, header bar, corner
-// footer bar, win popup), a swallowing touch listener bound to the screen's four handlers, the
-// screen's `print` answer, and leaving: back to a new main menu, saving on the way out. It knows
+// footer bar, win popup), a swallowing touch listener bound to the screen's four handlers, keyboard
+// play of the screen's buttons, the screen's `print` answer, and leaving: back to a new main menu, saving on the way out. It knows
 // nothing of tickets or prizes.
 #pragma once
 
@@ -17,6 +17,7 @@ class TouchListener;
 class FooterBar;
 class GWButton;
 class HeaderBar;
+class KeyboardFocus;
 class WinPopupMessage;
 
 class MiniGameScene : public GWScene {
@@ -44,6 +45,8 @@ public:
     HeaderBar* headerBar = nullptr;
     FooterBar* footerBar = nullptr;
     WinPopupMessage* winPopup = nullptr;
+    // The screen's buttons from the keyboard.
+    KeyboardFocus* keyboard = nullptr;
 
 protected:
     // GWScene::init with the scene's analytics name and its print name.

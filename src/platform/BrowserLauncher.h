@@ -1,5 +1,6 @@
 // Opens a web address in the user's browser: fork and exec of `xdg-open` (found on PATH) with the
-// address as its only argument, never through a shell. It refuses anything but http and https.
+// address as its only argument, never through a shell, its own output going nowhere. It refuses anything
+// but http and https.
 #pragma once
 
 #include <functional>

@@ -20,7 +20,7 @@ void logCall(const std::string& call) { engine::logLine(LOG_TAG, call); }
 
 void openLogged(const char* call, const std::string& address) {
     if (!BrowserLauncher::open(address, nullptr)) {
-        logCall(std::string(call) + " refused or failed: " + address);
+        engine::logWarning(LOG_TAG, std::string(call) + " refused or failed: " + address);
     }
 }
 
@@ -69,7 +69,7 @@ void DesktopPlatformBridge::tweet(const std::string& message, const std::string&
     };
     const bool started = BrowserLauncher::open(address, [complete](bool opened) { complete(opened ? 0 : 1); });
     if (!started) {
-        logCall("tweet not shared: cannot open " + address);
+        engine::logWarning(LOG_TAG, "tweet not shared: cannot open " + address);
         engine::Stage::getInstance().runOnMainThread([complete]() { complete(1); });
     }
 }

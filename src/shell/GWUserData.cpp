@@ -5,6 +5,7 @@
 #include "shell/RedeemCodes.h"
 
 #include "engine/files/FileUtils.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -71,10 +72,10 @@ bool GWUserData::redeemCodeValidToUse(const std::string& code) const {
 
 void GWUserData::markRedeemCodeAsUsed(const std::string& code) const {
     if (!RedeemCodes::markRedeemCodeAsUsed(writableDirectory(), code))
-        std::printf("REDEEM: could not record the code as used\n");
+        engine::logWarning("REDEEM", "could not record the code as used");
 }
 
 void GWUserData::addRedeemCodeToQueue(const std::string& code) const {
-    if (!RedeemCodes::appendToQueue(writableDirectory(), code)) std::printf("REDEEM: code not queued\n");
+    if (!RedeemCodes::appendToQueue(writableDirectory(), code)) engine::logWarning("REDEEM", "code not queued");
     RedeemCodes::runQueueCheck();
 }

@@ -9,11 +9,12 @@
 #include "framework/GWSceneManager.h"
 #include "framework/GameFonts.h"
 #include "platform/GWScreenSize.h"
+#include "platform/LocalizedString.h"
 #include "shell/GWPlatformCalls.h"
 #include "widgets/GWButton.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/OVBlockLayerColor.h"
 #include "widgets/OVLabel.h"
-#include "platform/LocalizedString.h"
 
 #include <cstdio>
 
@@ -121,6 +122,10 @@ bool HeaderPopup::init() {
     close->setScale(1.5f);
     close->setPosition(frame.width * 0.95f, frame.height * 0.575f);
     topFrame->addChild(close);
+    // Modal for keys as for touches; the back key closes the popup as its close button does.
+    KeyboardFocus* keys = KeyboardFocus::attach(this, true);
+    if (keys == nullptr) return false;
+    keys->setBackAction([this] { onCloseButtonPressed(); });
 
     // The frame's picture is white down to its trim: that part lies inside the body, behind the
     // content, so the trim starts right at the body's bottom edge.

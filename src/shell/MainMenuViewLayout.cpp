@@ -14,6 +14,7 @@
 #include "shell/HeaderBar.h"
 #include "widgets/GWButton.h"
 #include "widgets/OVLabel.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -131,6 +132,9 @@ bool MainMenuView::init() {
     buildTableStrip(window.width, window.height);
 
     updateTableButtons();
+    // The menu from the keyboard: the focus starts on the first table.
+    if (KeyboardFocus* keys = KeyboardFocus::attach(this, false); keys && !plateButtons.empty())
+        keys->setFirstTarget(plateButtons.front());
 
     GWUserData::sharedUserData()->chipsListeners.push_back(this);
     return true;

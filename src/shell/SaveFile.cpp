@@ -2,6 +2,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "shell/GWUserData.h"
+#include "engine/platform/Log.h"
 
 #include <sys/stat.h>
 
@@ -34,7 +35,7 @@ bool write(const std::string& path, GWUserData& record, const SaveFileSettings& 
         return true;
     // Nothing was saved, so the first day is stamped by the first save that succeeds.
     if (stamped) record.firstPlayed = firstPlayed;
-    std::printf("SAVE: could not write %s: %s\n", path.c_str(), errno != 0 ? std::strerror(errno) : "failed");
+    engine::logWarning("SAVE", "could not write " + path + ": " + (errno != 0 ? std::strerror(errno) : "failed"));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/OVUtilities.h"
+#include "engine/platform/Log.h"
 
 namespace DefinitionLines {
 
@@ -39,9 +40,8 @@ bool readHeader(FileReader& reader, const char* header, float version) {
 }
 
 void reportStop(const FileReader& reader) {
-    std::printf("DEFINITION FILE: %s: stopped at an entry that cannot be completed; later entries ignored\n",
-                reader.getFileName().c_str());
-    std::fflush(stdout);
+    engine::logWarning("DEFINITION FILE",
+                       reader.getFileName() + ": stopped at an entry that cannot be completed; later entries ignored");
 }
 
 }  // namespace DefinitionLines

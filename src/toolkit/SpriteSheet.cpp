@@ -6,6 +6,7 @@
 #include "platform/OVUtilities.h"
 #include "toolkit/DefinitionLines.h"
 #include "toolkit/FileReader.h"
+#include "engine/platform/Log.h"
 
 SpriteSheet::SpriteSheet(TextArg name, TextArg imageFileName, TextArg definitionFileName) {
     setName(name);
@@ -25,8 +26,7 @@ bool SpriteSheet::load() {
     if (!isValid()) return false;
     std::string error;
     if (!engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(definitionFileName, imageFileName, &error)) {
-        std::printf("SPRITE SHEET: %s not loaded: %s\n", name.c_str(), error.c_str());
-        std::fflush(stdout);
+        engine::logWarning("SPRITE SHEET", name + " not loaded: " + error);
         return false;
     }
     loaded = true;

@@ -15,6 +15,7 @@
 #include "widgets/GWButton.h"
 #include "widgets/OVBlockLayerColor.h"
 #include "widgets/OVLabel.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <algorithm>
 #include <climits>
@@ -111,6 +112,11 @@ GWMessageBox* GWMessageBox::open(const char* title, const char* subtitle, const 
     box->overlay = overlay;
     const int highest = GWHelperFunctions::getHighestZOrder(scene);
     scene->addChild(overlay, highest > Z_ROOM ? INT_MAX : highest + Z_ABOVE_HIGHEST);
+    // The box is modal for keys too; the back key does what its close button does, where it has one.
+    if (KeyboardFocus* keys = KeyboardFocus::attach(overlay, true); keys && showCloseButton)
+        keys->setBackAction([overlay] {
+            if (overlay->box) overlay->box->close();
+        });
 
     if (buttons.empty() || buttons.front() == nullptr) {
         box->addButton(DEFAULT_BUTTON_TEXT, nullptr, false);

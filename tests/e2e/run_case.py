@@ -24,6 +24,7 @@ second script, played by the program started again on the same data folder once 
   drawn at line N none     while NAME.script's line N ran, no frame was drawn (by the frame log)
   drawn at line N some     while it ran, at least one frame was drawn
   exit CODE                the program's exit status (default 0)
+  only prints              standard output holds nothing but the answers of the scripts' print lines
 Blank lines and lines starting with # are skipped. The browser is a stand-in xdg-open on PATH that
 only notes the address, so no case opens a real one. A print expectation that fails names the script
 lines whose print gave another value.
@@ -151,6 +152,10 @@ def check(expectations, output_lines, error_lines, data_dir, shots_dir, status, 
                 problems.append(f"no line with '{rest}' on standard error")
         elif kind == "exit":
             wanted_status = int(rest)
+        elif expectation == "only prints":
+            names = {name for _, name in commands}
+            problems += [f"standard output has '{line}', which no print answered"
+                         for line in output_lines if line.partition(" ")[0] not in names]
         elif kind == "drawn":
             match = re.fullmatch(r"at line (\d+) (none|some)", rest)
             if not match:

@@ -31,6 +31,9 @@ constexpr float CARD_CENTRE_Y = 0.485f;
 constexpr float ROW_OFFSET = 0.45f;
 constexpr float LOGO_OFFSET = 0.4f;
 constexpr float FIELD_SQUARE = 0.8f;
+// A field rubbed from the keyboard: strokes this share of the half square from the centre.
+constexpr float RUB_ROW = 0.6f;
+constexpr float RUB_REACH = 0.9f;
 constexpr float CHECKPOINT_REACH = 0.75f;
 // The mask's cells are this share of the brush radius: fine enough that a disc's edge is within
 // a few points of the drawn one.
@@ -64,6 +67,9 @@ bool ScratchCardScene::init() {
     buildButtons();
     addBars();
     listenToTouches();
+    // From the keyboard each field is a target of its own; pressing one rubs it free.
+    keyboard->setExtraTargets([this] { return fieldTargets(); });
+    keyboard->setFirstTarget(&fieldCentres[0]);
     initPrizes();
     if (!addWinPopup()) return false;
     scheduleUpdate();
@@ -141,33 +147,59 @@ void ScratchCardScene::initPrizes() {
 
 bool ScratchCardScene::onTouchBegan(engine::Touch* touch) {
     // Taken either way, so nothing behind the card hears it.
-    if (!ready || (!paid && !hasTicket())) return true;
+    if (!canScratch()) return true;
     lastTouchPoint = touch->getLocation();
     return true;
 }
 
 void ScratchCardScene::onTouchMoved(engine::Touch* touch) {
-    if (!ready || (!paid && !hasTicket())) return;
+    if (!canScratch()) return;
     const engine::Vec2 location = touch->getLocation();
-    const engine::Vec2 d = location - lastTouchPoint;
+    scratchStroke(lastTouchPoint, location);
+    lastTouchPoint = location;
+}
+
+bool ScratchCardScene::canScratch() const { return ready && (paid || hasTicket()); }
+
+void ScratchCardScene::scratchStroke(const engine::Vec2& from, const engine::Vec2& to) {
+    const engine::Vec2 d = to - from;
     const int n = static_cast<int>(d.length());
     // Discs every int(R/2) + 1 samples and at both ends keep the stencil proportional to the stroke.
     const int spacing = static_cast<int>(0.5f * brushRadius);
     for (int i = 0, k = 0; i < n; ++i, ++k) {
-        const engine::Vec2 p = lastTouchPoint + d * (static_cast<float>(i) / static_cast<float>(n));
+        const engine::Vec2 p = from + d * (static_cast<float>(i) / static_cast<float>(n));
         if (k > spacing || i == 0 || i == n - 1) {
             scratchAt(p);
             k = 0;
         }
         markFields(p);
     }
-    lastTouchPoint = location;
     refreshCheckpoints();
     if (!paid) {
         GWHelperFunctions::trackEvent("Scratch Card");
         GWUserData::sharedUserData()->subtractTickets(1);
         paid = true;
     }
+}
+
+void ScratchCardScene::rubField(int field) {
+    if (field < 0 || field >= NUMBER_OF_SCRATCH_FIELDS || !canScratch()) return;
+    // Three strokes across the field, top to bottom, inside its own square so no other field is touched.
+    const float half = 0.5f * FIELD_SQUARE * fieldPitch;
+    const engine::Vec2& centre = fieldCentres[field];
+    for (float row : {RUB_ROW, 0.f, -RUB_ROW})
+        scratchStroke(centre + engine::Vec2(-RUB_REACH * half, row * half), centre + engine::Vec2(RUB_REACH * half, row * half));
+}
+
+std::vector<KeyboardFocus::Target> ScratchCardScene::fieldTargets() {
+    std::vector<KeyboardFocus::Target> targets;
+    const float side = FIELD_SQUARE * fieldPitch;
+    for (int field = 0; field < NUMBER_OF_SCRATCH_FIELDS; ++field) {
+        const engine::Vec2 corner = convertToWorldSpace(fieldCentres[field] - engine::Vec2(side / 2, side / 2));
+        targets.push_back({&fieldCentres[field], nullptr, engine::Rect(corner, engine::Size(side, side)),
+                           [this, field] { rubField(field); }});
+    }
+    return targets;
 }
 
 void ScratchCardScene::scratchAt(const engine::Vec2& point) {

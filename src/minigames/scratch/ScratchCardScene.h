@@ -10,9 +10,11 @@
 #include "minigames/scratch/ScratchCoverMask.h"
 
 #include "engine/base/Geometry.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class ClippingNode;
@@ -43,6 +45,9 @@ public:
 
     bool onTouchBegan(engine::Touch* touch) override;
     void onTouchMoved(engine::Touch* touch) override;
+    // Rubs the whole field free, as a finger going over it would (nothing once the card is paid out, or
+    // on a fresh card without a ticket).
+    void rubField(int field);
     void onTouchEnded(engine::Touch*) override {}
     void onTouchCancelled(engine::Touch*) override {}
 
@@ -76,6 +81,12 @@ private:
     void buildButtons();
     // One disc of the brush at a screen point, in the stencil and the mask.
     void scratchAt(const engine::Vec2& point);
+    // Rubbing is allowed: a card is up, and paid or payable.
+    bool canScratch() const;
+    // The brush along a straight line (sampled once per point), then the checkpoints; the first
+    // stroke on a fresh card takes its ticket.
+    void scratchStroke(const engine::Vec2& from, const engine::Vec2& to);
+    std::vector<KeyboardFocus::Target> fieldTargets();
     void markFields(const engine::Vec2& point);
     void refreshCheckpoints();
     void blink(engine::Node* node) const;

@@ -15,6 +15,7 @@
 #include "shell/HeaderBar.h"
 #include "widgets/GWButton.h"
 #include "widgets/OVLabel.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,8 @@ bool SpinTheWheelScene::init(bool alternateValues) {
     rotateWheel(SpinTheWheelPhysics::segmentCentre(start), false);
 
     listenToTouches();
+    // From the keyboard the focus starts on the middle button.
+    keyboard->setFirstTarget(middleButton);
 
     if (!addWinPopup()) return false;
     scheduleUpdate();

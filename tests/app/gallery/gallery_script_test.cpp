@@ -3,6 +3,7 @@
 // a script it refuses whole that stops it with status 2, and its command line
 // (unknown flags, --help).
 #include "support/ReadFile.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,12 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = CommandOutcome;
 
 // Runs the gallery (headless unless told otherwise) with `arguments`, collecting its output.
 Outcome runGallery(const TempDir& dir, const std::string& arguments, bool headless = true) {
-    const std::string command = std::string(GALLERY_PROGRAM) + (headless ? " --headless" : "") + " --window 400x300 " +
-                                arguments + " >" + dir.path() + "out.txt 2>" + dir.path() + "err.txt";
-    const int raw = std::system(command.c_str());
-    Outcome outcome;
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = readFile(dir.path() + "out.txt");
-    outcome.err = readFile(dir.path() + "err.txt");
-    return outcome;
+    return runCommand(dir, std::string(GALLERY_PROGRAM) + (headless ? " --headless" : "") + " --window 400x300 " +
+                               arguments);
 }
 
 // The lines of `out` that start with `prefix`.
@@ -152,8 +144,9 @@ TEST(GalleryScript, AWindowWhereNothingCanBeSeenIsRefusedInOneLine) {
     // The suite runs on the offscreen driver: a window there would run unseen for ever.
     const Outcome outcome = runGallery(dir, "--frames 5", false);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.out, "HOST: no display to show the window on (SDL video driver \"offscreen\"); use --headless "
+    EXPECT_EQ(outcome.err, "HOST: no display to show the window on (SDL video driver \"offscreen\"); use --headless "
                            "to run without a window\n");
+    EXPECT_EQ(outcome.out, "");
 }
 
 TEST(GalleryScript, UnknownFlagsAreRefusedByNameAndHelpListsTheFlags) {

@@ -1,6 +1,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/SoundOutput.h"
+#include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -58,9 +59,10 @@ protected:
     // The backend the given SDL audio driver gives, with what it printed.
     static std::unique_ptr<engine::AudioEngine> openWith(const char* driver, std::string& printed) {
         ::setenv("SDL_AUDIODRIVER", driver, 1);
-        ::testing::internal::CaptureStdout();
+        engine::forgetWarnings();
+        ::testing::internal::CaptureStderr();
         auto backend = engine::MixerAudio::open();
-        printed = ::testing::internal::GetCapturedStdout();
+        printed = ::testing::internal::GetCapturedStderr();
         return backend;
     }
 };
@@ -78,6 +80,7 @@ TEST_F(MixerAudioTest, NoSoundCardIsFoundBeforeTheDeviceOpens) {
     if (engine::hasSoundOutput(engine::SoundOutputProbe::ofThisProcess()))
         GTEST_SKIP() << "this machine has a sound card or server";
     ::unsetenv("SDL_AUDIODRIVER");
+    engine::forgetWarnings();
     ::testing::internal::CaptureStderr();
     std::string printed;
     ::testing::internal::CaptureStdout();
@@ -86,8 +89,8 @@ TEST_F(MixerAudioTest, NoSoundCardIsFoundBeforeTheDeviceOpens) {
     const std::string complained = ::testing::internal::GetCapturedStderr();
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_NE(dynamic_cast<engine::SilentAudio*>(backend.get()), nullptr);
-    EXPECT_EQ(printed, "Audio: no sound device (no sound card); sounds are silent\n");
-    EXPECT_EQ(complained, "");
+    EXPECT_EQ(complained, "Audio: no sound device (no sound card); sounds are silent\n");
+    EXPECT_EQ(printed, "");
 }
 
 TEST_F(MixerAudioTest, TakesOverWhatTheStandInWasAskedToPlay) {

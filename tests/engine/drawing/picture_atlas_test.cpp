@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/AtlasFolder.h"
 #include "support/DrawOnce.h"
+#include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -131,10 +132,11 @@ TEST_F(PictureAtlas, NamesResolveInSearchOrderAndBrokenAtlasesFallBackToTheFiles
         const AtlasFolder folder;
         if (c.list) folder.dir.write("atlas0.txt", c.list);
         if (c.page) folder.dir.write("atlas0.png", *c.page ? std::string(c.page) : pngHeader);
-        testing::internal::CaptureStdout();
+        engine::forgetWarnings();
+        testing::internal::CaptureStderr();
         EXPECT_EQ(useFolders({folder.dir.path()}), c.frames);
         Sprite* sprite = Sprite::create("a.png");
-        const std::string said = testing::internal::GetCapturedStdout();
+        const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("SPRITE: "), std::string::npos) << "a broken atlas is reported";
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->getTexture()->getPath(), folder.picturePath());

@@ -175,10 +175,10 @@ TEST_F(Files, AFolderThatCannotBeMadeIsReportedOnceInOneLine) {
     TempDir home;
     const std::string blocked = home.write("file", "not a folder") + "/save/";
     files().setWritablePath(blocked);
-    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(files().getWritablePath(), blocked);
     EXPECT_EQ(files().getWritablePath(), blocked);
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed.rfind("FILES: cannot create the save folder " + blocked, 0), 0u) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
 }

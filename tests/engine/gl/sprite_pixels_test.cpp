@@ -128,10 +128,10 @@ TEST_F(SpritePixels, CustomFragmentShaderUsesThePreludeNames) {
 }
 
 TEST_F(SpritePixels, BrokenShaderIsRefusedWithTheDriverLog) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     engine::ShaderProgram* program = engine::ShaderProgram::create(engine::shaders::kPositionTextureColorVertex,
                                                                    "void main() { gl_FragColor = nope; }");
-    const std::string log = testing::internal::GetCapturedStdout();
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(program, nullptr);
     EXPECT_NE(log.find("fragment shader does not compile"), std::string::npos) << log;
     EXPECT_NE(log.find("nope"), std::string::npos) << log;

@@ -1,6 +1,7 @@
 // The host's command-line flags: good values, defaults, refusals that name
 // the flag, program flags and the --help listing.
 #include "engine/host/HostOptions.h"
+#include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,12 @@ TEST(HostOptions, ReadsScriptSeedHelpAndTheProgramsOwnFlags) {
     const std::string usage = HostOptions::usage("baccarat");
     EXPECT_EQ(usage.rfind("usage: baccarat", 0), 0u) << usage;
     for (const char* flag : {"--window", "--headless", "--frames", "--screenshot", "--script", "--seed", "--help",
-                             "--data-dir DIR  where the save file goes", "--redeem CODE", "--quiet"})
+                             "--verbose", "--version", "--redeem CODE", "--quiet"})
         EXPECT_NE(usage.find(std::string("  ") + flag), std::string::npos) << flag << " missing from\n" << usage;
+    // The descriptions start in one column, after the widest flag with its value.
+    const std::size_t column = usage.find("where the save file goes") - usage.rfind('\n', usage.find("--data-dir"));
+    for (const char* help : {"run without a visible window", "queue a promotional code", "no sound"})
+        EXPECT_EQ(usage.find(help) - usage.rfind('\n', usage.find(help)), column) << help << " in\n" << usage;
 }
 
 TEST(HostOptions, ParseCommandLineStopsForHelpAndForErrors) {
@@ -91,7 +96,7 @@ TEST(HostOptions, ParseCommandLineStopsForHelpAndForErrors) {
         std::vector<const char*> args;
         bool goOn;
         int exitCode;
-    } cases[] = {{{"--headless"}, true, -1}, {{"--help"}, false, 0}, {{"--bogus"}, false, 2}};
+    } cases[] = {{{"--headless"}, true, -1}, {{"--help"}, false, 0}, {{"-h"}, false, 0}, {{"--bogus"}, false, 2}};
     for (const auto& c : cases) {
         std::vector<const char*> argv{"/usr/bin/gallery"};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
@@ -106,6 +111,23 @@ TEST(HostOptions, ParseCommandLineStopsForHelpAndForErrors) {
         EXPECT_EQ(out.rfind("usage: gallery [FLAGS]\n", 0) == 0, c.exitCode == 0) << out;
         EXPECT_EQ(err, c.exitCode == 2 ? "gallery: unknown flag '--bogus' (--help lists the flags)\n" : "");
     }
+}
+
+TEST(HostOptions, VersionPrintsTheProgramAndItsVersionAndVerboseTurnsTheDiagnosticsOn) {
+    HostOptions::setProgramVersion("1.2.3");
+    const char* version[] = {"/usr/games/baccarat", "--version"};
+    HostOptions options;
+    int exitCode = -1;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(HostOptions::parseCommandLine(2, version, options, exitCode));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "baccarat 1.2.3\n");
+    EXPECT_EQ(exitCode, 0);
+
+    const char* verbose[] = {"baccarat", "--verbose"};
+    HostOptions verboseOptions;
+    EXPECT_TRUE(HostOptions::parseCommandLine(2, verbose, verboseOptions, exitCode));
+    EXPECT_TRUE(engine::isVerbose());
+    engine::setVerbose(false);
 }
 
 }  // namespace

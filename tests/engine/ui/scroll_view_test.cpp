@@ -365,3 +365,28 @@ TEST_F(ScrollViewWheel, AViewThatCannotScrollThatWayLeavesTheWheelToTheOneBehind
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, -320);
     EXPECT_FLOAT_EQ(strip->getInnerContainerPosition().x, 0);
 }
+
+namespace {
+
+TEST_F(ScrollViewTest, ScrollToShowMovesTheLeastThatBringsARectangleIntoTheView) {
+    makeView(ScrollDirection::Vertical);  // content y 0..600 shown at -400: its top 200 are in sight
+    const auto worldRect = [&](float y, float height) {
+        const Vec2 at = view->getInnerContainer()->convertToWorldSpace(Vec2(20, y));
+        return engine::Rect(at, Size(40, height));
+    };
+    view->scrollToShow(worldRect(450, 50));
+    EXPECT_FLOAT_EQ(innerY(), -400) << "already in sight";
+    view->scrollToShow(worldRect(300, 50));
+    EXPECT_FLOAT_EQ(innerY(), -300) << "its bottom edge on the view's";
+    view->scrollToShow(worldRect(0, 50));
+    EXPECT_FLOAT_EQ(innerY(), 0);
+    view->scrollToShow(worldRect(560, 80));
+    EXPECT_FLOAT_EQ(innerY(), -400) << "no further than the end";
+
+    makeView(ScrollDirection::Horizontal);
+    view->scrollToShow(engine::Rect(view->getInnerContainer()->convertToWorldSpace(Vec2(500, 20)), Size(60, 40)));
+    EXPECT_FLOAT_EQ(innerX(), -360);
+    EXPECT_FLOAT_EQ(innerY(), 0);
+}
+
+}  // namespace

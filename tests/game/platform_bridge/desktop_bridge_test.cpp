@@ -1,6 +1,7 @@
 #include "platform/DesktopPlatformBridge.h"
 #include "support/FakeXdgOpen.h"
 #include "support/StepUntil.h"
+#include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +37,17 @@ TEST_F(DesktopBridge, OpensWebAddressesAsOneArgumentWithoutAShell) {
 TEST_F(DesktopBridge, RefusesAnythingButHttpAndHttps) {
     for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "-h", "", "ftp://x.example/",
                                 "https://x.example/a b", "https://x.example/\nline", "http://"}) {
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         bridge.goToURL(address, "");
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_NE(out.find("refused"), std::string::npos) << address;
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("refused"), std::string::npos) << address;
     }
     bridge.goToURL("HTTP://Example.com/ok", "");
     ASSERT_TRUE(stepUntil([this] { return !opened().empty(); }));
     EXPECT_EQ(opened(), (std::vector<std::string>{"1", "HTTP://Example.com/ok"}));
 }
 
-TEST_F(DesktopBridge, AnalyticsAndNotificationCallsWriteOneLineEach) {
+TEST_F(DesktopBridge, AnalyticsAndNotificationCallsWriteOneLineEachWhenVerbose) {
     const struct {
         std::function<void()> call;
         const char* line;
@@ -60,11 +61,15 @@ TEST_F(DesktopBridge, AnalyticsAndNotificationCallsWriteOneLineEach) {
         {[this] { bridge.enableScreenSleep(); }, "PLATFORM: enableScreenSleep\n"},
         {[this] { bridge.disableScreenSleep(); }, "PLATFORM: disableScreenSleep\n"},
     };
-    for (const auto& c : cases) {
-        testing::internal::CaptureStdout();
-        c.call();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    for (bool verbose : {false, true}) {
+        engine::setVerbose(verbose);
+        for (const auto& c : cases) {
+            testing::internal::CaptureStdout();
+            c.call();
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), verbose ? c.line : "");
+        }
     }
+    engine::setVerbose(false);
 }
 
 TEST_F(DesktopBridge, BugReportOpensItsAddress) {

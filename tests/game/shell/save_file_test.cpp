@@ -302,9 +302,9 @@ TEST_F(SaveFileTest, UncreatableFileWritesNothingAndSaysSo) {
     GWUserData record;
     FakeSettings settings;
     std::string unreachable = (dir / "missing-folder" / SaveFile::FILE_NAME).string();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveFile::write(unreachable, record, settings));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("SAVE: could not write"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("SAVE: could not write"), std::string::npos);
     EXPECT_TRUE(GWUserData::isDateUnset(record.firstPlayed));
 }
 
@@ -324,9 +324,9 @@ TEST_F(SaveFileTest, SaveFailingMidwayLeavesThePreviousFileWhole) {
     ASSERT_GT(before.size(), small.rlim_cur);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     record.chips = 5;
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     bool saved = SaveFile::write(path, record, settings);
-    std::string said = testing::internal::GetCapturedStdout();
+    std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &original), 0);
 
     EXPECT_FALSE(saved);

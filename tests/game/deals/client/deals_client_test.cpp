@@ -1,5 +1,6 @@
 #include "DealsClientFixture.h"
 #include "support/LoopbackHttpServer.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -126,12 +127,18 @@ TEST_F(DealsClient, AnswersPastTheSizeCapFailWhetherAnnouncedOrNot) {
 
 TEST_F(DealsClient, QueriesParseTheCacheOncePerChange) {
     ASSERT_EQ(fetchAndTick(Reply{200, DEALS_A}), 1);
-    // Every parse of the cache writes its "DEALS: " lines.
+    // Every parse of the cache writes one "DEALS: " line (its size and text) in a verbose run.
     const auto linesDuring = [](auto queries) {
+        engine::setVerbose(true);
         ::testing::internal::CaptureStdout();
         queries();
         const std::string printed = ::testing::internal::GetCapturedStdout();
-        return std::count(printed.begin(), printed.end(), '\n');
+        engine::setVerbose(false);
+        EXPECT_EQ(printed.find("DEALS: 0x"), std::string::npos) << "no raw pointer: " << printed;
+        int lines = 0;
+        for (std::size_t at = printed.find("DEALS: "); at != std::string::npos; at = printed.find("DEALS: ", at + 1))
+            ++lines;
+        return lines;
     };
     int bonusCurrency = 0;
     const auto askAll = [&] {
@@ -140,11 +147,11 @@ TEST_F(DealsClient, QueriesParseTheCacheOncePerChange) {
             deals->currencyBonusForCurrency2(bonusCurrency);
         }
     };
-    EXPECT_EQ(linesDuring(askAll), 3) << "one parse of the new cache, three lines";
+    EXPECT_EQ(linesDuring(askAll), 1) << "one parse of the new cache";
     EXPECT_EQ(linesDuring(askAll), 0) << "nothing changed since the last parse";
     server.setReply("/1/deals", Reply{200, DEALS_B});
     fetchDeals();
-    EXPECT_EQ(linesDuring([&] { EXPECT_EQ(deals->currencyMultiplierForCurrency1(), 3.0); }), 3)
+    EXPECT_EQ(linesDuring([&] { EXPECT_EQ(deals->currencyMultiplierForCurrency1(), 3.0); }), 1)
         << "the replaced cache is parsed once, before the next tick";
     EXPECT_EQ(linesDuring(askAll), 0);
 }
