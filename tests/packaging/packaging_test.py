@@ -5,7 +5,8 @@
                     installed program plays headless to the main menu; the uninstall script takes
                     every file away again
   package           `cpack -G DEB`: the package's name, version, section and library dependencies;
-                    unpacked with `dpkg-deb -x`, its program plays headless to the main menu
+                    unpacked with `dpkg-deb -x`, its program tells the same version and plays
+                    headless to the main menu
   missing-assets    a program without usable assets exits 1 with one line on standard error that
                     says where it looked, before any window
   validators        the desktop entry passes desktop-file-validate without a hint, the metainfo
@@ -143,7 +144,11 @@ def check_package(arguments, work):
     root = os.path.join(work, "root")
     run(["dpkg-deb", "-x", package, root])
     check_layout(os.path.join(root, "usr"), arguments.application_id, arguments.program_name)
-    play_to_main_menu(os.path.join(root, "usr", "bin", arguments.program_name), work)
+    program = os.path.join(root, "usr", "bin", arguments.program_name)
+    said = run([program, "--version"], env=quiet_environment(work)).stdout.strip()
+    if said != f"{arguments.program_name} {arguments.version}":
+        raise Failure(f"the packaged program says '{said}', the package is version {arguments.version}")
+    play_to_main_menu(program, work)
 
 
 def expect_refusal(command, work, environment, names):
