@@ -25,7 +25,8 @@ public:
     static float randomFloat(float min, float max, bool reseed = false);
 
     // Characters of the decimal form, minus sign included.
-    static int byteLength(char value);
+    // byteLength reads a signed byte on every processor (plain char is unsigned on ARM).
+    static int byteLength(signed char value);
     static int unsignedByteLength(unsigned char value);
     static int shortLength(short value);
     static int unsignedShortLength(unsigned short value);

@@ -20,7 +20,7 @@ size_t variableSeparator(const std::string& text) { return text.find_first_of(":
 
 }  // namespace
 
-int OVUtilities::byteLength(char value) { return decimalLength(static_cast<int>(value)); }
+int OVUtilities::byteLength(signed char value) { return decimalLength(static_cast<int>(value)); }
 int OVUtilities::unsignedByteLength(unsigned char value) { return decimalLength(static_cast<unsigned>(value)); }
 int OVUtilities::shortLength(short value) { return decimalLength(static_cast<int>(value)); }
 int OVUtilities::unsignedShortLength(unsigned short value) { return decimalLength(static_cast<unsigned>(value)); }

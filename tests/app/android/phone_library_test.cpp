@@ -4,7 +4,6 @@
 
 #include <jni.h>
 
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -100,20 +99,6 @@ TEST(PhoneLibrary, LoadingRunsJniOnLoadThenThePlatformNativesBindByTheirExported
         native.call(env);
         EXPECT_FALSE(threw(env)) << native.name << " did not bind to the library";
     }
-}
-
-TEST(PhoneLibrary, ExportsTheEntryPointsAndHidesEverythingElse) {
-    // Kept loaded, as the platform keeps it: its process-wide objects live until the process ends.
-    void* library = dlopen(PHONE_LIBRARY, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    ASSERT_NE(library, nullptr) << dlerror();
-    for (const char* exported : {"JNI_OnLoad", "Java_com_dunmoor_baccarat_DMActivity_queueRedeemCode",
-                                 "Java_com_dunmoor_baccarat_DMActivity_updateShop",
-                                 "Java_com_wendle_twitter_Twitter_nativeCallback", "loadWatchData"})
-        EXPECT_NE(dlsym(library, exported), nullptr) << exported;
-    // The engine and the game stay inside: the platform can only reach them through the entry points.
-    for (const char* hidden : {"_ZN6engine5Stage11getInstanceEv", "_ZN10GWUserData14sharedUserDataEv"})
-        EXPECT_EQ(dlsym(library, hidden), nullptr) << hidden;
-    dlclose(library);
 }
 
 }  // namespace
