@@ -1,6 +1,8 @@
-// Throughput of the headless hand and of the save file, and the time of the exact odds.
+// Throughput of the headless hand and of the save file, and the time of the exact odds of the next
+// hand from the cards left in a shoe.
 #include "baccarat/BaccaratOdds.h"
 #include "baccarat/BaccaratRound.h"
+#include "baccarat/CasinoShoe.h"
 #include "shell/GWUserData.h"
 #include "shell/SaveFile.h"
 #include "shell/SaveFileSettings.h"
@@ -64,11 +66,22 @@ void BM_LoadUserData(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadUserData)->Unit(benchmark::kMicrosecond);
 
-void BM_ExactOdds(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Baccarat::countOutcomes(static_cast<int>(state.range(0))));
+// The odds of the next hand from the cards left in an eight-deck shoe: 416 is the full shoe, 200 and
+// 20 a seeded shoe dealt down that far (20 is past the cut card's 16 only by the last hand's cards).
+Baccarat::PointCounts shoeWithCardsLeft(int cardsLeft) {
+    if (cardsLeft >= 416) return Baccarat::fullDeckPoints(8);
+    srand48(1);
+    Baccarat::CasinoShoe shoe = Baccarat::CasinoShoe::shuffled();
+    shoe.takeHand(shoe.cardsLeft() - cardsLeft);
+    return shoe.points();
 }
-BENCHMARK(BM_ExactOdds)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_ExactOddsOfTheShoe(benchmark::State& state) {
+    const Baccarat::PointCounts shoe = shoeWithCardsLeft(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Baccarat::countOutcomes(shoe));
+}
+BENCHMARK(BM_ExactOddsOfTheShoe)->ArgName("cardsLeft")->Arg(416)->Arg(200)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

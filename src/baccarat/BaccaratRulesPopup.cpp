@@ -3,6 +3,7 @@
 #include "baccarat/BaccaratThirdCardTable.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/LocalizedString.h"
+#include "shell/TableSettings.h"
 
 namespace Baccarat {
 
@@ -12,8 +13,9 @@ namespace {
 constexpr const char* GAME_FLOW_TEXTS[] = {".RULES_FLOW_BETS", ".RULES_FLOW_SCORE", ".RULES_FLOW_THIRD",
                                            ".RULES_FLOW_PAYOUTS"};
 
-// Says how the table's shoe is made up; its own key, since the text depends on the shoe.
+// Say how the table's shoe is made up, one key per shoe choice.
 constexpr const char* DECK_NOTE_KEY = ".RULES_DECK_NOTE_SINGLE";
+constexpr const char* SHOE_NOTE_KEY = ".RULES_DECK_NOTE_SHOE";
 
 constexpr const char* THIRD_CARD_TEXTS[] = {".RULES_THIRD_INTRO", ".RULES_THIRD_NATURAL", ".RULES_THIRD_PLAYER",
                                             ".RULES_THIRD_BANKER_STANDS", ".RULES_THIRD_BANKER_CHART"};
@@ -27,7 +29,8 @@ bool BaccaratRulesPopup::init() {
     addTitleElement(LocalizedString(".GameFlow"));
     for (const char* text : GAME_FLOW_TEXTS)
         addTextElement(LocalizedString(text));
-    addTextElement(LocalizedString(DECK_NOTE_KEY));
+    addTextElement(
+        LocalizedString(TableSettings::shoe() == eShoeChoice::EIGHT_DECK_SHOE ? SHOE_NOTE_KEY : DECK_NOTE_KEY));
     addTitleElement(LocalizedString(".TheThirdCard"));
     for (const char* text : THIRD_CARD_TEXTS)
         addTextElement(LocalizedString(text));

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "baccarat/BaccaratRules.h"
+#include "baccarat/ScoreboardPopup.h"
 #include "cards/Card.h"
 #include "cards/CardGroup.h"
 #include "cards/ModuleCards.h"
@@ -23,6 +24,7 @@
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
 #include "shell/HeaderBar.h"
+#include "shell/HeaderPopup.h"
 #include "shell/MainMenuScene.h"
 #include "shell/MainMenuView.h"
 #include "shell/ShareHelper.h"
@@ -55,6 +57,7 @@ constexpr float HIGHLIGHT_GAP = 0.01f;
 // The desktop host passes printable keys as their character codes.
 constexpr char ZONE_KEYS[GameplayScene::NUMBER_OF_ZONES] = {'1', '2', '3'};
 constexpr char CHIP_KEYS[DMCBettingBar::NUMBER_OF_BET_BUTTONS] = {'q', 'w', 'e', 'r'};
+constexpr char SCOREBOARD_KEY = 'h';
 
 GWModuleGame* gameModule() { return GWModuleFramework::sharedFramework()->getGameModule(); }
 
@@ -123,15 +126,9 @@ bool GameplayScene::init() {
 
     if (!buildZones()) return false;
 
-    shoe = CardGroup::create52CardDeck(1);
-    if (shoe == nullptr) return false;
-    shoe->setPosition(win.width / 2, win.height / 2);
-    shoe->setCardScale(cardScale);
-    shoe->enableCardShadows();
-    shoe->setVisible(false);
+    if (!tableShoe.build(this, Vec2(win.width / 2, win.height / 2), cardScale)) return false;
 
     if (!buildHandDecorations(bigFont) || !buildNotesAndHolders(smallFont)) return false;
-    addChild(shoe);
     addChild(playerHand);
     addChild(bankerHand);
 
@@ -159,9 +156,46 @@ bool GameplayScene::init() {
     winnerTag->setVisible(false);
     addChild(winnerTag);
 
-    if (!buildBars()) return false;
+    if (!buildBars() || !buildScoreboardButton()) return false;
     startNewGame();
     return true;
+}
+
+bool GameplayScene::buildScoreboardButton() {
+    scoreboardButton =
+        GWButton::create(engine::CallFunc::create([this] { openScoreboard(); }), "mainGame_scoreboardTab.png", "");
+    OVLabel* label = textLabel(LocalizedString(".Scoreboard"), BOLD_FONT, static_cast<float>(GameFonts::scaledFontSize(30)));
+    if (scoreboardButton == nullptr || label == nullptr || headerBar->getMoreButton == nullptr) return false;
+    // The header's get-more tab mirrored: at the right edge, level with it.
+    const engine::Size win = engine::Stage::getInstance().getWinSize();
+    const engine::Size button = scoreboardButton->getButtonSize();
+    const Vec2 getMore = headerBar->convertToWorldSpace(headerBar->getMoreButton->getPosition());
+    scoreboardButton->setPosition(win.width - button.width * 0.5f, getMore.y);
+    label->setAnchorPoint(Vec2(1, 0.5f));
+    label->setTextColor(engine::Color4B::WHITE);
+    label->setMaxWidth(button.width * 0.62f);
+    label->setPosition(button.width * 0.5f - 0.02625f * std::min(win.width, win.height), 0);
+    scoreboardButton->addChild(label);
+    addChild(scoreboardButton);
+    return true;
+}
+
+ScoreboardFigures GameplayScene::scoreboardFigures() {
+    ScoreboardFigures figures;
+    figures.roads = ScoreboardRoads(tableShoe.results());
+    figures.shoe = tableShoe.status();
+    figures.casinoShoe = tableShoe.choice() == eShoeChoice::EIGHT_DECK_SHOE;
+    figures.odds = tableShoe.nextHandOdds();
+    const GWModuleGame* game = gameModule();
+    // With nothing on the bar yet, the returns are those of the table's smallest stake.
+    figures.stake = getStake() > 0 ? getStake() : game != nullptr ? std::max<std::int64_t>(1, game->getMinBuyIn()) : 1;
+    return figures;
+}
+
+void GameplayScene::openScoreboard() {
+    // The roads show finished hands only: a hand being dealt is not on them yet.
+    if (hand.state() == eTableState::DEALING || headerBar == nullptr || HeaderPopup::getCount() > 0) return;
+    headerBar->openPopup(ScoreboardPopup::create(scoreboardFigures()));
 }
 
 bool GameplayScene::buildZones() {
@@ -220,8 +254,8 @@ bool GameplayScene::buildZones() {
 
 bool GameplayScene::buildHandDecorations(float bigFont) {
     const char* markerPictures[2] = {"mainGame_markerP.png", "mainGame_markerB.png"};
-    const float shoeCardHeight =
-        shoe->getTopCard() != nullptr ? shoe->getTopCard()->getScaledCardDimensions().height : 0;
+    const Card* shoeCard = tableShoe.group()->getTopCard();
+    const float shoeCardHeight = shoeCard != nullptr ? shoeCard->getScaledCardDimensions().height : 0;
     const float spacing = 0.09f * std::min(engine::Stage::getInstance().getWinSize().width,
                                            engine::Stage::getInstance().getWinSize().height);
     for (int k = 0; k < 2; ++k) {
@@ -344,6 +378,7 @@ void GameplayScene::playButtonPressed() {
     if (!hand.deal(*GWUserData::sharedUserData(), static_cast<eBetZone>(selectedZone), bettingBar->getBetValue(),
                    shoeOrderTopFirst()))
         return;
+    tableShoe.handDealt(hand.round());
     // The outcome is fixed now: the save holds the stake taken and the credit paid, so ending the
     // program while the cards are dealt neither undoes the hand nor loses it.
     saveUserData();
@@ -382,6 +417,8 @@ void GameplayScene::updateAll() {
 }
 
 void GameplayScene::updateBetZoneButtons() {
+    // The scoreboard shows finished hands: away only while the cards are being dealt.
+    if (scoreboardButton != nullptr) scoreboardButton->setVisible(hand.state() != eTableState::DEALING);
     for (int i = 0; i < NUMBER_OF_ZONES; ++i) {
         if (zoneHighlights[i] != nullptr) zoneHighlights[i]->setVisible(i == selectedZone);
         if (zoneButtons[i] != nullptr) {
@@ -432,9 +469,9 @@ void GameplayScene::dealCardToPlayer() { dealTopCardTo(playerHand, "Card Place")
 void GameplayScene::dealCardToBanker() { dealTopCardTo(bankerHand, "Card Slide"); }
 
 void GameplayScene::dealTopCardTo(CardGroup* hand, const char* soundGroup) {
-    Card* card = shoe->getTopCard();
+    Card* card = tableShoe.group()->getTopCard();
     if (card == nullptr) return;
-    shoe->sendCardToGroup(card, hand, true);
+    tableShoe.group()->sendCardToGroup(card, hand, true);
     card->showFace(true, true);
     if (AudioManager* audio = AudioManager::getInstance()) audio->playRandomSound(soundGroup);
 }
@@ -493,6 +530,7 @@ void GameplayScene::showResults() {
     settleHand(true);
     saveUserData();
     buttonBar->setElementsVisible(true);
+    updateBetZoneButtons();
 }
 
 void GameplayScene::settleHand(bool announce) {
@@ -500,6 +538,7 @@ void GameplayScene::settleHand(bool announce) {
     GWUserData* record = GWUserData::sharedUserData();
     const int unlockedBefore = MainMenuView::getCurrentUnlockedTableIndex();
     const std::optional<Settlement> paid = hand.settle(*record);
+    tableShoe.handFinished(hand.round());
     const bool won = hand.zone() == hand.round().outcome;
     const bool tie = hand.round().outcome == BET_ZONE_TIE;
     if (announce && headerBar != nullptr) headerBar->displayWin(paid->credit, HeaderBar::WIN_AMOUNT_DISPLAY_TIME);
@@ -515,9 +554,7 @@ void GameplayScene::startNewGame() {
     hand.startNewHand();
     clearResults();
     buttonBar->setVisible(false);
-    returnCardsToShoe(playerHand);
-    returnCardsToShoe(bankerHand);
-    shoe->shuffle(false);
+    tableShoe.prepareNextHand(playerHand, bankerHand);
     updateAll();
 }
 
@@ -538,16 +575,9 @@ void GameplayScene::clearResults() {
     winnerTag->setVisible(false);
 }
 
-void GameplayScene::returnCardsToShoe(CardGroup* group) {
-    while (Card* card = group->getTopCard()) {
-        card->showFace(false, false);
-        group->sendCardToGroup(card, shoe, false);
-    }
-}
-
 std::vector<int> GameplayScene::shoeOrderTopFirst() const {
     std::vector<int> order;
-    const auto& cards = shoe->getCards();
+    const auto& cards = tableShoe.group()->getCards();
     for (auto it = cards.rbegin(); it != cards.rend(); ++it)
         order.push_back((*it)->getValue());
     return order;
@@ -608,6 +638,7 @@ void GameplayScene::onKeyReleased([[maybe_unused]] int keyCode) {
         if (key == ZONE_KEYS[i]) KeyboardFocus::tap(zoneButtons[i]);
     for (int i = 0; i < DMCBettingBar::NUMBER_OF_BET_BUTTONS; ++i)
         if (key == CHIP_KEYS[i]) KeyboardFocus::tap(bettingBar->getBetButton(i));
+    if (key == SCOREBOARD_KEY) KeyboardFocus::tap(scoreboardButton);
     if (key == engine::KEY_SPACE || key == engine::KEY_RETURN)
         KeyboardFocus::tap(hand.state() == eTableState::RESULT ? playAgainElement->getButton() : bettingBar->getPlayButton());
 #endif

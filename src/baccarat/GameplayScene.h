@@ -1,12 +1,15 @@
 // The Baccarat table: the felt with its three bet zones (Player, Tie, Banker), the betting bar, the
-// two hands dealt from a freshly shuffled shoe on a timed sequence, the totals, the result and the
-// settlement, and Back, Share and Play Again. The hand itself (stake, outcome, payment) is the
-// TableHand model over the round rules; this scene shows it and keeps its nodes from hand to hand.
+// two hands dealt from the TableShoe (one deck shuffled every hand, or an eight-deck shoe dealt down)
+// on a timed sequence, the totals, the result and the settlement, Back, Share and Play Again, and
+// the scoreboard button. The hand itself (stake, outcome, payment) is the TableHand model over the
+// round rules; this scene shows it and keeps its nodes from hand to hand.
 // On the desktop the keyboard taps the same buttons as the mouse.
 #pragma once
 
 #include "baccarat/DMCBettingBar.h"
+#include "baccarat/ScoreboardPopup.h"
 #include "baccarat/TableHand.h"
+#include "baccarat/TableShoe.h"
 #include "framework/GWScene.h"
 
 #include <array>
@@ -40,7 +43,7 @@ public:
     bool init() override;
     // Finishes a hand left before its result, saves, then clears.
     void clearScene() override;
-    // Desktop keys: 1-3 zones, Q W E R chips, Space or Return Deal / Play Again, Escape Back.
+    // Desktop keys: 1-3 zones, Q W E R chips, H the scoreboard, Space or Return Deal / Play Again, Escape Back.
     void onKeyReleased(int keyCode) override;
 
     // Point value and hand total of cards on the table.
@@ -53,6 +56,11 @@ public:
 
     void betZoneButtonPressed(int zone);
     void shareButtonPressed();
+    // Opens the scoreboard of the shoe; nothing while a hand is dealt or a popup is open.
+    void openScoreboard();
+    // What the scoreboard shows now: the roads, the shoe's counts, the odds at the bar's stake.
+    ScoreboardFigures scoreboardFigures();
+    GWButton* getScoreboardButton() const { return scoreboardButton; }
     void playAgainButtonPressed();
 
     void updateAll();
@@ -80,7 +88,8 @@ public:
     OVButtonBar* getButtonBar() const { return buttonBar; }
     GWButton* getZoneButton(int zone) const;
     engine::Sprite* getZoneHighlight(int zone) const;
-    CardGroup* getShoe() const { return shoe; }
+    CardGroup* getShoe() const { return tableShoe.group(); }
+    TableShoe& getTableShoe() { return tableShoe; }
     CardGroup* getPlayerHand() const { return playerHand; }
     CardGroup* getBankerHand() const { return bankerHand; }
     GWDramaticSprite* getWinnerTag() const { return winnerTag; }
@@ -98,6 +107,7 @@ private:
     bool buildHandDecorations(float bigFont);
     bool buildNotesAndHolders(float smallFont);
     bool buildBars();
+    bool buildScoreboardButton();
     // Pays the hand once: the credit, the win display, the analytics event, the new-table popup.
     void settleHand(bool announce);
     void runDealStep(eDealStep step);
@@ -105,7 +115,6 @@ private:
     void dealTopCardTo(CardGroup* hand, const char* soundGroup);
     // The shoe's cards from the top down, as value codes.
     std::vector<int> shoeOrderTopFirst() const;
-    void returnCardsToShoe(CardGroup* group);
     GWButton* visibleBackButton() const;
 
     engine::Sprite* background = nullptr;
@@ -116,7 +125,6 @@ private:
     float handRowY = 0;
     float cardScale = CARD_SCALE;
     bool roundInProgress = false;
-    CardGroup* shoe = nullptr;
     CardGroup* playerHand = nullptr;
     CardGroup* bankerHand = nullptr;
     float holderRowY = 0;
@@ -145,7 +153,9 @@ private:
     // Built once and shown again for every hand that has a winner.
     GWDramaticSprite* winnerTag = nullptr;
     WinPopupMessage* winPopup = nullptr;
+    GWButton* scoreboardButton = nullptr;
     TableHand hand;
+    TableShoe tableShoe;
 };
 
 }  // namespace Baccarat

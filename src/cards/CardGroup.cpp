@@ -111,6 +111,27 @@ void CardGroup::sendCardToGroup(Card* card, CardGroup* other, bool animated) {
     other->addCard(card, true, animated ? CARD_GROUP_ANIMATION_SLIDE : CARD_GROUP_ANIMATION_NONE);
 }
 
+void CardGroup::moveTopCardsTo(CardGroup* other, int count) {
+    if (other == nullptr || other == this) return;
+    std::vector<engine::RefPtr<Card>> moving;
+    for (; count > 0 && getTopCard() != nullptr; --count) {
+        Card* card = getTopCard();
+        moving.emplace_back(card);
+        card->stopActionByTag(CardGroupView::MOVE_ACTION_TAG);
+        if (touchedCard == card) touchedCard = nullptr;
+        getGroupModel()->removeCard(card);
+    }
+    layOut(CARD_GROUP_ANIMATION_NONE);
+    for (const engine::RefPtr<Card>& card : moving) {
+        if (other->deck) {
+            card->setSelected(false);
+            card->showFace(false, false);
+        }
+        other->getGroupModel()->addCard(card.get());
+    }
+    other->layOut(CARD_GROUP_ANIMATION_NONE);
+}
+
 void CardGroup::shuffle(bool animated) {
     getGroupModel()->shuffle();
     layOut(animated ? CARD_GROUP_ANIMATION_JUMP : CARD_GROUP_ANIMATION_NONE);

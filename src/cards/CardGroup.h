@@ -80,6 +80,10 @@ public:
     // The card slides (or jumps at once when not animated) from where it is
     // seen to its place on top of the other group.
     void sendCardToGroup(Card* card, CardGroup* other, bool animated);
+    // Moves the top `count` cards (all of them when there are fewer) onto the other group without
+    // animation, the top card first, as that many sendCardToGroup calls would; each group is laid
+    // out once, so a shoe of hundreds of cards moves at the cost of one pass.
+    void moveTopCardsTo(CardGroup* other, int count);
     // Animated: the cards jump to their new places one after another.
     void shuffle(bool animated);
     void organizeInAscendingOrder(bool animated);

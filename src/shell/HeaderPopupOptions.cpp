@@ -12,8 +12,11 @@
 #include "shell/GWPlatformCalls.h"
 #include "shell/GWUserData.h"
 #include "shell/GWUserDataSave.h"
+#include "shell/TableSettings.h"
 #include "widgets/GWButton.h"
 #include "widgets/OVLabel.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,7 +62,10 @@ bool HeaderPopupOptions::init() {
     soundRow = addRow(".SoundEffects", "", GREEN, &HeaderPopupOptions::onSoundButton);
     dealSpeedRow =
         addRow(".DealSpeed", dealSpeedStates.getSelectedStateName(), GREEN, &HeaderPopupOptions::onDealSpeedButton);
-    if (!setToggle(ticketNotificationsRow, GWUserData::sharedUserData()->localNotifications) ||
+    shoeStates = OptionStates(".SHOE_ONE_DECK", ".SHOE_EIGHT_DECKS");
+    shoeStates.setSelectedStateIndex(TableSettings::shoe() == eShoeChoice::EIGHT_DECK_SHOE ? 1 : 0);
+    shoeRow = addRow(".ShoeChoice", shoeStates.getSelectedStateName(), GREEN, &HeaderPopupOptions::onShoeButton);
+    if (shoeRow == nullptr ||!setToggle(ticketNotificationsRow, GWUserData::sharedUserData()->localNotifications) ||
         !setToggle(soundRow, audio == nullptr || audio->isSoundEnabled()) || dealSpeedRow == nullptr) {
         return false;
     }
@@ -80,7 +86,7 @@ engine::ColorLayer* HeaderPopupOptions::addRow(const char* captionKey, const cha
     const engine::Size buttonSize = button->getButtonSize();
     const float width = engine::Stage::getInstance().getWinSize().width;
     engine::ColorLayer* row = engine::ColorLayer::create(engine::Color4B(colour.r, colour.g, colour.b, ROW_ALPHA),
-                                                         width, buttonSize.height * 1.2f);
+                                                         width, rowStep(buttonSize.height) * (1.2f / 1.4f));
     const std::string buttonWords = buttonText != nullptr && buttonText[0] != '\0' ? LocalizedString(buttonText) : "";
     OVLabel* caption = OVLabel::createWithTTF(LocalizedString(captionKey), GameFonts::defaultFont(),
                                               GWHelperFunctions::dynamicFontSize(35), engine::Size(),
@@ -108,7 +114,7 @@ engine::ColorLayer* HeaderPopupOptions::addRow(const char* captionKey, const cha
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     button->addChild(label, 0, BUTTON_LABEL_TAG);
 
-    nextRowY += buttonSize.height * 1.4f;
+    nextRowY += rowStep(buttonSize.height);
     return row;
 }
 
@@ -154,6 +160,21 @@ void HeaderPopupOptions::onDealSpeedButton() {
     if (OVLabel* label = buttonLabel(dealSpeedRow)) {
         label->setString(dealSpeedStates.getSelectedStateName());
     }
+}
+
+void HeaderPopupOptions::onShoeButton() {
+    const int index = shoeStates.incrementSelectedStateIndex();
+    TableSettings::setShoe(index == 1 ? eShoeChoice::EIGHT_DECK_SHOE : eShoeChoice::ONE_DECK);
+    if (OVLabel* label = buttonLabel(shoeRow)) {
+        label->setString(shoeStates.getSelectedStateName());
+    }
+}
+
+float HeaderPopupOptions::rowStep(float buttonHeight) const {
+    // 1.4 button heights apart, closer where the rows would push the title off a short window.
+    const float room = MAX_HEIGHT * engine::Stage::getInstance().getWinSize().height -
+                       2 * 0.333f * nameZone->getContentSize().height;
+    return std::min(buttonHeight * 1.4f, room / static_cast<float>(NUMBER_OF_ROWS));
 }
 
 void HeaderPopupOptions::onRulesButton() {

@@ -1,5 +1,6 @@
-// The options popup: report a bug, view the rules, ticket notifications, sound effects and deal speed,
-// one coloured row each. The toggles save at once; the deal speed is saved when the popup closes.
+// The options popup: report a bug, view the rules, ticket notifications, sound effects, deal speed and
+// the tables' shoe, one coloured row each. The toggles save at once; the deal speed is saved when the
+// popup closes; the shoe goes to the tables' settings file at once and is used from the next hand.
 #pragma once
 
 #include "shell/HeaderPopup.h"
@@ -20,6 +21,8 @@ public:
     void onLocalNotificationsButton();
     void onSoundButton();
     void onDealSpeedButton();
+    // One deck, shuffled every hand, or the eight-deck shoe.
+    void onShoeButton();
     // Replaces this popup with the game's rules popup; nothing without a rules-popup factory.
     void onRulesButton();
     void onReportButton();
@@ -33,8 +36,15 @@ public:
     engine::ColorLayer* dealSpeedRow = nullptr;
     engine::ColorLayer* soundRow = nullptr;
     engine::ColorLayer* ticketNotificationsRow = nullptr;
+    OptionStates shoeStates;
+    engine::ColorLayer* shoeRow = nullptr;
 
 private:
+    static constexpr int NUMBER_OF_ROWS = 6;
+    // The popup's body stays within this share of the window.
+    static constexpr float MAX_HEIGHT = 0.8f;
+    // From one row to the next.
+    float rowStep(float buttonHeight) const;
     // A row above the previous one: caption on the left, a button with buttonText on the right.
     engine::ColorLayer* addRow(const char* captionKey, const char* buttonText, const engine::Color3B& colour,
                                void (HeaderPopupOptions::*action)());

@@ -9,6 +9,7 @@
 #include "draw/Widgets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace artgen {
@@ -19,6 +20,36 @@ using namespace draw;
 const std::string kModule = "GameResources";
 // Payout lines read at 9 pixels even on the Small screens (scale 320 / 768).
 constexpr double kPaysSize = 22;
+
+// The table's scoreboard button under the header's right corner: the header's get-more tab mirrored,
+// in the header's burgundy, with a small road of red and blue marks where the label does not go.
+void drawScoreboardTab(cairo_t* cr, double w, double h) {
+    const double r = h * 0.5;
+    cairo_move_to(cr, w, 0);
+    cairo_line_to(cr, 0, 0);
+    cairo_line_to(cr, 0, h - r);
+    cairo_arc_negative(cr, r, h - r, r, M_PI, M_PI / 2);
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    setVertical(cr, 0, h, palette::burgundy, palette::burgundyDark);
+    cairo_fill_preserve(cr);
+    setGold(cr, 0, h);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // Three columns of the big road, drawn as rings: two Bankers, a Player, two Bankers.
+    const double radius = h * 0.13;
+    const double step = h * 0.33;
+    const Colour banker = rgb(230, 60, 60), player = rgb(90, 150, 255);
+    const int rows[] = {2, 1, 2};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < rows[column]; ++row) {
+            circle(cr, r * 0.75 + column * step, h * 0.33 + row * step, radius);
+            setColour(cr, column == 1 ? player : banker);
+            cairo_set_line_width(cr, 2.2);
+            cairo_stroke(cr);
+        }
+    }
+}
 
 void drawBackground(cairo_t* cr, double w, double h) {
     drawFelt(cr, w, h);
@@ -234,6 +265,7 @@ Pictures tablePictures() {
     add("mainGame_handValueWinBackdrop.png", 72, 72,
         [](cairo_t* cr, double w, double h) { drawValueBackdrop(cr, w, h, true); });
     addLettered("mainGame_winnerTag.png", 240, 72, drawWinnerTag);
+    add("mainGame_scoreboardTab.png", 216, 48, drawScoreboardTab);
     add("mainGame_bottomSquareButt.png", 120, 60,
         [](cairo_t* cr, double w, double h) { squareButton(cr, w, h, rgb(40, 40, 44), 0.25); });
     add("mainGame_bottomRoundButt.png", 144, 60, drawRoundButton);

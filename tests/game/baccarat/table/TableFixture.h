@@ -18,6 +18,7 @@
 #include "platform/PlatformBridge.h"
 #include "shell/GWUserData.h"
 #include "shell/SaveFile.h"
+#include "shell/TableSettings.h"
 #include "support/RecordingBridge.h"
 #include "support/StageFixture.h"
 #include "support/TempDir.h"
@@ -49,6 +50,7 @@ protected:
                                                          "FrameworkResources/sfx/", "CardResources/sfx/"});
         ASSERT_FALSE(folder.path().empty());
         engine::FileUtils::getInstance().setWritablePath(folder.path());
+        TableSettings::reload();
         auto backend = std::make_unique<engine::SilentAudio>();
         silent = backend.get();
         engine::AudioEngine::setBackend(std::move(backend));
@@ -64,6 +66,7 @@ protected:
         engine::AudioEngine::setBackend(nullptr);
         engine::FileUtils::getInstance().setWritablePath("");
         engine::FileUtils::getInstance().reset();
+        TableSettings::reload();
         *GWUserData::sharedUserData() = GWUserData();
     }
 

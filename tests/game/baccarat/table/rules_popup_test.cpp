@@ -67,6 +67,15 @@ TEST_F(Rules, ThePopupHoldsTheTitlesParagraphsAndChartInOrder) {
     EXPECT_FLOAT_EQ(chart->getContentSize().height, width / 10 * 8);
 }
 
+TEST_F(Rules, TheDeckNoteTellsOfTheEightDeckShoeWhenItIsChosen) {
+    TableSettings::setShoe(eShoeChoice::EIGHT_DECK_SHOE);
+    BaccaratRulesPopup* popup = openRules();
+    ASSERT_NE(popup, nullptr);
+    const std::string note = textOf(popup->getElement(5));
+    EXPECT_NE(note.find("eight-deck shoe"), std::string::npos) << note;
+    EXPECT_NE(note.find("16 cards from the end"), std::string::npos) << note;
+}
+
 TEST_F(Rules, ElementsHangOnePaddingApartAndTextWrapsInsideThePadding) {
     BaccaratRulesPopup* popup = openRules();
     ASSERT_NE(popup, nullptr);
