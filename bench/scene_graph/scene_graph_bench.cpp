@@ -55,8 +55,8 @@ void BM_ActionPass(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionPass)->Arg(100)->Arg(1000)->Arg(10000);
 
-void BM_TouchDispatch(benchmark::State& state) {
-    Scene* scene = buildScene(static_cast<int>(state.range(0)));
+// Every child of the scene asks whether the touch is inside it.
+void listenOnEveryChild(Scene* scene) {
     for (Node* child : scene->getChildren()) {
         TouchListener* listener = TouchListener::create();
         listener->onTouchBegan = [child](Touch* touch) {
@@ -64,15 +64,43 @@ void BM_TouchDispatch(benchmark::State& state) {
         };
         EventDispatcher::getInstance().addListener(listener, child);
     }
+}
+
+void touchOnce() {
+    Stage::getInstance().touchBegan(0, 1, 1);
+    Stage::getInstance().touchEnded(0, 1, 1);
+    Stage::getInstance().step(1.f / 60.f);
+}
+
+void BM_TouchDispatch(benchmark::State& state) {
+    listenOnEveryChild(buildScene(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        touchOnce();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Stage::getInstance().reset();
+}
+BENCHMARK(BM_TouchDispatch)->Arg(100)->Arg(1000)->Arg(10000)->Arg(16000);
+
+// The same touch after the tree changed (one child moves in z, one node comes and goes): the
+// dispatcher works out its priority order again, which should cost about what the touch itself costs.
+void BM_TouchAfterTreeChange(benchmark::State& state) {
+    Scene* scene = buildScene(static_cast<int>(state.range(0)));
+    listenOnEveryChild(scene);
+    Node* mover = scene->getChildren()[scene->getChildrenCount() / 2];
+    const int z = mover->getLocalZOrder();
+    bool raised = false;
     for (auto _ : state) {
-        Stage::getInstance().touchBegan(0, 1, 1);
-        Stage::getInstance().touchEnded(0, 1, 1);
-        Stage::getInstance().step(1.f / 60.f);
+        raised = !raised;
+        mover->setLocalZOrder(raised ? z + 1 : z);
+        Node* passing = Node::create();
+        scene->addChild(passing, 1);
+        passing->removeFromParent();
+        touchOnce();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Stage::getInstance().reset();
 }
-BENCHMARK(BM_TouchDispatch)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_TouchAfterTreeChange)->Arg(1000)->Arg(16000);
 
 // Every node of a flat scene with one action and one touch listener, the way screens are built.
 Scene* buildBusyScene(int count) {

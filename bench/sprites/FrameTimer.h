@@ -1,6 +1,7 @@
-// Wall time and the main thread's CPU time (not the software rasteriser's
-// worker threads) over the timed frames, printed as one result line that
-// bench/sprites/run collects. Does not pace frames.
+// Wall time, the main thread's CPU time and the whole process's (every thread:
+// the GL driver rasterises in worker threads of its own) over the timed frames,
+// printed as one result line that bench/sprites/run collects. Does not pace
+// frames.
 #pragma once
 
 #include <chrono>
@@ -14,26 +15,29 @@ public:
     // Starts the clocks; call after the warm-up frames.
     void start() {
         wallStart_ = std::chrono::steady_clock::now();
-        cpuStart_ = threadCpuMs();
+        cpuStart_ = cpuMs(RUSAGE_THREAD);
+        processCpuStart_ = cpuMs(RUSAGE_SELF);
     }
 
-    // "RESULT <renderer> <present path> <N> <wall ms/frame> <cpu ms/frame> <draw calls> <quads>";
-    // a negative count prints as "n/a" (the renderer does not report it).
+    // "RESULT <renderer> <present path> <N> <wall ms/frame> <main-thread cpu ms/frame> <draw calls> <quads>
+    // <process cpu ms/frame>"; a negative count prints as "n/a" (the renderer does not report it).
     void report(const char* renderer, const char* path, int count, int frames, long drawCalls, long quads) const {
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
-        const double cpu = threadCpuMs() - cpuStart_;
+        const double cpu = cpuMs(RUSAGE_THREAD) - cpuStart_;
+        const double processCpu = cpuMs(RUSAGE_SELF) - processCpuStart_;
         std::printf("RESULT %s %s %d %.3f %.3f ", renderer, path, count, wall / frames, cpu / frames);
         printCount(drawCalls);
         std::printf(" ");
         printCount(quads);
-        std::printf("\n");
+        std::printf(" %.3f\n", processCpu / frames);
     }
 
 private:
-    static double threadCpuMs() {
+    // RUSAGE_THREAD: the calling (main) thread; RUSAGE_SELF: every thread of the process.
+    static double cpuMs(int who) {
         rusage usage{};
-        getrusage(RUSAGE_THREAD, &usage);
+        getrusage(who, &usage);
         const auto ms = [](const timeval& t) {
             return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
         };
@@ -48,7 +52,8 @@ private:
     }
 
     std::chrono::steady_clock::time_point wallStart_ = std::chrono::steady_clock::now();
-    double cpuStart_ = threadCpuMs();
+    double cpuStart_ = cpuMs(RUSAGE_THREAD);
+    double processCpuStart_ = cpuMs(RUSAGE_SELF);
 };
 
 }  // namespace bench

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
                                            bench::kSpriteSize * bench::kAtlasTiles, bench::kSpriteSize);
     SDL_UpdateTexture(atlas, nullptr, pixels.data(), bench::kSpriteSize * bench::kAtlasTiles * 4);
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+    // Filtered linearly, as the engine and the other peers draw.
+    SDL_SetTextureScaleMode(atlas, SDL_ScaleModeLinear);
 
     bench::SpriteField field(args.count, args.tiles);
     bench::FrameTimer timer;

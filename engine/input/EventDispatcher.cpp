@@ -10,17 +10,6 @@ namespace engine {
 
 namespace {
 
-// Every node under `node` in draw order (the front-most last).
-void collectInDrawOrder(Node* node, std::vector<const Node*>& out) {
-    const std::vector<Node*>& children = node->getChildrenInDrawOrder();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
-        collectInDrawOrder(*child, out);
-    out.push_back(node);
-    for (; child != children.end(); ++child)
-        collectInDrawOrder(*child, out);
-}
-
 bool isLive(const EventListener& listener) {
     return listener.isRegistered() && listener.isEnabled() && listener.getNode()->isActive();
 }
@@ -91,20 +80,26 @@ std::vector<EventListener*> EventDispatcher::getListenersForNode(const Node* nod
     return found;
 }
 
+// The listeners of every node under `node`, front-most node first (the reverse of draw order: children
+// at z >= 0 from the last drawn, the node itself, then the children behind it); one node's in
+// registration order. Nothing is sorted here: each parent keeps its draw order.
+void EventDispatcher::collectFrontFirst(const Node* node, std::vector<RefPtr<EventListener>>& out) {
+    const std::vector<Node*>& children = node->getChildrenInDrawOrder();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child)
+        collectFrontFirst(*child, out);
+    for (EventListener* l = node->registrations_.listeners.first; l != nullptr; l = l->nextOfNode_)
+        out.emplace_back(l);
+    for (; child != children.rend(); ++child)
+        collectFrontFirst(*child, out);
+}
+
 const std::vector<RefPtr<EventListener>>& EventDispatcher::listenersByPriority(Node* root) {
     if (orderedValid_ && orderedRoot_ == root && orderedTreeVersion_ == Node::getTreeVersion() &&
         orderedListenersVersion_ == listenersVersion_)
         return ordered_;
     ordered_.clear();
-    if (root && registered_ != 0) {
-        std::vector<const Node*> drawn;
-        collectInDrawOrder(root, drawn);
-        // Front-most node first; one node's listeners in registration order.
-        for (auto node = drawn.rbegin(); node != drawn.rend(); ++node) {
-            for (EventListener* l = (*node)->registrations_.listeners.first; l != nullptr; l = l->nextOfNode_)
-                ordered_.emplace_back(l);
-        }
-    }
+    if (root && registered_ != 0) collectFrontFirst(root, ordered_);
     orderedRoot_ = root;
     orderedTreeVersion_ = Node::getTreeVersion();
     orderedListenersVersion_ = listenersVersion_;

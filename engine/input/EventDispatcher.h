@@ -53,6 +53,7 @@ private:
     EventDispatcher() = default;
     // The in-tree listeners, front-most first; liveness is checked at delivery.
     const std::vector<RefPtr<EventListener>>& listenersByPriority(Node* root);
+    static void collectFrontFirst(const Node* node, std::vector<RefPtr<EventListener>>& out);
     void beginTouch(Node* root, int touchId, const Vec2& point);
     void listenersChanged();
     // The links of one node's listeners (private to the listener, so named here).

@@ -138,6 +138,8 @@ void Node::addChild(Node* child, int localZOrder) {
     child->parent_ = this;
     child->localZOrder_ = localZOrder;
     child->orderOfArrival_ = nextOrderOfArrival++;
+    // The newest arrival goes last among its z-order.
+    drawOrder_.insert(std::upper_bound(drawOrder_.begin(), drawOrder_.end(), child, drawsBefore), child);
     treeChanged();
     child->updateDisplayedOpacity(opacityForChildren());
     child->updateDisplayedColor(colorForChildren());
@@ -155,19 +157,15 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 
 std::uint64_t Node::treeVersion = 0;
 
-const std::vector<Node*>& Node::getChildrenInDrawOrder() const {
-    sortChildrenIfNeeded();
-    return drawOrder_;
+bool Node::drawsBefore(const Node* a, const Node* b) {
+    if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+    return a->orderOfArrival_ < b->orderOfArrival_;
 }
 
-void Node::sortChildrenIfNeeded() const {
-    if (!drawOrderDirty_ && drawOrder_.size() == children_.size()) return;
-    drawOrder_ = children_;
-    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-        return a->orderOfArrival_ < b->orderOfArrival_;
-    });
-    drawOrderDirty_ = false;
+void Node::eraseFromDrawOrder(Node* child) {
+    // (z, arrival) is unique among siblings, so the search lands on the child itself.
+    auto found = std::lower_bound(drawOrder_.begin(), drawOrder_.end(), child, drawsBefore);
+    if (found != drawOrder_.end() && *found == child) drawOrder_.erase(found);
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -197,6 +195,7 @@ void Node::removeAllChildren(bool cleanup) {
     // Taken out together: removing one by one would search and shift the list for every child.
     std::vector<Node*> leaving;
     leaving.swap(children_);
+    drawOrder_.clear();
     treeChanged();
     for (Node* child : leaving) {
         if (child->running_) child->onExit();
@@ -216,6 +215,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto found = std::find(children_.begin(), children_.end(), child);
     if (found == children_.end()) return;
     children_.erase(found);
+    eraseFromDrawOrder(child);
     treeChanged();
     child->parent_ = nullptr;
     child->updateDisplayedOpacity(255);
@@ -224,14 +224,20 @@ void Node::detachChild(Node* child, bool cleanup) {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == localZOrder_) return;
+    if (parent_ == nullptr) {
+        localZOrder_ = z;
+        return;
+    }
+    // Moved within the parent's order; it keeps its arrival, so it goes back among equals where it came.
+    std::vector<Node*>& order = parent_->drawOrder_;
+    parent_->eraseFromDrawOrder(this);
     localZOrder_ = z;
-    if (parent_) parent_->drawOrderDirty_ = true;
-    ++treeVersion;
-    PictureChanges::note();
+    order.insert(std::lower_bound(order.begin(), order.end(), this, drawsBefore), this);
+    parent_->treeChanged();
 }
 
 void Node::treeChanged() {
-    drawOrderDirty_ = true;
     ++treeVersion;
     PictureChanges::note();
 }
@@ -354,7 +360,6 @@ void Node::update(float) {}
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform nodeToWorld = parentToWorld * getNodeToParentTransform();
-    sortChildrenIfNeeded();
     std::size_t i = 0;
     for (; i < drawOrder_.size() && drawOrder_[i]->localZOrder_ < 0; ++i)
         drawOrder_[i]->visit(renderer, nodeToWorld);

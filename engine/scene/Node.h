@@ -100,9 +100,9 @@ public:
     // Insertion order; drawing sorts by z-order, then insertion.
     const std::vector<Node*>& getChildren() const { return children_; }
     std::size_t getChildrenCount() const { return children_.size(); }
-    // Children sorted for drawing and input priority: z-order, then insertion order. Valid until the
-    // children change.
-    const std::vector<Node*>& getChildrenInDrawOrder() const;
+    // Children in drawing and input priority order: z-order, then insertion order. Kept in order as
+    // children come, go and change z, so reading it never sorts. Valid until the children change.
+    const std::vector<Node*>& getChildrenInDrawOrder() const { return drawOrder_; }
     // Changes whenever any node anywhere gains, loses or reorders a child, so orders derived from the
     // tree (input priority) can be kept until it moves.
     static std::uint64_t getTreeVersion() { return treeVersion; }
@@ -203,8 +203,11 @@ private:
     void detachChild(Node* child, bool cleanup);
     // Its actions stopped, its update unscheduled and its listeners removed.
     void dropRegistrations();
-    void sortChildrenIfNeeded() const;
-    // Children were added, removed or taken out: the draw order is sorted again and the picture moved.
+    // Draw order of siblings: z-order, then arrival.
+    static bool drawsBefore(const Node* a, const Node* b);
+    void eraseFromDrawOrder(Node* child);
+    // Children were added, removed, taken out or re-ordered: orders derived from the tree and the
+    // picture moved.
     void treeChanged();
     void transformChanged() { toParentDirty_ = true; }
 
@@ -233,8 +236,8 @@ private:
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
-    mutable std::vector<Node*> drawOrder_;
-    mutable bool drawOrderDirty_ = false;
+    // The same children, always sorted by drawsBefore.
+    std::vector<Node*> drawOrder_;
     static std::uint64_t treeVersion;
 
     bool running_ = false;

@@ -165,13 +165,15 @@ void HeaderPopup::setTitle(const char* name) {
 void HeaderPopup::setHeight(float height) {
     const float width = windowSize().width;
     body->setContentSize(engine::Size(width, height));
+    // The regions stay below the tab row, as addScrollingRegion made them.
+    const engine::Size regionSize(width, height - tabHeight);
     for (engine::ScrollView* region : scrollRegions) {
-        region->setContentSize(engine::Size(width, height));
-        region->setInnerContainerSize(engine::Size(width, height));
+        region->setContentSize(regionSize);
+        region->setInnerContainerSize(regionSize);
         region->setPosition(width / 2, 0);
     }
     for (engine::Node* content : regionContents) {
-        content->setContentSize(engine::Size(width, height));
+        content->setContentSize(regionSize);
         content->setPosition(0, 0);
     }
     topFrame->setPositionY(height - topFrame->getContentSize().height * 0.25f);

@@ -33,7 +33,8 @@ public:
     void setTitle(const char* name);
     const char* getPopupName() const { return popupName.c_str(); }
 
-    // Resizes the body, every region and its content to (window width, height).
+    // Resizes the body to (window width, height) and every region and its content to the part of it
+    // below the tab row.
     void setHeight(float height);
     void addScrollingRegion();
     // Measures the tab row's height; call before addTab.

@@ -14,6 +14,7 @@
 #include "widgets/OVLabel.h"
 #include "platform/LocalizedString.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #ifndef SOCIAL_FACEBOOK_URL
@@ -45,9 +46,10 @@ OVLabel* makeLabel(const std::string& text) {
                                   engine::TextHAlign::Center, engine::TextVAlign::Top);
 }
 
-float holderHeight() {
+// A row is a little taller than the button it carries.
+float rowHeight() {
     const engine::SpriteFrame* holder = engine::SpriteFrameCache::getInstance().getPictureFrame(HOLDER_PICTURE);
-    return holder != nullptr ? holder->getRect().size.height : 0;
+    return holder != nullptr ? holder->getRect().size.height * 1.2f : 0;
 }
 
 }  // namespace
@@ -62,6 +64,8 @@ bool HeaderPopupShop::init(int page) {
     useTabbedUI();
     addTab("Free Stuff", "storeSymbolFree.png");
     const GWUserData* data = GWUserData::sharedUserData();
+    fitPageTo(1 + static_cast<int>(!data->fblike) + static_cast<int>(!data->tfollow) +
+              static_cast<int>(!data->gpfollow));
     if (!data->fblike) {
         addFreeChipPack("Like us on Facebook", "FREE", FREE_CHIPS_FACEBOOK_LIKE);
     }
@@ -76,11 +80,22 @@ bool HeaderPopupShop::init(int page) {
     return true;
 }
 
+void HeaderPopupShop::fitPageTo(int rows) {
+    const engine::Node* page = regionContent(0);
+    if (page == nullptr) {
+        return;
+    }
+    // Every row, the last included, is followed by a fifth of a row of white; a page that holds more
+    // rows than the frame's own height keeps that height.
+    const float rowsHeight = static_cast<float>(rows) * 1.2f * rowHeight();
+    setHeight(tabHeight + std::min(rowsHeight, page->getContentSize().height));
+}
+
 void HeaderPopupShop::addFreeChipPack(const char* caption, const char* buttonText, eFreeChipPack kind) {
     engine::Node* page = regionContent(0);
     const float width = engine::Stage::getInstance().getWinSize().width;
     engine::ColorLayer* row = engine::ColorLayer::create(engine::Color4B(ROW_COLOUR.r, ROW_COLOUR.g, ROW_COLOUR.b, 255),
-                                                         width, holderHeight() * 1.2f);
+                                                         width, rowHeight());
     if (page == nullptr || row == nullptr) {
         return;
     }

@@ -27,5 +27,8 @@ public:
     void onFreeChipsButtonPressed(engine::Node* node, eFreeChipPack kind);
 
 private:
+    // Shrinks the page to `rows` rows and their gaps, so no band of empty white is left under the last.
+    void fitPageTo(int rows);
+
     int numberOfRows = 0;
 };

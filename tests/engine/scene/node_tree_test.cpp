@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,43 @@ TEST_F(NodeTree, DrawOrderIsZThenInsertionAndHiddenSubtreesAreSkipped) {
     // getChildren keeps insertion order.
     EXPECT_EQ(root->getChildren()[1]->getLocalZOrder(), -1);
     AutoreleasePool::getInstance().drain();  // destroys the tree while the log still exists
+}
+
+// The kept draw order must equal sorting the children afresh (by z, ties by arrival) after any mix of
+// additions, removals and z changes, including ties, negative and extreme z and re-added children.
+TEST_F(NodeTree, KeptDrawOrderMatchesAFreshSortThroughEveryChange) {
+    Node* root = Node::create();
+    std::vector<RefPtr<Node>> pool;
+    for (int i = 0; i < 40; ++i)
+        pool.emplace_back(Node::create());
+    const int zs[] = {0, 1, -1, 2, -3, 1, 0, INT_MIN, INT_MAX, -1};
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    auto expectFreshOrder = [root](int step) {
+        std::vector<Node*> fresh = root->getChildren();  // arrival order
+        std::stable_sort(fresh.begin(), fresh.end(),
+                         [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+        ASSERT_EQ(root->getChildrenInDrawOrder(), fresh) << "after step " << step;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        Node* node = pool[next() % pool.size()].get();
+        const int z = zs[next() % std::size(zs)];
+        switch (next() % 4) {
+            case 0:
+            case 1:
+                if (node->getParent() == nullptr) root->addChild(node, z);
+                else node->setLocalZOrder(z);
+                break;
+            case 2:
+                node->removeFromParent();
+                break;
+            default:
+                if (step % 500 == 499) root->removeAllChildren();
+                else if (node->getParent() == root) node->setLocalZOrder(node->getLocalZOrder());
+                break;
+        }
+        expectFreshOrder(step);
+    }
 }
 
 TEST_F(NodeTree, TagsNullChildAndSecondParent) {

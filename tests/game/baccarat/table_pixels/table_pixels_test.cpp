@@ -5,8 +5,10 @@
 #include "baccarat/BaccaratThirdCardTable.h"
 #include "engine/gl/OffscreenFixture.h"
 #include "engine/scene/Sprite.h"
+#include "shell/GWUserData.h"
 #include "shell/HeaderBar.h"
 #include "shell/HeaderPopupOptions.h"
+#include "shell/HeaderPopupShop.h"
 #include "shell/RedeemPopup.h"
 #include "widgets/GWDramaticSprite.h"
 #include "widgets/OVTable.h"
@@ -145,6 +147,13 @@ TEST_F(TablePixels, HeaderPopupsLeaveAsMuchWhiteBelowTheirContentAsAbove) {
     const Case cases[] = {
         {"options", [] { return HeaderPopupOptions::create(); }},
         {"redeem", [] { return RedeemPopup::createWithCode("WELCOME"); }},
+        {"store", [] { return HeaderPopupShop::create(0); }},
+        {"store with only the share row left",
+         [] {
+             GWUserData* data = GWUserData::sharedUserData();
+             data->fblike = data->tfollow = data->gpfollow = true;
+             return HeaderPopupShop::create(0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
