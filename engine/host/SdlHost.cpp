@@ -99,20 +99,19 @@ Rect SdlHost::usableArea(const Vec2* point) const {
                 static_cast<float>(usable.h));
 }
 
-WindowFrame SdlHost::windowFrame() const {
+std::optional<WindowFrame> SdlHost::reportedFrame() const {
     WindowFrame frame;
     if (SDL_GetWindowBordersSize(window_.sdlWindow(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
         frame.top + frame.left + frame.bottom + frame.right == 0)
-        return kAssumedFrame;
+        return std::nullopt;
     return frame;
 }
 
 void SdlHost::placeWindow() {
     remembersPlacement_ = true;
-    const FileUtils& files = FileUtils::getInstance();
+    // A missing file reads as empty, which parses as nothing remembered.
     const std::optional<WindowPlacement> remembered =
-        files.isFileExist(placementPath()) ? parseWindowPlacement(files.getStringFromFile(placementPath()))
-                                           : std::nullopt;
+        parseWindowPlacement(FileUtils::getInstance().getStringFromFile(placementPath()));
     const Size design(static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight));
     WindowPlacement placement;
     if (remembered) {
@@ -139,10 +138,8 @@ void SdlHost::setPlacement(const WindowPlacement& placement) {
 void SdlHost::refitToFrame() {
     if (refitFrames_ <= 0) return;
     --refitFrames_;
-    WindowFrame frame;
-    if (SDL_GetWindowBordersSize(window_.sdlWindow(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
-        frame.top + frame.left + frame.bottom + frame.right == 0)
-        return;
+    const std::optional<WindowFrame> frame = reportedFrame();
+    if (!frame) return;
     refitFrames_ = 0;
     if ((SDL_GetWindowFlags(window_.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
     // Some window managers put the frame, not the drawable area, where it was asked: what the window
@@ -152,8 +149,8 @@ void SdlHost::refitToFrame() {
     offsetX_ = x - requested_.x;
     offsetY_ = y - requested_.y;
     const Size design(static_cast<float>(options_.windowWidth), static_cast<float>(options_.windowHeight));
-    const WindowPlacement fitted = rememberedPlace_ ? fitInto(requested_, usableArea(nullptr), frame)
-                                                    : defaultPlacement(usableArea(nullptr), frame, design);
+    const WindowPlacement fitted = rememberedPlace_ ? fitInto(requested_, usableArea(nullptr), *frame)
+                                                    : defaultPlacement(usableArea(nullptr), *frame, design);
     if (fitted == requested_) return;
     setPlacement(fitted);
 }
@@ -173,8 +170,9 @@ void SdlHost::savePlacement() const {
     placement.y -= offsetY_;
     placement.fullscreen = (SDL_GetWindowFlags(window_.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (placement.width < kSmallestRememberedSide || placement.height < kSmallestRememberedSide) return;
-    if (!FileUtils::getInstance().writeFileAtomically(placementPath(), formatWindowPlacement(placement)))
-        logWarning("HOST", "could not remember the window's place in " + placementPath());
+    const std::string path = placementPath();
+    if (!FileUtils::getInstance().writeFileAtomically(path, formatWindowPlacement(placement)))
+        logWarning("HOST", "could not remember the window's place in " + path);
 }
 
 void SdlHost::updateFrameSize() {

@@ -25,6 +25,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 
@@ -117,7 +118,8 @@ private:
     void refitToFrame();
     // The usable area of the display the window is on (or that holds `point`), in screen pixels.
     Rect usableArea(const Vec2* point) const;
-    WindowFrame windowFrame() const;
+    // The frame the window manager put round the window; empty until it has told.
+    std::optional<WindowFrame> reportedFrame() const;
     void noteWindowedPlacement();
     void setPlacement(const WindowPlacement& placement);
     void savePlacement() const;
