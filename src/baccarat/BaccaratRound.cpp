@@ -1,8 +1,7 @@
 #include "baccarat/BaccaratRound.h"
 
+#include "cards/InsertionShuffle.h"
 #include "shell/GWUserData.h"
-
-#include <cstdlib>
 
 namespace Baccarat {
 
@@ -62,15 +61,11 @@ std::optional<DealtRound> dealRound(std::span<const int> cards) {
 }
 
 std::vector<int> shuffledDeck() {
-    std::vector<int> deck;
-    deck.reserve(VALUES_PER_DECK * SUITS);
-    for (int value = 0; value < VALUES_PER_DECK; ++value) {
-        for (int suit = 0; suit < SUITS; ++suit) {
-            auto k = static_cast<unsigned long>(lrand48()) % (deck.size() + 1);
-            deck.insert(deck.begin() + static_cast<std::ptrdiff_t>(k), value);
-        }
-    }
-    return deck;
+    std::vector<int> ordered;
+    ordered.reserve(VALUES_PER_DECK * SUITS);
+    for (int value = 0; value < VALUES_PER_DECK; ++value)
+        ordered.insert(ordered.end(), SUITS, value);
+    return insertionShuffled(ordered);
 }
 
 std::optional<PlayedRound> playRound(GWUserData& record, eBetZone zone, long long stake, std::span<const int> cards) {
